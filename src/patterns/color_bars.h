@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <array>
+
+namespace rastly::patterns {
+
+struct ColorBarOptions {
+    bool vertical = true;        // bars side by side; otherwise stacked
+    bool separators = true;      // narrow bars between the colours
+    bool blackSeparators = true; // otherwise white
+    std::array<int, 6> order{};  // standard-colour indices, first bar first
+};
+
+// Test 8: six saturated bars covering every pixel of the surface.
+void renderColorBars(platform::Surface &surface, const ColorBarOptions &options);
+
+// Moves every colour one bar on; the last comes first.
+void ShiftBarColors(std::array<int, 6> &order);
+
+} // namespace rastly::patterns

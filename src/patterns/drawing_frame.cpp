@@ -1,0 +1,29 @@
+#include "drawing_frame.h"
+
+#include "platform/message_pump.h"
+
+namespace rastly::patterns {
+
+using platform::Pointer;
+
+DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel)
+    : m_settings(settings), m_display(display), m_panel(panel), m_savedState(display.surface().state())
+{
+    m_settings.Busy = true;
+    m_panel.setPointer(Pointer::Hourglass);
+    m_display.setPointer(Pointer::Hourglass);
+    // What an earlier step drew (a clear) reaches the screen with this pass.
+    m_display.presentChanges();
+    platform::letWaitingMessagesThrough();
+}
+
+DrawingFrame::~DrawingFrame()
+{
+    m_display.presentChanges();
+    m_display.surface().state() = m_savedState;
+    m_display.setPointer(Pointer::Default);
+    m_panel.setPointer(Pointer::Default);
+    m_settings.Busy = false;
+}
+
+} // namespace rastly::patterns

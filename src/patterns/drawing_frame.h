@@ -1,0 +1,28 @@
+#pragma once
+
+#include "display_target.h"
+#include "panel_controls.h"
+#include "shared_settings.h"
+
+namespace rastly::patterns {
+
+// The frame every drawing routine runs in. Construction sets Busy, shows the hourglass on the
+// panel and then the display, and lets the waiting messages through once; destruction presents
+// what was drawn, restores the drawing state, puts both pointers back and clears Busy.
+class DrawingFrame {
+public:
+    DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel);
+    ~DrawingFrame();
+    DrawingFrame(const DrawingFrame &) = delete;
+    DrawingFrame &operator=(const DrawingFrame &) = delete;
+
+    platform::Surface &surface() { return m_display.surface(); }
+
+private:
+    SharedSettings &m_settings;
+    DisplayTarget &m_display;
+    PanelControls &m_panel;
+    platform::DrawingState m_savedState;
+};
+
+} // namespace rastly::patterns

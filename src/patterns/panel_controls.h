@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/pointer.h"
+
+namespace rastly::patterns {
+
+// What the drawing routines read and set on the control panel.
+class PanelControls {
+public:
+    virtual ~PanelControls() = default;
+
+    // The value of Check1(index), index 0..2: 0 clear, 1 checked.
+    virtual int check1Value(int index) const = 0;
+    virtual int check2Value() const = 0;
+    virtual void setPointer(platform::Pointer pointer) = 0;
+};
+
+} // namespace rastly::patterns

@@ -1,0 +1,12 @@
+#include "message_pump.h"
+
+#include <QCoreApplication>
+
+namespace rastly::platform {
+
+void letWaitingMessagesThrough()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace rastly::platform

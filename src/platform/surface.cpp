@@ -1,0 +1,286 @@
+#include "surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace rastly::platform {
+
+namespace {
+
+// Far enough outside any screen to clip away, near enough that sums of two stay in range.
+constexpr int CoordinateLimit = 1 << 29;
+
+constexpr std::uint32_t OpaqueAlpha = 0xFF000000;
+constexpr std::uint32_t ColourBits = 0x00FFFFFF;
+
+std::uint32_t toDevice(Colour c)
+{
+    return OpaqueAlpha | std::uint32_t(redOf(c)) << 16 | std::uint32_t(greenOf(c)) << 8 |
+           std::uint32_t(blueOf(c));
+}
+
+Colour fromDevice(std::uint32_t p)
+{
+    return rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+}
+
+Point pixelPointOf(PointF p) { return {pixelOf(p.x), pixelOf(p.y)}; }
+
+Rect boxBetween(Point a, Point b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// n / d rounded to the nearest integer, halves upwards; d > 0.
+std::int64_t roundedQuotient(std::int64_t n, std::int64_t d)
+{
+    const std::int64_t twice = 2 * n + d;
+    const std::int64_t q = twice / (2 * d);
+    return (twice % (2 * d) < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+int pixelOf(float v)
+{
+    const double d = std::floor(double(v) + 0.5);
+    if (!(d >= -CoordinateLimit)) // also catches NaN
+        return -CoordinateLimit;
+    if (d > CoordinateLimit)
+        return CoordinateLimit;
+    return int(d);
+}
+
+Surface::Surface(int width, int height)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(std::size_t(m_width) * std::size_t(m_height), toDevice(Black))
+{
+}
+
+Colour Surface::pixel(int x, int y) const
+{
+    return fromDevice(m_pixels[std::size_t(y) * m_width + x]);
+}
+
+void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
+{
+    const int count = area.width();
+    for (int y = area.top; y <= area.bottom; ++y) {
+        std::uint32_t *row = m_pixels.data() + std::size_t(y) * m_width + area.left;
+        if (mode == DrawMode::Copy) {
+            std::fill_n(row, count, device);
+        } else {
+            const std::uint32_t flip = device & ColourBits;
+            for (int i = 0; i < count; ++i)
+                row[i] ^= flip;
+        }
+    }
+    markChanged(area);
+}
+
+void Surface::plotClipped(int x, int y, std::uint32_t device, DrawMode mode)
+{
+    std::uint32_t &p = m_pixels[std::size_t(y) * m_width + x];
+    p = mode == DrawMode::Copy ? device : p ^ (device & ColourBits);
+}
+
+void Surface::plot(int x, int y, std::uint32_t device)
+{
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+        plotClipped(x, y, device, m_state.drawMode);
+}
+
+void Surface::clear()
+{
+    fillClipped(bounds(), toDevice(Black), DrawMode::Copy);
+}
+
+void Surface::filledBox(PointF corner, PointF opposite, Colour colour)
+{
+    const Rect area = boxBetween(pixelPointOf(corner), pixelPointOf(opposite)).intersected(bounds());
+    if (!area.isEmpty())
+        fillClipped(area, toDevice(colour), m_state.drawMode);
+}
+
+void Surface::filledBoxByExtent(PointF corner, float dx, float dy, Colour colour)
+{
+    filledBox(corner, {corner.x + dx, corner.y + dy}, colour);
+}
+
+void Surface::frameBox(PointF corner, PointF opposite) { frameBox(corner, opposite, m_state.foreground); }
+
+void Surface::frameBox(PointF corner, PointF opposite, Colour colour)
+{
+    const Rect box = boxBetween(pixelPointOf(corner), pixelPointOf(opposite));
+    // Each pixel of the outline once, so that exclusive-or inverts the corners only once.
+    Rect edges[4] = {{box.left, box.top, box.right, box.top}, {}, {}, {}};
+    if (box.bottom != box.top)
+        edges[1] = {box.left, box.bottom, box.right, box.bottom};
+    edges[2] = {box.left, box.top + 1, box.left, box.bottom - 1};
+    if (box.right != box.left)
+        edges[3] = {box.right, box.top + 1, box.right, box.bottom - 1};
+    const std::uint32_t device = toDevice(colour);
+    for (const Rect &edge : edges) {
+        const Rect area = edge.intersected(bounds());
+        if (!area.isEmpty())
+            fillClipped(area, device, m_state.drawMode);
+    }
+}
+
+void Surface::line(PointF from, PointF to) { line(from, to, m_state.foreground); }
+
+void Surface::line(PointF from, PointF to, Colour colour)
+{
+    Point a = pixelPointOf(from);
+    Point b = pixelPointOf(to);
+    const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+    // Walk the major axis; the minor coordinate of each step is the exact line rounded.
+    auto major = [steep](Point p) { return steep ? p.y : p.x; };
+    auto minor = [steep](Point p) { return steep ? p.x : p.y; };
+    if (major(a) > major(b))
+        std::swap(a, b);
+    const std::int64_t span = major(b) - major(a);
+    const std::int64_t rise = minor(b) - minor(a);
+    const int majorLimit = (steep ? m_height : m_width) - 1;
+    const int first = std::max(major(a), 0);
+    const int last = std::min(major(b), majorLimit);
+    if (first > last)
+        return;
+    const std::uint32_t device = toDevice(colour);
+    for (int m = first; m <= last; ++m) {
+        const int n = span == 0 ? minor(a)
+                                : int(minor(a) + roundedQuotient((m - major(a)) * rise, span));
+        if (steep)
+            plot(n, m, device);
+        else
+            plot(m, n, device);
+    }
+    const Rect touched = steep ? Rect{std::min(a.x, b.x), first, std::max(a.x, b.x), last}
+                               : Rect{first, std::min(a.y, b.y), last, std::max(a.y, b.y)};
+    markChanged(touched.intersected(bounds()));
+}
+
+void Surface::circle(PointF centre, float radius, Colour colour)
+{
+    const int r = pixelOf(radius);
+    if (r < 0)
+        return;
+    const Point c = pixelPointOf(centre);
+    const Rect box{c.x - r, c.y - r, c.x + r, c.y + r};
+    const Rect visible = box.intersected(bounds());
+    if (visible.isEmpty())
+        return;
+
+    // The midpoint walk over one octant, 0 <= x <= y, from which all others mirror.
+    std::vector<Point> octant;
+    for (int x = 0, y = r, d = 1 - r; x <= y;) {
+        octant.push_back({x, y});
+        ++x;
+        if (d < 0) {
+            d += 2 * x + 1;
+        } else {
+            --y;
+            d += 2 * (x - y) + 1;
+        }
+    }
+
+    if (m_state.fillStyle == FillStyle::Solid) {
+        // Half-widths of the disc by row offset, taken from the outline so the two agree.
+        std::vector<int> halfWidth(std::size_t(r) + 1, -1);
+        for (const Point &p : octant) {
+            halfWidth[p.y] = std::max(halfWidth[p.y], p.x);
+            halfWidth[p.x] = std::max(halfWidth[p.x], p.y);
+        }
+        const std::uint32_t fill = toDevice(m_state.fillColour);
+        for (int y = visible.top; y <= visible.bottom; ++y) {
+            const int w = halfWidth[std::abs(y - c.y)];
+            const Rect span = Rect{c.x - w, y, c.x + w, y}.intersected(bounds());
+            if (!span.isEmpty())
+                fillClipped(span, fill, m_state.drawMode);
+        }
+    }
+
+    const std::uint32_t device = toDevice(colour);
+    for (const Point &p : octant) {
+        const int x = p.x, y = p.y;
+        if (x == 0) {
+            plot(c.x, c.y - y, device);
+            if (y != 0) {
+                plot(c.x, c.y + y, device);
+                plot(c.x - y, c.y, device);
+                plot(c.x + y, c.y, device);
+            }
+        } else {
+            plot(c.x - x, c.y - y, device);
+            plot(c.x + x, c.y - y, device);
+            plot(c.x - x, c.y + y, device);
+            plot(c.x + x, c.y + y, device);
+            if (x != y) {
+                plot(c.x - y, c.y - x, device);
+                plot(c.x + y, c.y - x, device);
+                plot(c.x - y, c.y + x, device);
+                plot(c.x + y, c.y + x, device);
+            }
+        }
+    }
+    markChanged(visible);
+}
+
+void Surface::setPixel(PointF at) { setPixel(at, m_state.foreground); }
+
+void Surface::setPixel(PointF at, Colour colour)
+{
+    const Point p = pixelPointOf(at);
+    if (!bounds().contains(p))
+        return;
+    plotClipped(p.x, p.y, toDevice(colour), m_state.drawMode);
+    markChanged({p.x, p.y, p.x, p.y});
+}
+
+void Surface::blockCopy(Point destination, int width, int height, const Surface &source,
+                        Point sourceOrigin, RasterOp op)
+{
+    const int shiftX = sourceOrigin.x - destination.x;
+    const int shiftY = sourceOrigin.y - destination.y;
+    const Rect sourceInDestination{-shiftX, -shiftY, source.m_width - 1 - shiftX,
+                                   source.m_height - 1 - shiftY};
+    const Rect area = Rect::fromSize(destination.x, destination.y, width, height)
+                          .intersected(bounds())
+                          .intersected(sourceInDestination);
+    if (area.isEmpty())
+        return;
+
+    const int count = area.width();
+    auto sourceRow = [&](int y) {
+        return source.m_pixels.data() + std::size_t(y + shiftY) * source.m_width + area.left + shiftX;
+    };
+    // A copy within this surface reads from a snapshot so that overlapping blocks stay intact.
+    std::vector<std::uint32_t> snapshot;
+    if (&source == this) {
+        snapshot.reserve(std::size_t(count) * area.height());
+        for (int y = area.top; y <= area.bottom; ++y)
+            snapshot.insert(snapshot.end(), sourceRow(y), sourceRow(y) + count);
+    }
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const std::uint32_t *from = snapshot.empty()
+                                        ? sourceRow(y)
+                                        : snapshot.data() + std::size_t(y - area.top) * count;
+        std::uint32_t *to = m_pixels.data() + std::size_t(y) * m_width + area.left;
+        if (op == RasterOp::SrcCopy) {
+            std::memcpy(to, from, std::size_t(count) * sizeof(std::uint32_t));
+        } else {
+            for (int i = 0; i < count; ++i)
+                to[i] = from[i] ^ ColourBits;
+        }
+    }
+    markChanged(area);
+}
+
+Rect Surface::takeChangedRect()
+{
+    return std::exchange(m_changed, Rect{});
+}
+
+} // namespace rastly::platform

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "colour.h"
+#include "geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace rastly::platform {
+
+// The pixel mapping rule, the one rule every drawing operation follows:
+//  - a real coordinate v names the pixel floor(v + 0.5): the nearest whole pixel, halves upwards;
+//  - a box covers both of its corners and everything between, so boxes that share an edge
+//    overlap on that edge's pixels and never leave a gap;
+//  - a line covers both of its end points;
+//  - a circle's centre and radius round by the same rule; radius 0 is the centre pixel alone.
+// Everything clips to the surface; nothing outside it is touched.
+int pixelOf(float v);
+
+// A coordinate pair as the drawing routines compute it (single precision, like their callers).
+struct PointF {
+    float x = 0;
+    float y = 0;
+};
+
+enum class DrawMode { Copy, Xor };
+enum class FillStyle { Transparent, Solid };
+
+// Block-copy operations, by the raster-operation codes the drawing routines use.
+enum class RasterOp : std::uint32_t {
+    SrcCopy = 0x00CC0020,
+    NotSrcCopy = 0x00330008,
+};
+
+// What a drawing may change; default-constructed it is the state between drawings.
+struct DrawingState {
+    Colour foreground = White;
+    FillStyle fillStyle = FillStyle::Transparent;
+    Colour fillColour = White;
+    DrawMode drawMode = DrawMode::Copy;
+    friend bool operator==(const DrawingState &, const DrawingState &) = default;
+};
+
+// A surface of 32-bit pixels with the program's drawing operations. Pixels are stored as
+// 0xFFRRGGBB so that the window system can show them without conversion; colours go in and
+// come out as 0x00BBGGRR. The background is black.
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Rect bounds() const { return Rect::fromSize(0, 0, m_width, m_height); }
+
+    Colour pixel(int x, int y) const;
+    const std::uint32_t *scanLine(int y) const { return m_pixels.data() + std::size_t(y) * m_width; }
+    std::uint32_t *bits() { return m_pixels.data(); }
+    int bytesPerLine() const { return m_width * int(sizeof(std::uint32_t)); }
+
+    DrawingState &state() { return m_state; }
+    const DrawingState &state() const { return m_state; }
+
+    // Fills the whole surface with black, in copy mode whatever the draw mode.
+    void clear();
+    void filledBox(PointF corner, PointF opposite, Colour colour);
+    void filledBoxByExtent(PointF corner, float dx, float dy, Colour colour);
+    void frameBox(PointF corner, PointF opposite);
+    void frameBox(PointF corner, PointF opposite, Colour colour);
+    void line(PointF from, PointF to);
+    void line(PointF from, PointF to, Colour colour);
+    // The outline in the colour; with a solid fill style the disc is filled with the fill
+    // colour first. A negative radius draws nothing.
+    void circle(PointF centre, float radius, Colour colour);
+    void setPixel(PointF at);
+    void setPixel(PointF at, Colour colour);
+
+    // Copies a width x height block of source, starting at sourceOrigin, to destination.
+    // Clips to both surfaces; the draw mode does not apply. The source may be this surface.
+    void blockCopy(Point destination, int width, int height, const Surface &source,
+                   Point sourceOrigin, RasterOp op);
+
+    // The bounding rectangle of everything painted since the last call, then forgets it.
+    Rect takeChangedRect();
+
+private:
+    // Callers must have clipped: every pixel of area lies on the surface.
+    void fillClipped(const Rect &area, std::uint32_t device, DrawMode mode);
+    void plotClipped(int x, int y, std::uint32_t device, DrawMode mode);
+    void plot(int x, int y, std::uint32_t device);
+    void markChanged(const Rect &area) { m_changed = m_changed.united(area); }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint32_t> m_pixels;
+    DrawingState m_state;
+    Rect m_changed;
+};
+
+// Restores a surface's drawing state when a drawing ends, however it ends.
+class DrawingStateGuard {
+public:
+    explicit DrawingStateGuard(Surface &surface) : m_surface(surface), m_saved(surface.state()) {}
+    ~DrawingStateGuard() { m_surface.state() = m_saved; }
+    DrawingStateGuard(const DrawingStateGuard &) = delete;
+    DrawingStateGuard &operator=(const DrawingStateGuard &) = delete;
+
+private:
+    Surface &m_surface;
+    DrawingState m_saved;
+};
+
+} // namespace rastly::platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "patterns/display_target.h"
+#include "patterns/panel_controls.h"
+#include "patterns/shared_settings.h"
+#include "platform/cursor_count.h"
+#include "platform/surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QScreen;
+
+namespace rastly::patterns {
+class TestRoutines;
+}
+
+namespace rastly::shell {
+
+// One of the crosshair's straight lines, in display pixels.
+struct CrosshairLine {
+    platform::PointF from;
+    platform::PointF to;
+    bool visible = false;
+};
+
+// The borderless display window that covers the screen and shows the test patterns. Its
+// surface holds one pixel per device pixel of the screen.
+class Ras : public QWidget, public patterns::DisplayTarget {
+public:
+    Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel);
+
+    // Covers the screen and checks its size; false (after the message) when it is too small.
+    bool load(QScreen *screen);
+    void setRoutines(patterns::TestRoutines *routines) { m_routines = routines; }
+
+    // Draws the current test again, as the window system asks when the window is exposed.
+    void Repaint();
+    // Restores the cursor's display count to SavedCursorCount and ends the program.
+    void DisplayUnload();
+
+    const std::array<CrosshairLine, 4> &crosshairLines() const { return m_lines; }
+    QLabel *Label1() const { return m_label1; }
+
+    platform::Surface &surface() override { return m_surface; }
+    void presentChanges() override;
+    void setPointer(platform::Pointer pointer) override;
+    bool isCrosshairVisible() const override { return m_lines[0].visible; }
+    void hideCrosshair() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyCursor();
+
+    patterns::SharedSettings &m_settings;
+    platform::CursorCount &m_cursor;
+    patterns::PanelControls &m_panel;
+    patterns::TestRoutines *m_routines = nullptr;
+    platform::Surface m_surface;
+    QImage m_image; // the surface's pixels as the window system reads them, not a copy
+    platform::Pointer m_pointer = platform::Pointer::Default;
+    bool m_exposed = false;
+    std::array<CrosshairLine, 4> m_lines;
+    QLabel *m_label1 = nullptr;
+};
+
+} // namespace rastly::shell
