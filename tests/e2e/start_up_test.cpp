@@ -1,0 +1,103 @@
+// The real program on a real X server: what a user sees when it starts.
+#include "x_session.h"
+
+#include "patterns/color_bars.h"
+#include "patterns/shared_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace rastly::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string AppTitle = "\u00B7 Rastly \u00B7";
+
+std::vector<platform::Colour> startingBars(int w, int h)
+{
+    platform::Surface bars(w, h);
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    std::vector<platform::Colour> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(bars.pixel(x, y));
+    return pixels;
+}
+
+// Where the screen differs from the expected picture, for a readable failure.
+std::string firstDifferences(const std::vector<platform::Colour> &shown,
+                             const std::vector<platform::Colour> &expected, int width)
+{
+    std::ostringstream out;
+    int reported = 0;
+    for (std::size_t i = 0; i < expected.size() && reported < 5; ++i) {
+        if (i >= shown.size() || shown[i] != expected[i]) {
+            out << " (" << i % width << ", " << i / width << "): shown " << std::hex
+                << (i < shown.size() ? shown[i] : 0) << " expected " << expected[i] << std::dec << ";";
+            ++reported;
+        }
+    }
+    return out.str();
+}
+
+struct ScreenCase {
+    int width;
+    int height;
+    const char *scaleFactor; // QT_SCALE_FACTOR, or empty
+};
+
+class StartsWithTheColourBars : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixel)
+{
+    const ScreenCase c = GetParam();
+    XvfbServer server(c.width, c.height);
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    std::map<std::string, std::string> environment;
+    if (*c.scaleFactor)
+        environment["QT_SCALE_FACTOR"] = c.scaleFactor;
+    ProgramProcess program(server, environment);
+
+    const auto expected = startingBars(c.width, c.height);
+    std::vector<platform::Colour> shown;
+    const bool matched = waitUntil([&] {
+        shown = server.grabRoot();
+        return shown == expected;
+    });
+    EXPECT_TRUE(matched) << firstDifferences(shown, expected, c.width);
+    EXPECT_FALSE(program.waitForExit(0ms).has_value()) << "the program should still be running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
+                         ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""},
+                                           ScreenCase{1024, 768, ""}, ScreenCase{480, 480, ""},
+                                           ScreenCase{1280, 960, "2"}),
+                         [](const auto &info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (*info.param.scaleFactor ? std::string("_scale") + info.param.scaleFactor : "");
+                         });
+
+TEST(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
+{
+    XvfbServer server(640, 479);
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    ProgramProcess program(server);
+
+    std::optional<unsigned long> box;
+    ASSERT_TRUE(waitUntil([&] { return (box = server.findWindow(AppTitle)).has_value(); }))
+        << "no message box titled " << AppTitle;
+    EXPECT_FALSE(program.waitForExit(200ms).has_value()) << "the message waits for its OK button";
+    // Nothing of the display was drawn behind the message.
+    const auto shown = server.grabRoot();
+    EXPECT_NE(shown[0], platform::rgb(255, 0, 255));
+
+    server.pressKey(*box, "Return");
+    const std::optional<int> status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end after OK";
+    EXPECT_NE(*status, 0);
+}
+
+} // namespace
+} // namespace rastly::e2e

@@ -1,0 +1,208 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace rastly::e2e {
+
+namespace {
+
+std::vector<std::string> currentEnvironment()
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        env.emplace_back(*e);
+    return env;
+}
+
+int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env,
+          posix_spawn_file_actions_t *actions)
+{
+    std::vector<char *> args, envp;
+    for (const std::string &a : argv)
+        args.push_back(const_cast<char *>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string &e : env)
+        envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], actions, nullptr, args.data(), envp.data()) != 0)
+        return -1;
+    return pid;
+}
+
+void stop(int pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        usleep(20'000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+}
+
+std::string titleOf(Display *display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success && data) {
+        title.assign(reinterpret_cast<char *>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+} // namespace
+
+XvfbServer::XvfbServer(int width, int height) : m_width(width), m_height(height)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    m_pid = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+                   "-noreset"},
+                  currentEnvironment(), &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(pipeFds[0]);
+    if (number.empty())
+        return;
+    m_number = std::atoi(number.c_str());
+    m_display = XOpenDisplay(name().c_str());
+}
+
+XvfbServer::~XvfbServer()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+    stop(m_pid);
+}
+
+std::vector<platform::Colour> XvfbServer::grabRoot() const
+{
+    std::vector<platform::Colour> pixels;
+    XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, m_width, m_height, AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels.reserve(std::size_t(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y); // 0xRRGGBB on a 24-bit TrueColor screen
+            pixels.push_back(platform::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)));
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+std::optional<unsigned long> XvfbServer::findWindow(const std::string &title) const
+{
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    std::optional<unsigned long> found;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            titleOf(m_display, children[i]) == title)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void XvfbServer::pressKey(unsigned long window, const char *keyName) const
+{
+    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keyName));
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+ProgramProcess::ProgramProcess(const XvfbServer &server, const std::map<std::string, std::string> &environment)
+{
+    char runtime[] = "/tmp/rastly-e2e-XXXXXX";
+    if (mkdtemp(runtime))
+        m_runtimeDir = runtime;
+    std::map<std::string, std::string> values;
+    for (const std::string &e : currentEnvironment()) {
+        const auto eq = e.find('=');
+        if (eq != std::string::npos)
+            values[e.substr(0, eq)] = e.substr(eq + 1);
+    }
+    values.erase("QT_QPA_PLATFORM");
+    values["DISPLAY"] = server.name();
+    values["XDG_RUNTIME_DIR"] = m_runtimeDir;
+    for (const auto &[key, value] : environment)
+        values[key] = value;
+    std::vector<std::string> env;
+    for (const auto &[key, value] : values)
+        env.push_back(key + "=" + value);
+    m_pid = spawn({RASTLY_BINARY}, env, nullptr);
+}
+
+ProgramProcess::~ProgramProcess()
+{
+    stop(m_pid);
+    if (!m_runtimeDir.empty())
+        std::filesystem::remove_all(m_runtimeDir);
+}
+
+std::optional<int> ProgramProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    std::optional<int> code;
+    waitUntil(
+        [&] {
+            int status = 0;
+            if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                m_pid = -1;
+            }
+            return code.has_value();
+        },
+        timeout);
+    return code;
+}
+
+} // namespace rastly::e2e

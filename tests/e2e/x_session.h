@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace rastly::e2e {
+
+// A private X server (Xvfb) with one screen of the given size, for as long as the object lives.
+class XvfbServer {
+public:
+    XvfbServer(int width, int height);
+    ~XvfbServer();
+    XvfbServer(const XvfbServer &) = delete;
+    XvfbServer &operator=(const XvfbServer &) = delete;
+
+    bool isRunning() const { return m_display != nullptr; }
+    std::string name() const { return ":" + std::to_string(m_number); }
+
+    // The root window's pixels as 0x00BBGGRR colours, row by row.
+    std::vector<platform::Colour> grabRoot() const;
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // The viewable top-level window with this title, if one is shown.
+    std::optional<unsigned long> findWindow(const std::string &title) const;
+    // Gives the window the keyboard focus and presses and releases a key there.
+    void pressKey(unsigned long window, const char *keyName) const;
+
+private:
+    int m_width;
+    int m_height;
+    int m_pid = -1;
+    int m_number = -1;
+    Display *m_display = nullptr;
+};
+
+// The program started on a server, with its own runtime directory and extra environment.
+class ProgramProcess {
+public:
+    ProgramProcess(const XvfbServer &server, const std::map<std::string, std::string> &environment = {});
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess &) = delete;
+    ProgramProcess &operator=(const ProgramProcess &) = delete;
+
+    // The exit status once the program has ended within the time, or nothing.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+
+private:
+    int m_pid = -1;
+    std::string m_runtimeDir;
+};
+
+// Polls until the condition holds or the time is up; true when it held.
+template <typename Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        struct timespec pause{0, 20'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return true;
+}
+
+} // namespace rastly::e2e

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "patterns/display_target.h"
+#include "patterns/panel_controls.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rastly::testing {
+
+// Stand-ins for the two windows, recording what the drawing routines do to them.
+struct FakeDisplay : patterns::DisplayTarget {
+    explicit FakeDisplay(int w = 640, int h = 480) : image(w, h) {}
+
+    platform::Surface &surface() override { return image; }
+    void presentChanges() override { presented.push_back(image.takeChangedRect()); }
+    void setPointer(platform::Pointer p) override
+    {
+        pointer = p;
+        log.push_back(p == platform::Pointer::Hourglass ? "display hourglass" : "display default");
+    }
+    bool isCrosshairVisible() const override { return crosshairVisible; }
+    void hideCrosshair() override { crosshairVisible = false; }
+
+    platform::Surface image;
+    std::vector<platform::Rect> presented;
+    platform::Pointer pointer = platform::Pointer::Default;
+    bool crosshairVisible = false;
+    std::vector<std::string> log;
+};
+
+struct FakePanel : patterns::PanelControls {
+    int check1Value(int index) const override { return check1.at(index); }
+    int check2Value() const override { return check2; }
+    void setPointer(platform::Pointer p) override
+    {
+        pointer = p;
+        log->push_back(p == platform::Pointer::Hourglass ? "panel hourglass" : "panel default");
+    }
+
+    std::array<int, 3> check1{1, 1, 1};
+    int check2 = 0;
+    platform::Pointer pointer = platform::Pointer::Default;
+    std::vector<std::string> *log = nullptr; // shared with the display, to see the order
+};
+
+} // namespace rastly::testing

@@ -1,0 +1,175 @@
+#include "app/program.h"
+#include "patterns/color_bars.h"
+#include "shell/screen_check.h"
+#include "support/surface_picture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace rastly::shell {
+namespace {
+
+using platform::rgb;
+
+// The program's windows on the test's screen, shown.
+struct ShownProgram : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) != rgb(0, 0, 0); }));
+        QCoreApplication::processEvents();
+    }
+    Ras &display() { return program.display(); }
+    platform::Surface &surface() { return display().surface(); }
+
+    app::Program program;
+};
+
+platform::Surface expectedBars(int w, int h)
+{
+    platform::Surface bars(w, h);
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    return bars;
+}
+
+TEST_F(ShownProgram, CoversTheScreenWithOnePixelPerDevicePixel)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(display().geometry(), screen->geometry());
+    const qreal ratio = screen->devicePixelRatio();
+    const int w = int(std::lround(screen->geometry().width() * ratio));
+    const int h = int(std::lround(screen->geometry().height() * ratio));
+    EXPECT_EQ(surface().width(), w);
+    EXPECT_EQ(surface().height(), h);
+    EXPECT_TRUE(display().windowFlags() & Qt::FramelessWindowHint);
+
+    // What the window shows is the surface, device pixel for device pixel.
+    const QImage shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(w, h));
+    const platform::Surface bars = expectedBars(w, h);
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), bars.scanLine(y), std::size_t(w) * 4)) << "row " << y;
+}
+
+TEST_F(ShownProgram, PresentingRepaintsOnlyWhatChanged)
+{
+    struct PaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } spy;
+    display().installEventFilter(&spy);
+    const qreal ratio = display().devicePixelRatioF();
+
+    surface().setPixel({11, 7}, rgb(255, 255, 255));
+    display().presentChanges();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }));
+    EXPECT_EQ(spy.painted, QRegion(QRect(int(11 / ratio), int(7 / ratio), 1, 1)));
+    display().removeEventFilter(&spy);
+}
+
+TEST_F(ShownProgram, RepaintDrawsTheCurrentTestExceptWhenBusyHiddenOrTheCrosshairIsActive)
+{
+    const auto cleared = [&] {
+        surface().clear();
+        display().Repaint();
+        return surface().pixel(0, 0) == rgb(0, 0, 0);
+    };
+    EXPECT_FALSE(cleared());
+
+    program.settings().Busy = true;
+    EXPECT_TRUE(cleared());
+    program.settings().Busy = false;
+
+    program.settings().CurrentTest = 3;
+    program.panel().Check2()->setChecked(true);
+    EXPECT_TRUE(cleared());
+    program.panel().Check2()->setChecked(false);
+    program.settings().CurrentTest = 8;
+
+    display().hide();
+    EXPECT_TRUE(cleared());
+}
+
+TEST_F(ShownProgram, ShownAgainAfterBeingHiddenDrawsAgain)
+{
+    display().hide();
+    surface().clear();
+    display().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) == rgb(255, 0, 255); }));
+}
+
+TEST_F(ShownProgram, UnloadRestoresTheSavedCursorCount)
+{
+    const struct {
+        int hides;
+        int shows;
+        int saved;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {0, 3, 0}, {2, 0, -1}, {0, 0, -1}, {0, 0, 2}};
+    for (const auto &c : cases) {
+        platform::CursorCount &cursor = program.cursor();
+        while (cursor.count() != 0)
+            cursor.ShowCursor(cursor.count() < 0);
+        for (int i = 0; i < c.hides; ++i)
+            cursor.ShowCursor(false);
+        for (int i = 0; i < c.shows; ++i)
+            cursor.ShowCursor(true);
+        program.settings().SavedCursorCount = c.saved;
+        display().DisplayUnload();
+        EXPECT_EQ(cursor.count(), c.saved) << c.hides << " " << c.shows;
+    }
+}
+
+TEST_F(ShownProgram, CursorIsHiddenOnTheDisplayWhileTheCountIsNegative)
+{
+    program.cursor().ShowCursor(false);
+    EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
+    display().setPointer(platform::Pointer::Hourglass);
+    EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
+    program.cursor().ShowCursor(true);
+    EXPECT_EQ(display().cursor().shape(), Qt::WaitCursor);
+    display().setPointer(platform::Pointer::Default);
+    EXPECT_EQ(display().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ShownProgram, CrosshairLinesStartOnTheCentreLinesHidden)
+{
+    const float cx = float(surface().width() / 2), cy = float(surface().height() / 2);
+    const auto &lines = display().crosshairLines();
+    for (int i : {0, 2}) {
+        EXPECT_EQ(lines[i].from.x, cx);
+        EXPECT_EQ(lines[i].to.x, cx);
+        EXPECT_EQ(lines[i].to.y, float(surface().height()));
+    }
+    for (int i : {1, 3}) {
+        EXPECT_EQ(lines[i].from.y, cy);
+        EXPECT_EQ(lines[i].to.x, float(surface().width()));
+    }
+    EXPECT_FALSE(display().isCrosshairVisible());
+    EXPECT_FALSE(display().Label1()->isVisible());
+}
+
+TEST(ScreenCheck, OnlyTheHeightCounts)
+{
+    for (const auto &[height, passes] : {std::pair{480, true}, {479, false}, {0, false}, {2160, true}})
+        EXPECT_EQ(isScreenTallEnough(height), passes) << height;
+    EXPECT_EQ(screenTooSmallMessage(),
+              QString::fromUtf8("\nSorry, RAS\u00B7T\u00B7LY needs at least\nVGA(640x480) resolution to run.\n"));
+}
+
+} // namespace
+} // namespace rastly::shell
