@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace rastly::e2e {
@@ -73,10 +74,14 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixel)
 INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
                          ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""},
                                            ScreenCase{1024, 768, ""}, ScreenCase{480, 480, ""},
-                                           ScreenCase{1280, 960, "2"}),
+                                           ScreenCase{1280, 960, "2"}, ScreenCase{800, 600, "1.25"}),
                          [](const auto &info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-                                    (*info.param.scaleFactor ? std::string("_scale") + info.param.scaleFactor : "");
+                             std::string name = std::to_string(info.param.width) + "x" +
+                                                std::to_string(info.param.height);
+                             if (*info.param.scaleFactor)
+                                 name += std::string("_scale_") + info.param.scaleFactor;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
                          });
 
 TEST(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
