@@ -1,11 +1,14 @@
 #include "program.h"
 
+#include "resources/bitmaps.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    rastly::app::Program program;
+    QApplication::setWindowIcon(rastly::resources::programIcon());
+    rastly::app::Program program(QCoreApplication::applicationDirPath());
     if (!program.start())
         return 1;
     return application.exec();

@@ -2,31 +2,40 @@
 
 #include "panel/ras_cpnl.h"
 #include "patterns/shared_settings.h"
+#include "patterns/test_help.h"
 #include "patterns/test_routines.h"
 #include "platform/cursor_count.h"
+#include "platform/help_viewer.h"
 #include "shell/ras.h"
+
+#include <QString>
 
 namespace rastly::app {
 
 // The program's windows and shared state for the whole run, wired together.
 class Program {
 public:
-    Program();
+    // programDirectory is where the help file must be: the executable's own directory.
+    explicit Program(const QString &programDirectory);
 
     // Runs the start-up; false when the program was refused and must end with a failure status.
-    bool start();
+    bool start() { return m_panel.load(); }
 
     patterns::SharedSettings &settings() { return m_settings; }
     platform::CursorCount &cursor() { return m_cursor; }
+    platform::HelpViewer &helpViewer() { return m_helpViewer; }
     panel::RasCpnl &panel() { return m_panel; }
     shell::Ras &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
 private:
+    // Each window is given the others it calls; none calls another while it is being built.
     patterns::SharedSettings m_settings;
     platform::CursorCount m_cursor;
-    panel::RasCpnl m_panel;
+    platform::HelpViewer m_helpViewer;
+    patterns::TestHelp m_help;
     shell::Ras m_display;
+    panel::RasCpnl m_panel;
     patterns::TestRoutines m_routines;
 };
 

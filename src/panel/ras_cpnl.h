@@ -1,32 +1,108 @@
 #pragma once
 
+#include "display_window.h"
+#include "panel_face.h"
+#include "panel_layout.h"
+#include "test_strip.h"
+
 #include "patterns/panel_controls.h"
+#include "patterns/panel_configuration.h"
+#include "patterns/shared_settings.h"
+#include "patterns/test_help.h"
+#include "patterns/test_routines.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
 
 #include <QDialog>
+#include <QImage>
 
 #include <array>
+#include <optional>
 
-class QCheckBox;
+class QPushButton;
 
 namespace rastly::panel {
 
-// The control panel window and the option controls it owns.
+// The control panel: the program's start-up window, floating above the display, from which
+// the user chooses the test and its options.
 class RasCpnl : public QDialog, public patterns::PanelControls {
 public:
-    explicit RasCpnl(QWidget *parent = nullptr);
+    RasCpnl(patterns::SharedSettings &settings, patterns::TestRoutines &routines, patterns::TestHelp &help,
+            DisplayWindow &display);
 
-    QWidget *Picture4() const { return m_picture4; }
-    QCheckBox *Check1(int index) const;
-    QCheckBox *Check2() const { return m_check2; }
+    // The start-up of the whole program; false when it was refused and must end with failure.
+    bool load();
+    void ConfigurePanelForTest();
+    void DrawPanelFace();
+    void DrawStripBrackets(int lineColour, int labelColour);
+    void DrawCornerScrews();
+    // Shows the panel above the display; the display gets no input while it is visible.
+    void showModal();
 
-    int check1Value(int index) const override;
-    int check2Value() const override;
+    int LastListIndex() const { return m_lastListIndex; }
+    const PanelLayout &layout() const { return m_layout; }
+    const platform::Surface &face() const { return m_face; }
+
+    TestStrip *Picture1() const { return m_picture1; }
+    platform::DropDownList *Combo1() const { return m_combo1; }
+    QPushButton *Command1() const { return m_command1; }
+    QPushButton *Command2() const { return m_command2; }
+    QPushButton *Command3() const { return m_command3; }
+    QPushButton *Command4() const { return m_command4; }
+    platform::PictureBox *Picture2() const { return m_picture2; }
+    platform::PictureBox *Picture3() const { return m_picture3; }
+    platform::PictureBox *Picture4() const { return m_picture4; }
+    platform::CheckBox *Check1(int index) const;
+    platform::CheckBox *Check2() const { return m_check2; }
+    platform::OptionButton *Option1(int index) const;
+    const std::array<QLine, 2> &Line1() const { return m_line1; }
+
+    int check1Value(int index) const override { return Check1(index)->value(); }
+    int check2Value() const override { return m_check2->value(); }
     void setPointer(platform::Pointer pointer) override;
+    void markStripTile(int test) override { m_picture1->markTest(test); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *m_picture4 = nullptr;
-    std::array<QCheckBox *, 3> m_check1{};
-    QCheckBox *m_check2 = nullptr;
+    void createControls();
+    void placeControls();
+    void applyConfiguration(const patterns::PanelConfiguration &configuration);
+    FaceGeometry faceGeometry() const;
+    void presentFace(bool immediately = false);
+
+    // Handlers of the controls.
+    void listChanged();
+    void optionChanged(int index);
+    void checkChanged(int index);
+    void check2Changed();
+    void powerOff();
+    void helpIndex();
+    void colourShift();
+    void invertDisplay(int value);
+
+    patterns::SharedSettings &m_settings;
+    patterns::TestRoutines &m_routines;
+    patterns::TestHelp &m_help;
+    DisplayWindow &m_display;
+
+    PanelLayout m_layout;
+    FaceMetrics m_faceMetrics;
+    platform::Surface m_face;
+    QImage m_faceImage; // the face's pixels, not a copy
+    int m_lastListIndex = 0;
+
+    TestStrip *m_picture1 = nullptr;
+    platform::DropDownList *m_combo1 = nullptr;
+    QPushButton *m_command1 = nullptr, *m_command2 = nullptr, *m_command3 = nullptr, *m_command4 = nullptr;
+    platform::PictureBox *m_picture2 = nullptr, *m_picture3 = nullptr, *m_picture4 = nullptr;
+    std::array<platform::CheckBox *, 3> m_check1{};
+    platform::CheckBox *m_check2 = nullptr;
+    std::array<platform::OptionButton *, 3> m_option1{};
+    std::array<QLine, 2> m_line1;
 };
 
 } // namespace rastly::panel

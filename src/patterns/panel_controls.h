@@ -13,6 +13,8 @@ public:
     virtual int check1Value(int index) const = 0;
     virtual int check2Value() const = 0;
     virtual void setPointer(platform::Pointer pointer) = 0;
+    // Removes the earlier mark from the test strip and marks the tile of the test.
+    virtual void markStripTile(int test) = 0;
 };
 
 } // namespace rastly::patterns

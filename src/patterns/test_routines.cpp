@@ -15,6 +15,7 @@ TestRoutines::TestRoutines(SharedSettings &settings, DisplayTarget &display, Pan
 void TestRoutines::DrawCurrentTest()
 {
     const int test = m_settings.CurrentTest;
+    m_panel.markStripTile(test);
     if ((m_display.isCrosshairVisible() && test != 3) || m_panel.check2Value() == 0)
         m_display.hideCrosshair();
 

@@ -82,13 +82,14 @@ public:
 
     // The bounding rectangle of everything painted since the last call, then forgets it.
     Rect takeChangedRect();
+    // Records pixels written through bits() by another painter.
+    void markChanged(const Rect &area) { m_changed = m_changed.united(area.intersected(bounds())); }
 
 private:
     // Callers must have clipped: every pixel of area lies on the surface.
     void fillClipped(const Rect &area, std::uint32_t device, DrawMode mode);
     void plotClipped(int x, int y, std::uint32_t device, DrawMode mode);
     void plot(int x, int y, std::uint32_t device);
-    void markChanged(const Rect &area) { m_changed = m_changed.united(area); }
 
     int m_width = 0;
     int m_height = 0;

@@ -3,10 +3,12 @@
 #include "screen_check.h"
 
 #include "patterns/test_routines.h"
+#include "resources/bitmaps.h"
 #include "platform/stop_message.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -16,12 +18,14 @@
 
 namespace rastly::shell {
 
-Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel)
+Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
+         patterns::TestRoutines &routines)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
-      m_panel(panel)
+      m_panel(panel), m_routines(routines)
 {
     setObjectName(QStringLiteral("Ras"));
     setWindowTitle(patterns::AppTitle);
+    setWindowIcon(resources::programIcon());
     // Every pixel comes from the surface: no background to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -33,10 +37,18 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patt
     m_label1->hide();
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
+
+    // The deferred redraw: one tick after the handler that started it has returned.
+    m_timer2.setInterval(1);
+    connect(&m_timer2, &QTimer::timeout, this, [this] {
+        m_timer2.stop();
+        m_routines.DrawCurrentTest();
+    });
 }
 
-bool Ras::load(QScreen *screen)
+bool Ras::loadDisplay()
 {
+    QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
     const qreal ratio = screen->devicePixelRatio();
     const int w = int(std::lround(screen->geometry().width() * ratio));
@@ -63,11 +75,17 @@ bool Ras::load(QScreen *screen)
 
 void Ras::Repaint()
 {
-    if (m_settings.Busy || !isVisible() || !m_routines)
+    if (m_settings.Busy || !isVisible())
         return;
     if (m_settings.CurrentTest == 3 && m_panel.check2Value() != 0)
         return;
-    m_routines->drawTestRoutine(m_settings.CurrentTest);
+    m_routines.drawTestRoutine(m_settings.CurrentTest);
+}
+
+void Ras::showDisplay()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
 }
 
 void Ras::DisplayUnload()

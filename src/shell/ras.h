@@ -1,18 +1,18 @@
 #pragma once
 
-#include "patterns/display_target.h"
+#include "panel/display_window.h"
 #include "patterns/panel_controls.h"
 #include "patterns/shared_settings.h"
 #include "platform/cursor_count.h"
 #include "platform/surface.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
-class QScreen;
 
 namespace rastly::patterns {
 class TestRoutines;
@@ -29,13 +29,10 @@ struct CrosshairLine {
 
 // The borderless display window that covers the screen and shows the test patterns. Its
 // surface holds one pixel per device pixel of the screen.
-class Ras : public QWidget, public patterns::DisplayTarget {
+class Ras : public QWidget, public panel::DisplayWindow {
 public:
-    Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel);
-
-    // Covers the screen and checks its size; false (after the message) when it is too small.
-    bool load(QScreen *screen);
-    void setRoutines(patterns::TestRoutines *routines) { m_routines = routines; }
+    Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
+        patterns::TestRoutines &routines);
 
     // Draws the current test again, as the window system asks when the window is exposed.
     void Repaint();
@@ -44,6 +41,13 @@ public:
 
     const std::array<CrosshairLine, 4> &crosshairLines() const { return m_lines; }
     QLabel *Label1() const { return m_label1; }
+    QTimer &Timer2() { return m_timer2; }
+
+    // Covers the primary screen and checks its size.
+    bool loadDisplay() override;
+    QWidget *widget() override { return this; }
+    void showDisplay() override;
+    void enableTimer2() override { m_timer2.start(); }
 
     platform::Surface &surface() override { return m_surface; }
     void presentChanges() override;
@@ -62,13 +66,14 @@ private:
     patterns::SharedSettings &m_settings;
     platform::CursorCount &m_cursor;
     patterns::PanelControls &m_panel;
-    patterns::TestRoutines *m_routines = nullptr;
+    patterns::TestRoutines &m_routines;
     platform::Surface m_surface;
     QImage m_image; // the surface's pixels as the window system reads them, not a copy
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_exposed = false;
     std::array<CrosshairLine, 4> m_lines;
     QLabel *m_label1 = nullptr;
+    QTimer m_timer2;
 };
 
 } // namespace rastly::shell

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace rastly::e2e {
@@ -49,9 +50,18 @@ struct ScreenCase {
     const char *scaleFactor; // QT_SCALE_FACTOR, or empty
 };
 
+// The control panel's window: the shown window titled as the program that is not full-screen.
+std::optional<XvfbServer::WindowInfo> panelWindow(const XvfbServer &server)
+{
+    for (const XvfbServer::WindowInfo &w : server.shownWindows())
+        if (w.title == AppTitle && w.width < server.width())
+            return w;
+    return std::nullopt;
+}
+
 class StartsWithTheColourBars : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixel)
+TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixelUnderTheCentredPanel)
 {
     const ScreenCase c = GetParam();
     XvfbServer server(c.width, c.height);
@@ -61,14 +71,34 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixel)
         environment["QT_SCALE_FACTOR"] = c.scaleFactor;
     ProgramProcess program(server, environment);
 
-    const auto expected = startingBars(c.width, c.height);
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); })) << "no control panel";
+
+    // Everything outside the panel (and the pixel round it that a fractional scale may share)
+    // is the colour bars.
+    auto expected = startingBars(c.width, c.height);
+    auto outsidePanel = [&](std::vector<platform::Colour> pixels) {
+        for (int y = std::max(panel->y - 1, 0); y < std::min(panel->y + panel->height + 1, c.height); ++y)
+            for (int x = std::max(panel->x - 1, 0); x < std::min(panel->x + panel->width + 1, c.width); ++x)
+                pixels[std::size_t(y) * c.width + x] = 0;
+        return pixels;
+    };
+    const auto expectedOutside = outsidePanel(expected);
     std::vector<platform::Colour> shown;
     const bool matched = waitUntil([&] {
-        shown = server.grabRoot();
-        return shown == expected;
+        shown = outsidePanel(server.grabRoot());
+        return shown == expectedOutside;
     });
-    EXPECT_TRUE(matched) << firstDifferences(shown, expected, c.width);
+    EXPECT_TRUE(matched) << firstDifferences(shown, expectedOutside, c.width);
     EXPECT_FALSE(program.waitForExit(0ms).has_value()) << "the program should still be running";
+
+    // Centred across, a quarter of the free height down, in the screen's logical pixels.
+    const double scale = *c.scaleFactor ? std::stod(c.scaleFactor) : 1.0;
+    const int logicalWidth = int(std::lround(c.width / scale)), logicalHeight = int(std::lround(c.height / scale));
+    EXPECT_NEAR(panel->width, 345 * scale, 1);
+    EXPECT_NEAR(panel->height, 193 * scale, 1);
+    EXPECT_NEAR(panel->x, int((logicalWidth - 345) / 2.0) * scale, 1);
+    EXPECT_NEAR(panel->y, int((logicalHeight - 193) / 4.0) * scale, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,

@@ -132,23 +132,30 @@ std::vector<platform::Colour> XvfbServer::grabRoot() const
     return pixels;
 }
 
-std::optional<unsigned long> XvfbServer::findWindow(const std::string &title) const
+std::vector<XvfbServer::WindowInfo> XvfbServer::shownWindows() const
 {
+    std::vector<WindowInfo> windows;
     Window root = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
-    std::optional<unsigned long> found;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            titleOf(m_display, children[i]) == title)
-            found = children[i];
+        return windows;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(m_display, children[i], &a) && a.map_state == IsViewable)
+            windows.push_back({children[i], titleOf(m_display, children[i]), a.x, a.y, a.width, a.height});
     }
     if (children)
         XFree(children);
-    return found;
+    return windows;
+}
+
+std::optional<unsigned long> XvfbServer::findWindow(const std::string &title) const
+{
+    for (const WindowInfo &w : shownWindows())
+        if (w.title == title)
+            return w.id;
+    return std::nullopt;
 }
 
 void XvfbServer::pressKey(unsigned long window, const char *keyName) const

@@ -28,7 +28,14 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    // The viewable top-level window with this title, if one is shown.
+    struct WindowInfo {
+        unsigned long id;
+        std::string title;
+        int x, y, width, height;
+    };
+    // The top-level windows that are shown, bottom first.
+    std::vector<WindowInfo> shownWindows() const;
+    // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
     // Gives the window the keyboard focus and presses and releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;

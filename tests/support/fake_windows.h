@@ -40,7 +40,10 @@ struct FakePanel : patterns::PanelControls {
         log->push_back(p == platform::Pointer::Hourglass ? "panel hourglass" : "panel default");
     }
 
+    void markStripTile(int test) override { markedTile = test; }
+
     std::array<int, 3> check1{1, 1, 1};
+    int markedTile = 0;
     int check2 = 0;
     platform::Pointer pointer = platform::Pointer::Default;
     std::vector<std::string> *log = nullptr; // shared with the display, to see the order

@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "patterns/color_bars.h"
 #include "shell/screen_check.h"
+#include "support/program_directory.h"
 #include "support/surface_picture.h"
 
 #include <QCheckBox>
@@ -27,12 +28,14 @@ struct ShownProgram : ::testing::Test {
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) != rgb(0, 0, 0); }));
-        QCoreApplication::processEvents();
+        QTest::qWait(20); // what the start-up still had to paint
+
     }
     Ras &display() { return program.display(); }
     platform::Surface &surface() { return display().surface(); }
 
-    app::Program program;
+    rastly::testing::ProgramDirectory directory;
+    app::Program program{directory.path()};
 };
 
 platform::Surface expectedBars(int w, int h)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "patterns/display_target.h"
+
+class QWidget;
+
+namespace rastly::panel {
+
+// What the control panel needs of the display window.
+class DisplayWindow : public patterns::DisplayTarget {
+public:
+    // Covers the screen and checks its size; false, after the message, when it is too small.
+    virtual bool loadDisplay() = 0;
+    virtual QWidget *widget() = 0;
+    // Shows the display without making it the active window.
+    virtual void showDisplay() = 0;
+    // Starts the one-shot timer whose tick redraws the current test.
+    virtual void enableTimer2() = 0;
+};
+
+} // namespace rastly::panel

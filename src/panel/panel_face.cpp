@@ -1,0 +1,155 @@
+#include "panel_face.h"
+
+#include "platform/surface_text.h"
+#include "resources/standard_colours.h"
+
+namespace rastly::panel {
+
+namespace {
+
+using platform::PointF;
+using resources::standardColour;
+
+enum : int { Black = 0, LightGrey = 7, Grey = 8, Green = 10 };
+
+PointF at(int x, int y) { return {float(x), float(y)}; }
+
+} // namespace
+
+FaceMetrics FaceMetrics::forLayout(bool scaled)
+{
+    if (scaled)
+        return {20, 55, 11, 37, {16, 18}, 46, {18, 2}, {72, 56}, 20, 7, 67, 68, 212, 213, 218};
+    return {18, 47, 9, 29, {14, 15}, 38, {16, 2}, {60, 50}, 14, 4, 70, 71, 213, 214, 174};
+}
+
+PanelFace::PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry)
+    : m_face(face), m_metrics(metrics), m_geometry(geometry)
+{
+}
+
+void PanelFace::line(int x1, int y1, int x2, int y2, int colour)
+{
+    m_face.line(at(x1, y1), at(x2, y2), standardColour(colour));
+}
+
+QFont PanelFace::arial(int points) const
+{
+    return platform::namedFont(QStringLiteral("Arial"), points, m_geometry.logicalDpi);
+}
+
+void PanelFace::text(QPoint position, const QString &s, const QFont &font, int colour)
+{
+    m_face.state().foreground = standardColour(colour);
+    platform::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
+}
+
+void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaFont)
+{
+    const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
+    const FaceMetrics &m = m_metrics;
+
+    // Raised bevel.
+    m_face.frameBox(at(0, 0), at(sw - 1, sh - 1), standardColour(LightGrey));
+    m_face.frameBox(at(1, 1), at(sw - 2, sh - 2), standardColour(LightGrey));
+    line(sw - 1, 0, sw - 1, sh - 1, Black);
+    line(sw - 2, 1, sw - 2, sh - 2, Black);
+    line(1, sh - 1, sw - 1, sh - 1, Black);
+    line(2, sh - 2, sw - 2, sh - 2, Black);
+    for (int i = 0; i < 3; ++i)
+        m_face.setPixel(at(i, i), standardColour(Grey));
+
+    // Groove round the strip and the list row, drawn with the strip's size as laid out.
+    {
+        const QRect s = m_geometry.stripAsLaidOut;
+        const float gw = float(s.width() + m.grooveExtraWidth), gh = float(s.height() + m.grooveExtraHeight);
+        m_face.frameBox(at(s.x() - 10, s.y() - 19), {float(s.x() - 10) + gw, float(s.y() - 19) + gh},
+                        standardColour(Black));
+        m_face.setPixel(at(s.x() + s.width() + m.grooveCornerRight, s.y() - 19), standardColour(Black));
+        m_face.setPixel(at(s.x() - 10, s.y() + s.height() + m.grooveCornerBelow), standardColour(Black));
+        m_face.frameBox(at(s.x() - 9, s.y() - 18), {float(s.x() - 9) + gw, float(s.y() - 18) + gh},
+                        standardColour(LightGrey));
+    }
+
+    // Shadows of the strip brackets: each bracket line one pixel right and down.
+    const int l = m_geometry.strip.x(), t = m_geometry.strip.y();
+    line(l + 18, t - 7, l + 18, t - 1, Black);
+    line(l + 18, t - 8, l + 68, t - 8, Black);
+    line(l + 106, t - 8, l + 158, t - 8, Black);
+    line(l + 157, t - 7, l + 157, t - 1, Black);
+    line(l + 192, t - 7, l + 192, t - 1, Black);
+    line(l + 192, t - 8, l + 213, t - 8, Black);
+    line(l + 241, t - 8, l + 263, t - 8, Black);
+    line(l + 262, t - 7, l + 262, t - 1, Black);
+
+    // Sunken edge of the option area.
+    const QRect o = m_geometry.optionArea;
+    line(o.x(), o.y() + o.height(), o.x() + o.width(), o.y() + o.height(), LightGrey);
+    line(o.x() + o.width(), o.y() + 1, o.x() + o.width(), o.y() + 1 + o.height(), LightGrey);
+
+    // Its caption, in the option area's own foreground colour and font.
+    const platform::Colour optionForeground = platform::rgb(0, 255, 255);
+    optionArea.line(at(m.modeUnderline.x(), m.modeUnderline.y()),
+                    at(m.modeUnderline.x() + m.modeUnderlineLength, m.modeUnderline.y()), optionForeground);
+    platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, QStringLiteral("Mode:"), optionAreaFont,
+                       optionForeground);
+
+    // Power button frame and lamp.
+    const QPoint p = m_geometry.powerButton;
+    const float fw = float(m.powerFrame.width()), fh = float(m.powerFrame.height());
+    m_face.frameBox(at(p.x() - 8, p.y() - 22), {float(p.x() - 8) + fw, float(p.y() - 22) + fh}, standardColour(Black));
+    m_face.frameBox(at(p.x() - 7, p.y() - 21), {float(p.x() - 7) + fw, float(p.y() - 21) + fh},
+                    standardColour(LightGrey));
+    const PointF lamp = at(p.x() + m.lampLeft, p.y() - 15);
+    m_face.filledBoxByExtent(lamp, 18, 10, standardColour(Green));
+    m_face.frameBox(lamp, {lamp.x + 18, lamp.y + 10}, standardColour(Black));
+
+    // The title, engraved: shadow, highlight, then the face's own grey on top.
+    const QFont titleFont = arial(20);
+    const QString title = QStringLiteral("Control Panel");
+    const int x = (sw - platform::textWidth(title, titleFont)) / 2 + 1;
+    text({x + 1, m.titleTop + 1}, title, titleFont, Black);
+    text({x - 1, m.titleTop - 1}, title, titleFont, LightGrey);
+    text({x, m.titleTop}, title, titleFont, Grey);
+
+    // Shadows of the bracket labels.
+    const QFont small = arial(9);
+    text({l + m.setupShadow, t - 15}, QStringLiteral("Setup"), small, Black);
+    text({l + m.testShadow, t - 15}, QStringLiteral("Test"), small, Black);
+
+    const int cx = (sw - platform::textWidth(CopyrightNotice, small)) / 2 + 1;
+    text({cx, m.copyrightTop}, CopyrightNotice, small, LightGrey);
+    text({cx + 1, m.copyrightTop + 1}, CopyrightNotice, small, Black);
+}
+
+void PanelFace::drawStripBrackets(int lineColour, int labelColour)
+{
+    const int l = m_geometry.strip.x(), t = m_geometry.strip.y();
+    const QFont small = arial(9);
+    line(l + 17, t - 8, l + 17, t - 2, lineColour);
+    line(l + 17, t - 9, l + 67, t - 9, lineColour);
+    text({l + m_metrics.setupFocus, t - 16}, QStringLiteral("Setup"), small, labelColour);
+    text({l + m_metrics.testFocus, t - 16}, QStringLiteral("Test"), small, labelColour);
+    line(l + 105, t - 9, l + 157, t - 9, lineColour);
+    line(l + 156, t - 8, l + 156, t - 2, lineColour);
+    line(l + 191, t - 8, l + 191, t - 2, lineColour);
+    line(l + 191, t - 9, l + 212, t - 9, lineColour);
+    line(l + 240, t - 9, l + 262, t - 9, lineColour);
+    line(l + 261, t - 8, l + 261, t - 2, lineColour);
+}
+
+void PanelFace::copyCornerScrews(const platform::Surface &screw)
+{
+    const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
+    using platform::RasterOp;
+    m_face.blockCopy({sw - 25, 9}, screw.width(), screw.height(), screw, {0, 0}, RasterOp::SrcCopy);
+    m_face.blockCopy({9, sh - 25}, screw.width(), screw.height(), screw, {0, 0}, RasterOp::SrcCopy);
+}
+
+void PanelFace::darkenLamp()
+{
+    const QPoint p = m_geometry.powerButton;
+    m_face.filledBoxByExtent(at(p.x() + m_metrics.lampLeft, p.y() - 15), 18, 10, standardColour(Black));
+}
+
+} // namespace rastly::panel

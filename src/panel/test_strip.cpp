@@ -1,0 +1,45 @@
+#include "test_strip.h"
+
+namespace rastly::panel {
+
+TestStrip::TestStrip(QWidget *parent) : PictureBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TestStrip::setStripPicture(const QImage &picture)
+{
+    m_picture = picture;
+    resizeSurface(picture.width(), picture.height(), platform::rgb(128, 128, 128));
+    setPicture(picture);
+}
+
+void TestStrip::markTest(int test)
+{
+    setPicture(m_picture);
+    const auto left = float((test - 1) * TilePitch + 2);
+    surface().frameBox({left, 2}, {left + 29, 2 + 21}, Foreground);
+    presentChanges();
+}
+
+void TestStrip::setFocusHandlers(std::function<void()> gained, std::function<void()> lost)
+{
+    m_focusGained = std::move(gained);
+    m_focusLost = std::move(lost);
+}
+
+void TestStrip::focusInEvent(QFocusEvent *event)
+{
+    PictureBox::focusInEvent(event);
+    if (m_focusGained)
+        m_focusGained();
+}
+
+void TestStrip::focusOutEvent(QFocusEvent *event)
+{
+    PictureBox::focusOutEvent(event);
+    if (m_focusLost)
+        m_focusLost();
+}
+
+} // namespace rastly::panel

@@ -1,0 +1,85 @@
+#include "help_viewer.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace rastly::platform {
+
+namespace {
+
+// Help files are small manuals; a larger file is read only this far.
+constexpr qint64 MaximumHelpFileSize = 4 * 1024 * 1024;
+
+QString contentsHtml(const HelpDocument &document)
+{
+    QString html = QStringLiteral("<h2>%1</h2><ul>").arg(document.title.toHtmlEscaped());
+    for (const HelpTopic &topic : document.topics)
+        if (!topic.keyword.isEmpty())
+            html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>")
+                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(topic.keyword)), topic.title.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+} // namespace
+
+HelpViewer::HelpViewer() = default;
+HelpViewer::~HelpViewer() = default;
+
+QWidget *HelpViewer::window() const { return m_window.get(); }
+
+void HelpViewer::ensureWindow()
+{
+    if (m_window)
+        return;
+    m_window = std::make_unique<QWidget>();
+    m_window->setObjectName(QStringLiteral("HelpViewer"));
+    m_window->resize(560, 480);
+    m_browser = new QTextBrowser(m_window.get());
+    m_browser->setOpenLinks(false);
+    QObject::connect(m_browser, &QTextBrowser::anchorClicked, m_window.get(), [this](const QUrl &url) {
+        if (url.scheme() == QLatin1String("topic"))
+            showTopic(QUrl::fromPercentEncoding(url.path().toLatin1()));
+    });
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+}
+
+bool HelpViewer::WinHelp(const QString &helpFile, HelpCommand command, const QString &keyword)
+{
+    if (command == HelpCommand::Quit) {
+        if (m_window)
+            m_window->close();
+        return true;
+    }
+    ensureWindow();
+    QFile file(helpFile);
+    const bool readable = file.open(QIODevice::ReadOnly);
+    m_document = readable ? parseHelpDocument(QString::fromUtf8(file.read(MaximumHelpFileSize))) : HelpDocument();
+    if (m_document.title.isEmpty())
+        m_document.title = QStringLiteral("Help");
+
+    if (readable)
+        showTopic(command == HelpCommand::Key ? keyword : QString());
+    else
+        m_browser->setHtml(QStringLiteral("<p>The help file %1 cannot be read.</p>").arg(helpFile.toHtmlEscaped()));
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return readable;
+}
+
+void HelpViewer::showTopic(const QString &keyword)
+{
+    const HelpTopic *topic = m_document.topic(keyword);
+    if (!topic)
+        topic = m_document.index();
+    m_currentKeyword = topic ? topic->keyword : QString();
+    m_browser->setHtml(topic ? topicHtml(*topic) : contentsHtml(m_document));
+    m_window->setWindowTitle(topic ? m_document.title + QStringLiteral(" \u2013 ") + topic->title : m_document.title);
+}
+
+} // namespace rastly::platform

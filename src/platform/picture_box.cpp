@@ -1,0 +1,60 @@
+#include "picture_box.h"
+
+#include <QPainter>
+
+namespace rastly::platform {
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::resizeSurface(int width, int height, Colour background)
+{
+    m_surface = Surface(width, height);
+    m_surface.filledBox({0, 0}, {float(width - 1), float(height - 1)}, background);
+    m_surface.takeChangedRect();
+    m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), width, height, m_surface.bytesPerLine(),
+                     QImage::Format_RGB32);
+    update();
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    const Surface source = surfaceFromImage(picture);
+    m_surface.blockCopy({0, 0}, source.width(), source.height(), source, {0, 0}, RasterOp::SrcCopy);
+    presentChanges();
+}
+
+void PictureBox::presentChanges(bool immediately)
+{
+    const Rect changed = m_surface.takeChangedRect();
+    if (changed.isEmpty())
+        return;
+    const QRect area(changed.left, changed.top, changed.width(), changed.height());
+    if (immediately)
+        repaint(area);
+    else
+        update(area);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_image);
+}
+
+Surface surfaceFromImage(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    Surface surface(pixels.width(), pixels.height());
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            surface.setPixel({float(x), float(y)}, rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+    }
+    surface.takeChangedRect();
+    return surface;
+}
+
+} // namespace rastly::platform

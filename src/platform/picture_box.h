@@ -1,0 +1,36 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace rastly::platform {
+
+// A control that shows a persistent drawing surface of its own size; what is drawn on the
+// surface stays until drawn over, and reaches the screen when presented.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Gives the box a new surface of the size, filled with the colour.
+    void resizeSurface(int width, int height, Colour background);
+    Surface &surface() { return m_surface; }
+    const Surface &surface() const { return m_surface; }
+    // Copies an image onto the surface at its top-left corner.
+    void setPicture(const QImage &picture);
+    // Sends what was drawn since the last call to the screen; at once when immediately is set.
+    void presentChanges(bool immediately = false);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Surface m_surface;
+    QImage m_image; // the surface's pixels, not a copy
+};
+
+// The image's pixels on a surface of the same size.
+Surface surfaceFromImage(const QImage &image);
+
+} // namespace rastly::platform
