@@ -67,6 +67,12 @@ RasCpnl::RasCpnl(patterns::SharedSettings &settings, patterns::TestRoutines &rou
     placeControls();
 }
 
+RasCpnl::~RasCpnl()
+{
+    // Hiding while the window is taken down moves the focus; the face is gone by then.
+    m_picture1->setFocusHandlers({}, {});
+}
+
 void RasCpnl::createControls()
 {
     m_picture1 = new TestStrip(this);

@@ -29,6 +29,7 @@ class RasCpnl : public QDialog, public patterns::PanelControls {
 public:
     RasCpnl(patterns::SharedSettings &settings, patterns::TestRoutines &routines, patterns::TestHelp &help,
             DisplayWindow &display);
+    ~RasCpnl() override;
 
     // The start-up of the whole program; false when it was refused and must end with failure.
     bool load();

@@ -46,6 +46,11 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patt
     });
 }
 
+Ras::~Ras()
+{
+    m_cursor.setVisibilityListener({});
+}
+
 bool Ras::loadDisplay()
 {
     QScreen *screen = QGuiApplication::primaryScreen();

@@ -33,6 +33,7 @@ class Ras : public QWidget, public panel::DisplayWindow {
 public:
     Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
         patterns::TestRoutines &routines);
+    ~Ras() override;
 
     // Draws the current test again, as the window system asks when the window is exposed.
     void Repaint();

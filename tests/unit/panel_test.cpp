@@ -1,0 +1,348 @@
+#include "app/program.h"
+#include "patterns/color_bars.h"
+#include "resources/standard_colours.h"
+#include "support/program_directory.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace rastly::panel {
+namespace {
+
+using platform::rgb;
+using resources::standardColour;
+
+struct LoadedPanel : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
+        QTest::qWait(20);
+    }
+    RasCpnl &panel() { return program.panel(); }
+    patterns::SharedSettings &settings() { return program.settings(); }
+    platform::Surface &display() { return program.display().surface(); }
+
+    // Chooses a test in the list as the user would.
+    void choose(int test) { panel().Combo1()->select(test - 1); }
+    // Lets a deferred redraw run.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !program.display().Timer2().isActive(); }, 1000));
+    }
+
+    rastly::testing::ProgramDirectory directory;
+    app::Program program{directory.path()};
+};
+
+TEST_F(LoadedPanel, LoadLeavesTheStartingState)
+{
+    const patterns::SharedSettings &s = settings();
+    EXPECT_FALSE(s.Busy);
+    EXPECT_EQ(s.CurrentTest, 8);
+    EXPECT_TRUE(s.TopicHelp);
+    EXPECT_FALSE(s.ScaledPanel);
+    EXPECT_EQ(s.PanelCheckState[patterns::BarsChecks], (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(s.BarColorOrder, (std::array<int, 6>{13, 12, 14, 10, 11, 9}));
+    EXPECT_EQ((std::array<int, 5>{s.PurityColor, s.DotsDensity, s.LinesDensity, s.RatioDetail, s.BalanceLevel}),
+              (std::array<int, 5>{1, 2, 2, 2, 1}));
+    EXPECT_EQ(s.HelpFilePath, directory.helpFile());
+    EXPECT_EQ(panel().LastListIndex(), 7);
+    EXPECT_EQ(panel().Combo1()->count(), 8);
+    EXPECT_EQ(panel().Combo1()->itemText(0), QStringLiteral("Color Purity/Scales"));
+    EXPECT_EQ(panel().Combo1()->currentText(), QStringLiteral("Color bars"));
+    EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
+    EXPECT_EQ(panel().windowModality(), Qt::WindowModal);
+    EXPECT_EQ(panel().size(), QSize(345, 193));
+    EXPECT_EQ(panel().pos(), QPoint(147, 71)); // (640 - 345) / 2, (480 - 193) / 4
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_TRUE(program.display().isVisible());
+    EXPECT_EQ(panel().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(program.display().cursor().shape(), Qt::ArrowCursor);
+    // The colour bars' options, and the mark on tile 8.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(panel().Check1(i)->value(), 1);
+    EXPECT_FALSE(panel().Check2()->isVisibleTo(&panel()));
+    EXPECT_TRUE(panel().Command4()->isVisibleTo(&panel()));
+    EXPECT_EQ(panel().Picture1()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192));
+    EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
+}
+
+TEST_F(LoadedPanel, ControlsSitAtTheirPlaces)
+{
+    EXPECT_EQ(panel().Picture1()->geometry(), QRect(33, 55, 279, 26));
+    EXPECT_EQ(panel().Combo1()->geometry(), QRect(96, 85, 153, 20));
+    EXPECT_EQ(panel().Command2()->geometry(), QRect(33, 85, 46, 20));
+    EXPECT_EQ(panel().Command3()->geometry(), QRect(266, 85, 46, 20));
+    EXPECT_EQ(panel().Command1()->geometry(), QRect(36, 139, 46, 22));
+    EXPECT_EQ(panel().Picture4()->geometry(), QRect(104, 116, 209, 55));
+    EXPECT_EQ(panel().Command4()->geometry(), QRect(13, 23, 41, 21));
+    EXPECT_EQ(panel().Check2()->geometry(), QRect(5, 25, 60, 17));
+    EXPECT_EQ(panel().Check1(1)->geometry(), QRect(68, 19, 106, 16));
+    EXPECT_EQ(panel().Option1(2)->geometry(), QRect(68, 35, 47, 17));
+    EXPECT_EQ(panel().Picture2()->geometry(), QRect(320, 168, 16, 16));
+    EXPECT_EQ(panel().Picture3()->geometry(), QRect(9, 9, 16, 16));
+    EXPECT_EQ(panel().Line1()[0], QLine(96, 105, 249, 105));
+    EXPECT_EQ(panel().Line1()[1], QLine(249, 105, 249, 84));
+    EXPECT_EQ(panel().Command2()->text(), QStringLiteral("he&lp"));
+    EXPECT_EQ(panel().Command4()->text(), QStringLiteral("shif&t"));
+
+    // The tab order of the table.
+    const QWidget *expected[] = {panel().Picture1(), panel().Combo1(),  panel().Command4(), panel().Check2(),
+                                 panel().Check1(0), panel().Check1(1), panel().Check1(2),  panel().Option1(0),
+                                 panel().Option1(1), panel().Option1(2), panel().Command2(), panel().Command3(),
+                                 panel().Command1(), panel().Picture2(), panel().Picture3(), panel().Picture4()};
+    for (std::size_t i = 1; i < std::size(expected); ++i)
+        EXPECT_EQ(expected[i - 1]->nextInFocusChain(), expected[i]) << "after control " << i - 1;
+}
+
+TEST_F(LoadedPanel, FaceAtKeyPixels)
+{
+    const platform::Surface &f = panel().face();
+    const struct {
+        int x, y, colour;
+    } pixels[] = {
+        {0, 0, 8},     {1, 1, 8},     {2, 2, 8},     {3, 0, 7},     {0, 100, 7},   {1, 100, 7},
+        {344, 100, 0}, {343, 100, 0}, {100, 192, 0}, {100, 191, 0}, {344, 0, 0},   {3, 3, 8},
+        // The groove round the strip and the list.
+        {23, 36, 0},   {320, 109, 0}, {24, 37, 7},   {321, 110, 7}, {321, 36, 0},  {23, 110, 0},
+        {100, 36, 0},  {100, 37, 7},  {100, 109, 0}, {100, 110, 7}, {22, 36, 8},   {322, 110, 8},
+        // The brackets' shadows, the option area's sunken edge.
+        {51, 48, 0},   {51, 54, 0},   {51, 55, 8},   {51, 47, 0},   {101, 47, 0},  {102, 47, 8},
+        {104, 171, 7}, {313, 171, 7}, {313, 117, 7}, {313, 172, 7},
+        // The power button's frames and the green lamp with its black outline.
+        {28, 117, 0},  {88, 167, 0},  {29, 118, 7},  {89, 168, 7},  {50, 124, 0},  {68, 134, 0},
+        {51, 125, 10}, {67, 133, 10},
+    };
+    for (const auto &p : pixels)
+        EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;
+
+    // Screw heads at the four corners, 9 pixels from the edges.
+    const platform::Surface &screw = panel().Picture3()->surface();
+    for (const auto &[x, y] : {std::pair{320, 9}, {9, 168}})
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 16; ++dx)
+                ASSERT_EQ(f.pixel(x + dx, y + dy), screw.pixel(dx, dy)) << x << "," << y;
+
+    // "Mode:" underlined in the option area.
+    const platform::Surface &options = panel().Picture4()->surface();
+    EXPECT_EQ(options.pixel(14, 15), rgb(0, 255, 255));
+    EXPECT_EQ(options.pixel(52, 15), rgb(0, 255, 255));
+    EXPECT_EQ(options.pixel(53, 15), rgb(0, 0, 0));
+}
+
+TEST_F(LoadedPanel, StripBracketsFollowTheFocusColours)
+{
+    for (const auto &[line, label] : {std::pair{15, 14}, {7, 7}}) {
+        panel().DrawStripBrackets(line, label);
+        const platform::Surface &f = panel().face();
+        EXPECT_EQ(f.pixel(50, 46), standardColour(line));  // top of the "Setup" bracket
+        EXPECT_EQ(f.pixel(50, 53), standardColour(line));  // its tick
+        EXPECT_EQ(f.pixel(294, 53), standardColour(line)); // the "Test" bracket's right tick
+        EXPECT_EQ(f.pixel(51, 47), standardColour(0));     // the shadow stays
+    }
+}
+
+TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
+{
+    choose(2);
+    EXPECT_EQ(settings().CurrentTest, 2);
+    EXPECT_EQ(panel().LastListIndex(), 1);
+    EXPECT_EQ(panel().Option1(0)->text(), QStringLiteral("&High"));
+    EXPECT_EQ(panel().Option1(0)->x(), 133);
+    EXPECT_TRUE(panel().Option1(1)->isChecked());
+    EXPECT_EQ(panel().Check1(0)->text(), QStringLiteral("&Red"));
+    EXPECT_FALSE(panel().Command4()->isVisibleTo(&panel()));
+    EXPECT_EQ(panel().Picture1()->surface().pixel(35 + 2, 2), rgb(0, 192, 192));
+    EXPECT_NE(panel().Picture1()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192)) << "the old mark is gone";
+    EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0)) << "test 2 clears the display first";
+    EXPECT_TRUE(panel().Picture1()->hasFocus());
+
+    // Choosing the same test again redraws nothing but still moves the focus to the strip.
+    display().setPixel({5, 5}, rgb(1, 2, 3));
+    panel().Combo1()->setFocus();
+    choose(2);
+    EXPECT_EQ(display().pixel(5, 5), rgb(1, 2, 3));
+    EXPECT_TRUE(panel().Picture1()->hasFocus());
+}
+
+TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
+{
+    int *const kept[] = {&settings().PurityColor, &settings().DotsDensity, &settings().LinesDensity,
+                         &settings().RatioDetail, &settings().BalanceLevel};
+    for (int test = 1; test <= 5; ++test) {
+        choose(test);
+        panel().Option1(2)->click();
+        EXPECT_EQ(*kept[test - 1], 3) << "test " << test;
+        // Clicking it again changes nothing and draws nothing: the strip's mark is not redone.
+        panel().Picture1()->surface().setPixel({0, 0}, rgb(1, 2, 3));
+        panel().Option1(2)->click();
+        EXPECT_EQ(panel().Picture1()->surface().pixel(0, 0), rgb(1, 2, 3)) << "test " << test;
+    }
+    // Only the chosen test's setting moved.
+    choose(2);
+    EXPECT_TRUE(panel().Option1(2)->isChecked());
+
+    // On the bars an option click (from code) redraws at once.
+    choose(8);
+    display().setPixel({0, 0}, rgb(1, 2, 3));
+    panel().Option1(0)->select();
+    EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
+}
+
+TEST_F(LoadedPanel, CheckBoxChangesAreStoredByTheTableAndRedrawLater)
+{
+    const struct {
+        int test;
+        int index;
+        int row; // -1 when nothing is stored
+        int column;
+    } cases[] = {{1, 2, 0, 2}, {2, 0, 1, 0}, {3, 1, 2, 1}, {4, 0, -1, 0}, {5, 2, -1, 0}, {6, 1, 3, 1}, {8, 0, 4, 0}};
+    for (const auto &c : cases) {
+        choose(c.test);
+        if (c.test == 1) {
+            panel().Check2()->setValue(1); // the scales show the colour check boxes
+            settle();
+        }
+        const auto before = settings().PanelCheckState;
+        auto *box = panel().Check1(c.index);
+        box->setValue(1 - box->value());
+        auto expected = before;
+        if (c.row >= 0)
+            expected[c.row][c.column] = box->value();
+        EXPECT_EQ(settings().PanelCheckState, expected) << "test " << c.test;
+        EXPECT_TRUE(program.display().Timer2().isActive()) << "test " << c.test;
+        settle();
+    }
+}
+
+TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
+{
+    panel().Check1(1)->setValue(0);
+    EXPECT_FALSE(panel().Check1(2)->isVisibleTo(&panel()));
+    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][2], 1) << "its value is kept";
+    settle();
+    platform::Surface expected(640, 480);
+    patterns::renderColorBars(expected, {true, false, true, settings().BarColorOrder});
+    EXPECT_EQ(display().pixel(40, 100), expected.pixel(40, 100));
+    EXPECT_EQ(display().pixel(40, 100), rgb(255, 0, 255));
+    panel().Check1(1)->setValue(1);
+    EXPECT_TRUE(panel().Check1(2)->isVisibleTo(&panel()));
+}
+
+TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
+{
+    choose(7);
+    display().filledBox({0, 0}, {639, 479}, rgb(0, 0, 0));
+    display().setPixel({3, 4}, rgb(255, 255, 255));
+    panel().Check1(0)->setValue(1);
+    EXPECT_EQ(display().pixel(0, 0), rgb(255, 255, 255));
+    EXPECT_EQ(display().pixel(639, 479), rgb(255, 255, 255));
+    EXPECT_EQ(display().pixel(3, 4), rgb(0, 0, 0));
+    EXPECT_EQ(settings().PanelCheckState[patterns::ResolutionAndTypeChecks][2], 1);
+    EXPECT_FALSE(program.display().Timer2().isActive()) << "no redraw";
+    EXPECT_EQ(display().state(), platform::DrawingState{});
+    EXPECT_FALSE(settings().Busy);
+    panel().Check1(0)->setValue(0);
+    EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0));
+    EXPECT_EQ(display().pixel(3, 4), rgb(255, 255, 255));
+}
+
+TEST_F(LoadedPanel, Check2IsKeptForTestsOneAndThreeAndReconfigures)
+{
+    choose(3);
+    panel().Check2()->setValue(1);
+    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][1], 1);
+    EXPECT_FALSE(panel().Option1(0)->isVisibleTo(&panel())) << "Active hides the density";
+    EXPECT_TRUE(program.display().Timer2().isActive());
+    choose(1);
+    EXPECT_EQ(panel().Check2()->value(), 0) << "test 1 keeps its own Scales";
+    panel().Check2()->setValue(1);
+    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][0], 1);
+    EXPECT_TRUE(panel().Check1(0)->isVisibleTo(&panel()));
+}
+
+TEST_F(LoadedPanel, BusyHandlersIgnoreTheirEvents)
+{
+    settings().Busy = true;
+    panel().Combo1()->select(1);
+    panel().Check1(0)->setValue(0);
+    panel().Command4()->click();
+    settings().Busy = false;
+    EXPECT_EQ(settings().CurrentTest, 8);
+    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][0], 1);
+    EXPECT_EQ(settings().BarColorOrder, patterns::SharedSettings().BarColorOrder);
+    EXPECT_FALSE(program.display().Timer2().isActive());
+}
+
+TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
+{
+    panel().Command4()->click();
+    EXPECT_EQ(settings().BarColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
+    EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 255));
+}
+
+TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
+{
+    panel().Command2()->click();
+    ASSERT_NE(program.helpViewer().window(), nullptr);
+    EXPECT_TRUE(program.helpViewer().window()->isVisible());
+    EXPECT_EQ(program.helpViewer().currentKeyword(), QString());
+    EXPECT_TRUE(settings().TopicHelp);
+    // The viewer is not blocked by the modal panel.
+    EXPECT_FALSE(QGuiApplication::modalWindow() &&
+                 program.helpViewer().window()->windowHandle()->isAncestorOf(QGuiApplication::modalWindow()));
+    EXPECT_TRUE(program.helpViewer().window()->isEnabled());
+}
+
+TEST_F(LoadedPanel, HideEndsTheModalShowingAndPowerPutsOutTheLamp)
+{
+    panel().Command1()->click();
+    EXPECT_EQ(panel().face().pixel(55, 128), rgb(0, 0, 0));
+    EXPECT_EQ(panel().face().pixel(50, 124), rgb(0, 0, 0));
+    panel().Command3()->click();
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_TRUE(program.display().isVisible());
+}
+
+TEST_F(LoadedPanel, ClosingThePanelClosesTheHelpViewer)
+{
+    panel().Command2()->click();
+    ASSERT_TRUE(program.helpViewer().window()->isVisible());
+    panel().close();
+    EXPECT_FALSE(program.helpViewer().window()->isVisible());
+    EXPECT_FALSE(panel().isVisible());
+}
+
+TEST(PanelStart, WithoutTheHelpFileShowsTheMessageAndFails)
+{
+    QTemporaryDir empty;
+    app::Program program(empty.path());
+    QString message;
+    // The start-up lets messages through before the box opens: wait for it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        message = box->text();
+        EXPECT_EQ(box->windowTitle(), patterns::AppTitle);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(5);
+    EXPECT_FALSE(program.start());
+    EXPECT_EQ(message, QString::fromUtf8("\nSorry, but for RAS\u00B7T\u00B7LY to operate properly, both\n\n"
+                                         "RASTLY.EXE and RASTLY.HLP must be in the same directory.\n"));
+    EXPECT_FALSE(program.panel().isVisible());
+}
+
+} // namespace
+} // namespace rastly::panel
