@@ -24,6 +24,16 @@ const HelpTopic *HelpDocument::index() const
     return nullptr;
 }
 
+namespace {
+
+// Whether the line is the directive, alone or followed by a space and its words.
+bool isDirective(const QString &line, QLatin1String directive)
+{
+    return line.startsWith(directive) && (line.size() == directive.size() || line.at(directive.size()) == QLatin1Char(' '));
+}
+
+} // namespace
+
 HelpDocument parseHelpDocument(const QString &text)
 {
     HelpDocument document;
@@ -34,13 +44,13 @@ HelpDocument parseHelpDocument(const QString &text)
             line.chop(1);
         if (line.startsWith(QLatin1Char('#')))
             continue;
-        if (line.startsWith(QLatin1String("@title "))) {
-            document.title = line.mid(7).trimmed();
-        } else if (line.startsWith(QLatin1String("@index"))) {
+        if (isDirective(line, QLatin1String("@title"))) {
+            document.title = line.mid(6).trimmed();
+        } else if (isDirective(line, QLatin1String("@index"))) {
             document.topics.push_back({QString(), line.mid(6).trimmed(), QString()});
             current = &document.topics.back();
-        } else if (line.startsWith(QLatin1String("@topic "))) {
-            const QString rest = line.mid(7).trimmed();
+        } else if (isDirective(line, QLatin1String("@topic"))) {
+            const QString rest = line.mid(6).trimmed();
             const qsizetype space = rest.indexOf(QLatin1Char(' '));
             const QString keyword = space < 0 ? rest : rest.left(space);
             const QString title = space < 0 ? rest : rest.mid(space + 1).trimmed();

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 namespace rastly::panel {

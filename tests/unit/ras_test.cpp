@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
