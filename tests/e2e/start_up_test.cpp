@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <sstream>
 
@@ -50,14 +52,17 @@ struct ScreenCase {
     const char *scaleFactor; // QT_SCALE_FACTOR, or empty
 };
 
-// The control panel's window: the shown window titled as the program that is not full-screen.
-std::optional<XvfbServer::WindowInfo> panelWindow(const XvfbServer &server)
+// The shown window titled as the program that is not full-screen and, when given, has this
+// width: the control panel or a message box.
+std::optional<XvfbServer::WindowInfo> smallWindow(const XvfbServer &server, int width = 0)
 {
     for (const XvfbServer::WindowInfo &w : server.shownWindows())
-        if (w.title == AppTitle && w.width < server.width())
+        if (w.title == AppTitle && w.width < server.width() && (width == 0 || w.width == width))
             return w;
     return std::nullopt;
 }
+
+std::optional<XvfbServer::WindowInfo> panelWindow(const XvfbServer &server) { return smallWindow(server); }
 
 class StartsWithTheColourBars : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -66,10 +71,10 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixelUnderTheCentredPan
     const ScreenCase c = GetParam();
     XvfbServer server(c.width, c.height);
     ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
-    std::map<std::string, std::string> environment;
+    ProgramStart start;
     if (*c.scaleFactor)
-        environment["QT_SCALE_FACTOR"] = c.scaleFactor;
-    ProgramProcess program(server, environment);
+        start.environment["QT_SCALE_FACTOR"] = c.scaleFactor;
+    ProgramProcess program(server, start);
 
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); })) << "no control panel";
@@ -132,6 +137,81 @@ TEST(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
     const std::optional<int> status = program.waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "the program did not end after OK";
     EXPECT_NE(*status, 0);
+}
+
+// Ends a start refused with a message box: OK pressed, the program's status.
+std::optional<int> statusAfterTheMessage(XvfbServer &server, ProgramProcess &program, int notWidth)
+{
+    std::optional<XvfbServer::WindowInfo> box;
+    const bool shown = waitUntil([&] {
+        box = smallWindow(server);
+        return box && box->width != notWidth;
+    });
+    if (!shown)
+        return std::nullopt;
+    server.pressKey(box->id, "Return");
+    return program.waitForExit(10s);
+}
+
+TEST(RefusesAStartWithoutTheHelpFile, WithItsMessageAndAFailureStatus)
+{
+    // The program alone in a directory of its own.
+    char folder[] = "/tmp/rastly-alone-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string alone = std::string(folder) + "/rastly";
+    std::filesystem::copy_file(RASTLY_BINARY, alone);
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    {
+        ProgramProcess program(server, {.binary = alone});
+        const std::optional<int> status = statusAfterTheMessage(server, program, 345);
+        ASSERT_TRUE(status.has_value()) << "no message, or the program did not end after OK";
+        EXPECT_NE(*status, 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(InstalledProgram, FindsItsHelpFileThroughTheCommandLink)
+{
+    char folder[] = "/tmp/rastly-prefix-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string install = std::string("cmake --install '") + RASTLY_BUILD_DIR + "' --prefix '" + folder +
+                                "' > /dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    {
+        ProgramProcess program(server, {.binary = std::string(folder) + "/bin/rastly", .workingDirectory = "/"});
+        EXPECT_TRUE(waitUntil([&] { return smallWindow(server, 345).has_value(); })) << "no panel";
+        EXPECT_FALSE(program.waitForExit(200ms).has_value());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ClosingThePanel, EndsTheProgramWithSuccess)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    ProgramProcess program(server);
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); }));
+    server.closeWindow(panel->id);
+    const std::optional<int> status = program.waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(*status, 0);
+}
+
+TEST(ScaledLayout, OnA120DpiDesktopThePanelIs431By241Centred)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    ProgramProcess program(server, {.environment = {{"QT_ENABLE_HIGHDPI_SCALING", "0"}, {"QT_FONT_DPI", "120"}}});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); }));
+    EXPECT_EQ(panel->width, 431);
+    EXPECT_EQ(panel->height, 241);
+    EXPECT_EQ(panel->x, 104);
+    EXPECT_EQ(panel->y, 59);
 }
 
 } // namespace

@@ -167,7 +167,20 @@ void XvfbServer::pressKey(unsigned long window, const char *keyName) const
     XSync(m_display, False);
 }
 
-ProgramProcess::ProgramProcess(const XvfbServer &server, const std::map<std::string, std::string> &environment)
+void XvfbServer::closeWindow(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+}
+
+ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &start)
 {
     char runtime[] = "/tmp/rastly-e2e-XXXXXX";
     if (mkdtemp(runtime))
@@ -181,12 +194,17 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const std::map<std::str
     values.erase("QT_QPA_PLATFORM");
     values["DISPLAY"] = server.name();
     values["XDG_RUNTIME_DIR"] = m_runtimeDir;
-    for (const auto &[key, value] : environment)
+    for (const auto &[key, value] : start.environment)
         values[key] = value;
     std::vector<std::string> env;
     for (const auto &[key, value] : values)
         env.push_back(key + "=" + value);
-    m_pid = spawn({RASTLY_BINARY}, env, nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!start.workingDirectory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, start.workingDirectory.c_str());
+    m_pid = spawn({start.binary}, env, &actions);
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 ProgramProcess::~ProgramProcess()

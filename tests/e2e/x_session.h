@@ -39,6 +39,8 @@ public:
     std::optional<unsigned long> findWindow(const std::string &title) const;
     // Gives the window the keyboard focus and presses and releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;
+    // Asks the window to close, as a window manager's close button does.
+    void closeWindow(unsigned long window) const;
 
 private:
     int m_width;
@@ -48,10 +50,16 @@ private:
     Display *m_display = nullptr;
 };
 
-// The program started on a server, with its own runtime directory and extra environment.
+struct ProgramStart {
+    std::map<std::string, std::string> environment = {}; // added to the test's own
+    std::string binary = RASTLY_BINARY;
+    std::string workingDirectory = {}; // the test's own when empty
+};
+
+// The program started on a server, with its own runtime directory.
 class ProgramProcess {
 public:
-    ProgramProcess(const XvfbServer &server, const std::map<std::string, std::string> &environment = {});
+    explicit ProgramProcess(const XvfbServer &server, const ProgramStart &start = {});
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess &) = delete;
     ProgramProcess &operator=(const ProgramProcess &) = delete;
