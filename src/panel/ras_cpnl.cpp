@@ -306,17 +306,7 @@ void RasCpnl::DrawCornerScrews()
     presentFace();
 }
 
-void RasCpnl::presentFace(bool immediately)
-{
-    const platform::Rect changed = m_face.takeChangedRect();
-    if (changed.isEmpty())
-        return;
-    const QRect area(changed.left, changed.top, changed.width(), changed.height());
-    if (immediately)
-        repaint(area);
-    else
-        update(area);
-}
+void RasCpnl::presentFace(bool immediately) { platform::presentSurfaceChanges(*this, m_face, immediately); }
 
 void RasCpnl::setPointer(platform::Pointer pointer) { setCursor(platform::cursorShapeOf(pointer)); }
 

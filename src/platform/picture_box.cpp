@@ -26,16 +26,18 @@ void PictureBox::setPicture(const QImage &picture)
     presentChanges();
 }
 
-void PictureBox::presentChanges(bool immediately)
+void PictureBox::presentChanges(bool immediately) { presentSurfaceChanges(*this, m_surface, immediately); }
+
+void presentSurfaceChanges(QWidget &widget, Surface &surface, bool immediately)
 {
-    const Rect changed = m_surface.takeChangedRect();
+    const Rect changed = surface.takeChangedRect();
     if (changed.isEmpty())
         return;
     const QRect area(changed.left, changed.top, changed.width(), changed.height());
     if (immediately)
-        repaint(area);
+        widget.repaint(area);
     else
-        update(area);
+        widget.update(area);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -30,6 +30,10 @@ private:
     QImage m_image; // the surface's pixels, not a copy
 };
 
+// Sends what was drawn on a widget's surface since the last call to the screen, and nothing
+// more; at once when immediately is set, otherwise with the next paint.
+void presentSurfaceChanges(QWidget &widget, Surface &surface, bool immediately);
+
 // The image's pixels on a surface of the same size.
 Surface surfaceFromImage(const QImage &image);
 
