@@ -408,6 +408,7 @@ void RasCpnl::powerOff()
 {
     PanelFace(m_face, m_faceMetrics, faceGeometry()).darkenLamp();
     presentFace(true);
+    m_routines.PowerOffCollapse();
 }
 
 void RasCpnl::helpIndex()

@@ -62,6 +62,7 @@ public:
     int check2Value() const override { return m_check2->value(); }
     void setPointer(platform::Pointer pointer) override;
     void markStripTile(int test) override { m_picture1->markTest(test); }
+    void hidePanel() override { hide(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,12 @@
 
 namespace rastly::patterns {
 
+// How soon presented changes reach the screen.
+enum class Present {
+    WithNextPaint, // when the window system next paints: at the next message pass
+    Now,           // before returning, without letting other messages through
+};
+
 // What the drawing routines need of the display window.
 class DisplayTarget {
 public:
@@ -12,11 +18,17 @@ public:
 
     virtual platform::Surface &surface() = 0;
     // Sends what was drawn since the last call to the screen, and nothing more.
-    virtual void presentChanges() = 0;
+    virtual void presentChanges(Present when = Present::WithNextPaint) = 0;
     virtual void setPointer(platform::Pointer pointer) = 0;
     virtual bool isCrosshairVisible() const = 0;
+    // Shows the four crosshair lines in the colour, then their readout.
+    virtual void showCrosshair(platform::Colour colour) = 0;
     // Hides the four crosshair lines and their readout.
     virtual void hideCrosshair() = 0;
+    // The hidden picture holding the readability test's tile.
+    virtual const platform::Surface &readabilityTile() const = 0;
+    // Starts the exit timer, whose tick closes the help and ends the program.
+    virtual void enableTimer1() = 0;
 };
 
 } // namespace rastly::patterns

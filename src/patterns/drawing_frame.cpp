@@ -6,13 +6,20 @@ namespace rastly::patterns {
 
 using platform::Pointer;
 
-DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel)
+DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel,
+                           PassBeforeDrawing pass)
     : m_settings(settings), m_display(display), m_panel(panel), m_savedState(display.surface().state())
 {
     m_settings.Busy = true;
     m_panel.setPointer(Pointer::Hourglass);
     m_display.setPointer(Pointer::Hourglass);
     // What an earlier step drew (a clear) reaches the screen with this pass.
+    if (pass == PassBeforeDrawing::Once)
+        letMessagesThrough();
+}
+
+void DrawingFrame::letMessagesThrough()
+{
     m_display.presentChanges();
     platform::letWaitingMessagesThrough();
 }

@@ -6,17 +6,24 @@
 
 namespace rastly::patterns {
 
+// Whether a drawing frame lets the waiting messages through before the drawing.
+enum class PassBeforeDrawing { Once, None };
+
 // The frame every drawing routine runs in. Construction sets Busy, shows the hourglass on the
-// panel and then the display, and lets the waiting messages through once; destruction presents
-// what was drawn, restores the drawing state, puts both pointers back and clears Busy.
+// panel and then the display, and lets the waiting messages through once (unless told not to);
+// destruction presents what was drawn, restores the drawing state, puts both pointers back and
+// clears Busy.
 class DrawingFrame {
 public:
-    DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel);
+    DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel,
+                 PassBeforeDrawing pass = PassBeforeDrawing::Once);
     ~DrawingFrame();
     DrawingFrame(const DrawingFrame &) = delete;
     DrawingFrame &operator=(const DrawingFrame &) = delete;
 
     platform::Surface &surface() { return m_display.surface(); }
+    // Shows what was drawn since the last pass and lets the waiting messages through once.
+    void letMessagesThrough();
 
 private:
     SharedSettings &m_settings;

@@ -15,6 +15,7 @@ public:
     virtual void setPointer(platform::Pointer pointer) = 0;
     // Removes the earlier mark from the test strip and marks the tile of the test.
     virtual void markStripTile(int test) = 0;
+    virtual void hidePanel() = 0;
 };
 
 } // namespace rastly::patterns

@@ -8,9 +8,9 @@
 
 namespace rastly::patterns {
 
-// The drawing routines of the catalogue and the entry point that brings the display up to date
-// with the current test. They read the shared settings and the panel's controls, and draw on
-// the display.
+// The drawing routines of the catalogue, the entry point that brings the display up to date
+// with the current test, and the power-off picture. They read the shared settings and the
+// panel's controls, and draw on the display.
 class TestRoutines {
 public:
     TestRoutines(SharedSettings &settings, DisplayTarget &display, PanelControls &panel);
@@ -20,9 +20,23 @@ public:
     void drawTestRoutine(int test);
     platform::Colour CurrentTestColor() const;
 
+    void DrawPurityScales();
+    void DrawDotGrid();
+    void DrawLineGrid();
+    void DrawAspectCircles();
+    void DrawWhiteBalance();
+    void DrawResolutionLines();
+    void DrawReadabilityText();
     void DrawColorBars();
+    void DrawStudioBars();
+
+    // Hides the panel, collapses the picture to a dot and starts the exit timer. Busy stays
+    // set from here to the end of the program.
+    void PowerOffCollapse();
 
 private:
+    bool checked(int index) const { return m_panel.check1Value(index) != 0; }
+
     SharedSettings &m_settings;
     DisplayTarget &m_display;
     PanelControls &m_panel;

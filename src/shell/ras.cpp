@@ -4,6 +4,7 @@
 
 #include "patterns/test_routines.h"
 #include "resources/bitmaps.h"
+#include "resources/readability_tile.h"
 #include "platform/stop_message.h"
 
 #include <QCloseEvent>
@@ -19,9 +20,9 @@
 namespace rastly::shell {
 
 Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
-         patterns::TestRoutines &routines)
+         patterns::TestRoutines &routines, patterns::TestHelp &help)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
-      m_panel(panel), m_routines(routines)
+      m_panel(panel), m_routines(routines), m_help(help), m_picture1(resources::ReadabilityTile())
 {
     setObjectName(QStringLiteral("Ras"));
     setWindowTitle(patterns::AppTitle);
@@ -37,6 +38,14 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patt
     m_label1->hide();
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
+
+    // The exit after the power-off picture; the display's unload does not run.
+    m_timer1.setInterval(2000);
+    m_timer1.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, [this] {
+        m_help.CloseHelp();
+        QCoreApplication::quit();
+    });
 
     // The deferred redraw: one tick after the handler that started it has returned.
     m_timer2.setInterval(1);
@@ -103,18 +112,26 @@ void Ras::DisplayUnload()
     QCoreApplication::quit();
 }
 
-void Ras::presentChanges()
+QRect Ras::logicalRect(const platform::Rect &devicePixels) const
+{
+    // Widened to whole logical pixels so that every device pixel of it is repainted.
+    const qreal ratio = m_image.devicePixelRatio();
+    const int left = int(std::floor(devicePixels.left / ratio));
+    const int top = int(std::floor(devicePixels.top / ratio));
+    const int right = int(std::ceil((devicePixels.right + 1) / ratio));
+    const int bottom = int(std::ceil((devicePixels.bottom + 1) / ratio));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Ras::presentChanges(patterns::Present when)
 {
     const platform::Rect changed = m_surface.takeChangedRect();
     if (changed.isEmpty())
         return;
-    // Widen to whole logical pixels so that every changed device pixel is repainted.
-    const qreal ratio = m_image.devicePixelRatio();
-    const int left = int(std::floor(changed.left / ratio));
-    const int top = int(std::floor(changed.top / ratio));
-    const int right = int(std::ceil((changed.right + 1) / ratio));
-    const int bottom = int(std::ceil((changed.bottom + 1) / ratio));
-    update(QRect(left, top, right - left, bottom - top));
+    if (when == patterns::Present::Now)
+        repaint(logicalRect(changed));
+    else
+        update(logicalRect(changed));
 }
 
 void Ras::setPointer(platform::Pointer pointer)
@@ -128,10 +145,35 @@ void Ras::applyCursor()
     setCursor(m_cursor.isVisible() ? platform::cursorShapeOf(m_pointer) : Qt::BlankCursor);
 }
 
+platform::Rect Ras::crosshairLinePixels(const CrosshairLine &line) const
+{
+    const platform::Point a{platform::pixelOf(line.from.x), platform::pixelOf(line.from.y)};
+    const platform::Point b{platform::pixelOf(line.to.x), platform::pixelOf(line.to.y)};
+    return platform::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
+        .intersected(m_surface.bounds());
+}
+
+void Ras::updateCrosshair()
+{
+    for (const CrosshairLine &line : m_lines)
+        update(logicalRect(crosshairLinePixels(line)));
+}
+
+void Ras::showCrosshair(platform::Colour colour)
+{
+    for (CrosshairLine &line : m_lines) {
+        line.colour = colour;
+        line.visible = true;
+    }
+    updateCrosshair();
+    m_label1->show();
+}
+
 void Ras::hideCrosshair()
 {
     for (CrosshairLine &line : m_lines)
         line.visible = false;
+    updateCrosshair();
     m_label1->hide();
 }
 
@@ -154,6 +196,17 @@ void Ras::paintEvent(QPaintEvent *)
     // device pixels.
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), m_image);
+    // The crosshair's lines are controls over the pattern, not part of it: one device pixel wide.
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const CrosshairLine &line : m_lines) {
+        if (!line.visible)
+            continue;
+        const platform::Rect r = crosshairLinePixels(line);
+        painter.fillRect(QRect(r.left, r.top, r.width(), r.height()),
+                         QColor(platform::redOf(line.colour), platform::greenOf(line.colour),
+                                platform::blueOf(line.colour)));
+    }
 }
 
 void Ras::closeEvent(QCloseEvent *event)

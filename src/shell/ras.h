@@ -3,6 +3,7 @@
 #include "panel/display_window.h"
 #include "patterns/panel_controls.h"
 #include "patterns/shared_settings.h"
+#include "patterns/test_help.h"
 #include "platform/cursor_count.h"
 #include "platform/surface.h"
 
@@ -20,11 +21,12 @@ class TestRoutines;
 
 namespace rastly::shell {
 
-// One of the crosshair's straight lines, in display pixels.
+// One of the crosshair's straight lines, in display pixels, end points included.
 struct CrosshairLine {
     platform::PointF from;
     platform::PointF to;
     bool visible = false;
+    platform::Colour colour = platform::White;
 };
 
 // The borderless display window that covers the screen and shows the test patterns. Its
@@ -32,7 +34,7 @@ struct CrosshairLine {
 class Ras : public QWidget, public panel::DisplayWindow {
 public:
     Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
-        patterns::TestRoutines &routines);
+        patterns::TestRoutines &routines, patterns::TestHelp &help);
     ~Ras() override;
 
     // Draws the current test again, as the window system asks when the window is exposed.
@@ -42,6 +44,7 @@ public:
 
     const std::array<CrosshairLine, 4> &crosshairLines() const { return m_lines; }
     QLabel *Label1() const { return m_label1; }
+    QTimer &Timer1() { return m_timer1; }
     QTimer &Timer2() { return m_timer2; }
 
     // Covers the primary screen and checks its size.
@@ -51,10 +54,13 @@ public:
     void enableTimer2() override { m_timer2.start(); }
 
     platform::Surface &surface() override { return m_surface; }
-    void presentChanges() override;
+    void presentChanges(patterns::Present when = patterns::Present::WithNextPaint) override;
     void setPointer(platform::Pointer pointer) override;
     bool isCrosshairVisible() const override { return m_lines[0].visible; }
+    void showCrosshair(platform::Colour colour) override;
     void hideCrosshair() override;
+    const platform::Surface &readabilityTile() const override { return m_picture1; }
+    void enableTimer1() override { m_timer1.start(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,17 +69,24 @@ protected:
 
 private:
     void applyCursor();
+    // The logical rectangle that holds a rectangle of device pixels.
+    QRect logicalRect(const platform::Rect &devicePixels) const;
+    platform::Rect crosshairLinePixels(const CrosshairLine &line) const;
+    void updateCrosshair();
 
     patterns::SharedSettings &m_settings;
     platform::CursorCount &m_cursor;
     patterns::PanelControls &m_panel;
     patterns::TestRoutines &m_routines;
+    patterns::TestHelp &m_help;
     platform::Surface m_surface;
     QImage m_image; // the surface's pixels as the window system reads them, not a copy
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_exposed = false;
     std::array<CrosshairLine, 4> m_lines;
     QLabel *m_label1 = nullptr;
+    platform::Surface m_picture1; // the hidden picture box with the readability tile
+    QTimer m_timer1;
     QTimer m_timer2;
 };
 

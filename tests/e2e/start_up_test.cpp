@@ -201,6 +201,39 @@ TEST(ClosingThePanel, EndsTheProgramWithSuccess)
     EXPECT_EQ(*status, 0);
 }
 
+TEST(PowerButton, CollapsesThePictureToADotAndEndsTwoSecondsLater)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    ProgramProcess program(server);
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
+    // The power button, 46 x 22 at (36, 139) on the panel.
+    server.click(panel->x + 36 + 23, panel->y + 139 + 11);
+
+    // Black but for the solid dot of radius 2 in the centre, the panel gone.
+    auto collapsed = [&] {
+        const auto shown = server.grabRoot();
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool dot = (x - 320) * (x - 320) + (y - 240) * (y - 240) <= 5;
+                if (shown[std::size_t(y) * 640 + x] != (dot ? platform::rgb(255, 255, 255) : platform::rgb(0, 0, 0)))
+                    return false;
+            }
+        return true;
+    };
+    ASSERT_TRUE(waitUntil(collapsed, 5s)) << "the picture did not collapse to the dot";
+    const auto collapsedAt = std::chrono::steady_clock::now();
+    EXPECT_FALSE(panelWindow(server).has_value());
+    const std::optional<int> status = program.waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(*status, 0);
+    const auto waited = std::chrono::steady_clock::now() - collapsedAt;
+    EXPECT_GT(waited, 1500ms);
+    EXPECT_LT(waited, 3500ms);
+}
+
 TEST(ScaledLayout, OnA120DpiDesktopThePanelIs431By241Centred)
 {
     XvfbServer server(640, 480);

@@ -167,6 +167,14 @@ void XvfbServer::pressKey(unsigned long window, const char *keyName) const
     XSync(m_display, False);
 }
 
+void XvfbServer::click(int x, int y) const
+{
+    XTestFakeMotionEvent(m_display, 0, x, y, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XvfbServer::closeWindow(unsigned long window) const
 {
     XEvent event{};

@@ -39,6 +39,8 @@ public:
     std::optional<unsigned long> findWindow(const std::string &title) const;
     // Gives the window the keyboard focus and presses and releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;
+    // Moves the pointer to the screen position and clicks the left button there.
+    void click(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.
     void closeWindow(unsigned long window) const;
 

@@ -164,7 +164,7 @@ TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
     EXPECT_FALSE(panel().Command4()->isVisibleTo(&panel()));
     EXPECT_EQ(panel().Picture1()->surface().pixel(35 + 2, 2), rgb(0, 192, 192));
     EXPECT_NE(panel().Picture1()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192)) << "the old mark is gone";
-    EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0)) << "test 2 clears the display first";
+    EXPECT_EQ(display().pixel(1, 1), rgb(0, 0, 0)) << "test 2 clears the display first";
     EXPECT_TRUE(panel().Picture1()->hasFocus());
 
     // Choosing the same test again redraws nothing but still moves the focus to the strip.
@@ -304,14 +304,31 @@ TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
     EXPECT_TRUE(program.helpViewer().window()->isEnabled());
 }
 
-TEST_F(LoadedPanel, HideEndsTheModalShowingAndPowerPutsOutTheLamp)
+TEST_F(LoadedPanel, HideEndsTheModalShowing)
 {
-    panel().Command1()->click();
-    EXPECT_EQ(panel().face().pixel(55, 128), rgb(0, 0, 0));
-    EXPECT_EQ(panel().face().pixel(50, 124), rgb(0, 0, 0));
     panel().Command3()->click();
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(program.display().isVisible());
+}
+
+TEST_F(LoadedPanel, PowerPutsOutTheLampCollapsesThePictureAndClosesHelpOnTheExitTick)
+{
+    panel().Command2()->click();
+    panel().Command1()->click();
+    EXPECT_EQ(panel().face().pixel(55, 128), rgb(0, 0, 0));
+    EXPECT_EQ(panel().face().pixel(50, 124), rgb(0, 0, 0));
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_TRUE(settings().Busy);
+    EXPECT_EQ(display().pixel(320, 240), rgb(255, 255, 255));
+    EXPECT_EQ(display().pixel(100, 100), rgb(0, 0, 0));
+    QTimer &exit = program.display().Timer1();
+    EXPECT_TRUE(exit.isActive());
+    EXPECT_EQ(exit.interval(), 2000);
+    // Further presses and option changes do nothing now.
+    panel().Command4()->click();
+    EXPECT_EQ(settings().BarColorOrder, patterns::SharedSettings().BarColorOrder);
+    exit.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !program.helpViewer().window()->isVisible(); }, 1000));
 }
 
 TEST_F(LoadedPanel, ClosingThePanelClosesTheHelpViewer)

@@ -1,8 +1,11 @@
 #include "patterns/color_bars.h"
+#include "patterns/readability_text.h"
+#include "patterns/resolution_lines.h"
 #include "patterns/test_routines.h"
 #include "support/fake_windows.h"
 #include "support/surface_picture.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -82,32 +85,44 @@ TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
 
 TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
 {
+    // What a pixel that the test's own pattern leaves alone shows afterwards: black when the
+    // display was cleared first, the old picture when not; the full-screen tests paint it.
+    enum Probe { Cleared, Kept, Painted };
     const struct {
         int test;
         bool crosshairVisible;
         int check2;
         bool crosshairAfter;
-        bool cleared;
+        Probe probe;
     } cases[] = {
-        {2, false, 0, false, true},  {4, false, 0, false, true}, {6, false, 0, false, true},
-        {1, false, 0, false, false}, {5, false, 0, false, false}, {7, false, 0, false, false},
-        {9, false, 0, false, false}, {3, false, 0, false, true},
-        {3, true, 1, true, false},   // the crosshair is showing: no clear, no grid
-        {3, true, 0, false, true},   // Active cleared: hidden, then cleared
-        {2, true, 1, false, true},   // leaving test 3 hides it
-        {0, false, 0, false, false}, {10, false, 0, false, false},
+        {2, false, 0, false, Cleared}, {4, false, 0, false, Cleared}, {6, false, 0, false, Cleared},
+        {3, false, 0, false, Cleared}, {1, false, 0, false, Painted}, {5, false, 0, false, Painted},
+        {7, false, 0, false, Painted}, {9, false, 0, false, Painted},
+        {3, true, 1, true, Kept},     // the crosshair is showing: no clear, no grid
+        {3, true, 0, false, Cleared}, // Active cleared: hidden, then cleared and the grid drawn
+        {2, true, 1, false, Cleared}, // leaving test 3 hides it
+        {0, false, 0, false, Kept},   {10, false, 0, false, Kept},
     };
+    const platform::Colour old = rgb(1, 2, 3);
     for (const auto &c : cases) {
         settings.CurrentTest = c.test;
         display.crosshairVisible = c.crosshairVisible;
         panel.check2 = c.check2;
-        display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
+        panel.check1 = {0, 0, 0};
+        display.surface().filledBox({0, 0}, {639, 479}, old);
         display.surface().takeChangedRect();
 
         routines.DrawCurrentTest();
 
         EXPECT_EQ(display.crosshairVisible, c.crosshairAfter) << "test " << c.test;
-        EXPECT_EQ(display.surface().pixel(320, 240), c.cleared ? rgb(0, 0, 0) : rgb(1, 2, 3)) << "test " << c.test;
+        EXPECT_EQ(panel.markedTile, c.test);
+        const platform::Colour probe = display.surface().pixel(5, 2);
+        if (c.probe == Cleared)
+            EXPECT_EQ(probe, rgb(0, 0, 0)) << "test " << c.test;
+        else if (c.probe == Kept)
+            EXPECT_EQ(probe, old) << "test " << c.test;
+        else
+            EXPECT_NE(probe, old) << "test " << c.test;
         EXPECT_TRUE(display.surface().takeChangedRect().isEmpty()) << "everything drawn was presented";
     }
 }
@@ -119,6 +134,120 @@ TEST_F(Routines, DrawCurrentTestOfTheBarsDrawsThemWithoutClearing)
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(639, 479), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(50, 0), rgb(0, 0, 0));
+}
+
+} // namespace
+} // namespace rastly::patterns
+
+namespace rastly::patterns {
+namespace {
+
+using platform::Pointer;
+using platform::rgb;
+using rastly::testing::pictureOf;
+
+TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
+{
+    for (int test = 1; test <= 9; ++test) {
+        for (const int check2 : {0, 1}) {
+            settings.CurrentTest = test;
+            panel.check2 = check2;
+            panel.check1 = {1, 0, 1};
+            routines.DrawCurrentTest();
+            EXPECT_EQ(display.surface().state(), platform::DrawingState{}) << "test " << test;
+            EXPECT_FALSE(settings.Busy) << "test " << test;
+            EXPECT_EQ(display.pointer, Pointer::Default);
+            EXPECT_EQ(panel.pointer, Pointer::Default);
+        }
+    }
+}
+
+TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
+{
+    settings.CurrentTest = 3;
+    panel.check2 = 1;
+    panel.check1 = {0, 1, 1};
+    display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
+    bool busyDuring = false;
+    QTimer::singleShot(0, [&] { busyDuring = settings.Busy; });
+    routines.DrawLineGrid();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(display.crosshairVisible);
+    EXPECT_EQ(display.crosshairColour, rgb(0, 255, 255));
+    EXPECT_TRUE(display.log.empty()) << "no pointer change";
+    EXPECT_FALSE(busyDuring);
+    EXPECT_EQ(display.surface().pixel(0, 0), rgb(1, 2, 3));
+}
+
+TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
+{
+    for (const int test : {6, 7}) {
+        settings.CurrentTest = test;
+        panel.check1 = {0, 0, 0};
+        display.surface().clear();
+        bool firstElementDrawn = false;
+        QTimer::singleShot(0, [&] { firstElementDrawn = display.surface().pixel(0, 0) != rgb(0, 0, 0) ||
+                                                         display.surface().pixel(1, 0) != rgb(0, 0, 0); });
+        routines.drawTestRoutine(test);
+        EXPECT_TRUE(firstElementDrawn) << "test " << test;
+    }
+}
+
+TEST_F(Routines, ChangingTheGratingWhileItIsDrawnEndsWithTheOtherOneComplete)
+{
+    settings.CurrentTest = 6;
+    panel.check1 = {0, 0, 0};
+    int passes = 0;
+    QTimer::singleShot(0, [&] {
+        ++passes;
+        panel.check1[0] = 1; // "Horizontal/Vertical" clicked during the first lines
+    });
+    routines.DrawCurrentTest();
+    EXPECT_EQ(passes, 1);
+    platform::Surface expected(640, 480);
+    renderResolutionLines(expected, {true, false});
+    EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
+    EXPECT_FALSE(settings.Busy);
+}
+
+TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
+{
+    for (const int toggles : {1, 2}) {
+        settings.CurrentTest = 7;
+        panel.check1 = {0, 0, 0};
+        for (int i = 0; i < toggles; ++i)
+            QTimer::singleShot(0, [&] { panel.check1[0] = 1 - panel.check1[0]; });
+        routines.DrawCurrentTest();
+        platform::Surface expected(640, 480);
+        renderReadabilityText(expected, display.tile, toggles == 1);
+        EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected)) << toggles << " toggles";
+        EXPECT_EQ(display.surface().state(), platform::DrawingState{});
+    }
+}
+
+TEST_F(Routines, ThePowerOffCollapseHidesThePanelAndTheCrosshairAndStartsTheExit)
+{
+    settings.CurrentTest = 3;
+    display.crosshairVisible = true;
+    routines.PowerOffCollapse();
+    EXPECT_TRUE(panel.hidden);
+    EXPECT_FALSE(display.crosshairVisible);
+    EXPECT_TRUE(display.timer1Enabled);
+    EXPECT_TRUE(settings.Busy) << "and it stays set";
+    EXPECT_EQ(display.presentedNow, 10 + 1) << "each of the ten rings at once, then the dot";
+    EXPECT_EQ(display.surface().pixel(320, 240), rgb(255, 255, 255));
+    EXPECT_EQ(display.surface().pixel(0, 0), rgb(0, 0, 0));
+    EXPECT_TRUE(display.log.empty()) << "the pointers are not changed";
+}
+
+TEST_F(Routines, ThePowerOffCollapseDoesNothingWhileBusy)
+{
+    settings.Busy = true;
+    display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
+    routines.PowerOffCollapse();
+    EXPECT_FALSE(panel.hidden);
+    EXPECT_FALSE(display.timer1Enabled);
+    EXPECT_EQ(display.surface().pixel(0, 0), rgb(1, 2, 3));
 }
 
 } // namespace

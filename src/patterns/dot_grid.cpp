@@ -1,0 +1,26 @@
+#include "dot_grid.h"
+
+#include "grid_spacing.h"
+
+namespace rastly::patterns {
+
+void renderDotGrid(platform::Surface &surface, int density, platform::Colour colour)
+{
+    const int w = surface.width(), h = surface.height();
+    const GridSpacing s = gridSpacing(density, w, h);
+    surface.state().foreground = colour;
+    // Counters advance by repeated addition: with fractional spacing this decides which
+    // pixels get dots.
+    for (double x = 0; x <= w; x += s.dx)
+        for (double y = 0; y <= h; y += s.dy)
+            surface.setPixel({float(x), float(y)});
+    // A dot that fell just past the edge stands on the last column or row instead.
+    for (double x = 0; x <= w; x += s.dx)
+        surface.setPixel({float(x), float(h - 1)});
+    for (double y = 0; y <= h; y += s.dy)
+        surface.setPixel({float(w - 1), float(y)});
+    surface.setPixel({float(w - 1), float(h - 1)});
+    surface.state().foreground = platform::White;
+}
+
+} // namespace rastly::patterns

@@ -1,0 +1,26 @@
+#include "line_grid.h"
+
+#include "grid_spacing.h"
+
+namespace rastly::patterns {
+
+void drawGridLines(platform::Surface &surface, double dx, double dy)
+{
+    const int w = surface.width(), h = surface.height();
+    for (double x = dx; x <= w; x += dx)
+        surface.line({float(x), 1}, {float(x), float(h)});
+    for (double y = dy; y <= h; y += dy)
+        surface.line({1, float(y)}, {float(w), float(y)});
+}
+
+void renderLineGrid(platform::Surface &surface, int density, platform::Colour colour)
+{
+    const int w = surface.width(), h = surface.height();
+    const GridSpacing s = gridSpacing(density, w, h);
+    surface.state().foreground = colour;
+    surface.frameBox({0, 0}, {float(w - 1), float(h - 1)});
+    drawGridLines(surface, s.dx, s.dy);
+    surface.state().foreground = platform::White;
+}
+
+} // namespace rastly::patterns

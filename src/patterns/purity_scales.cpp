@@ -1,0 +1,47 @@
+#include "purity_scales.h"
+
+#include "resources/display_palette.h"
+#include "resources/standard_colours.h"
+
+namespace rastly::patterns {
+
+namespace {
+
+using platform::Colour;
+
+// The palette holds every scale as a ramp of 33 entries, black to white; these are their
+// first entries, by scale colour.
+int firstRampEntry(Colour scale)
+{
+    switch (scale) {
+    case 0x000000FF: return 16;  // red
+    case 0x0000FF00: return 49;  // green
+    case 0x00FF0000: return 82;  // blue
+    case 0x00FFFF00: return 115; // cyan
+    case 0x00FF00FF: return 148; // magenta
+    case 0x0000FFFF: return 181; // yellow
+    default: return 214;         // white: the grey scale
+    }
+}
+
+constexpr int FullFieldColours[] = {12, 10, 9};
+constexpr int Columns = 33;
+
+} // namespace
+
+void renderPurityScales(platform::Surface &surface, const PurityOptions &options)
+{
+    const int w = surface.width(), h = surface.height();
+    if (!options.scales) {
+        surface.filledBox({0, 0}, {float(w - 1), float(h - 1)},
+                          resources::standardColour(FullFieldColours[options.purityColor - 1]));
+        return;
+    }
+    const double column = double(w) / Columns;
+    const int ramp = firstRampEntry(options.scaleColour);
+    for (int n = 0; n < Columns; ++n)
+        surface.filledBoxByExtent({float(n * column), 0}, float(column), float(h),
+                                  resources::DisplayPalette()[ramp + n]);
+}
+
+} // namespace rastly::patterns

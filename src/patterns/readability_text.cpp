@@ -1,0 +1,29 @@
+#include "readability_text.h"
+
+namespace rastly::patterns {
+
+void renderReadabilityText(platform::Surface &surface, const platform::Surface &tile, bool invert,
+                           const AfterElement &afterElement)
+{
+    const platform::RasterOp op = invert ? platform::RasterOp::SrcCopy : platform::RasterOp::NotSrcCopy;
+    const int w = surface.width(), h = surface.height();
+    // A row of tiles starts at every multiple of the tile height up to and including h, as
+    // the pattern always has; the one at h itself falls outside and is clipped away.
+    for (int y = 0; y <= h; y += tile.height()) {
+        for (int x = 0; x <= w; x += tile.width()) {
+            surface.blockCopy({x, y}, tile.width(), tile.height(), tile, {0, 0}, op);
+            if (afterElement)
+                afterElement();
+        }
+    }
+}
+
+void invertSurface(platform::Surface &surface)
+{
+    const platform::DrawMode mode = surface.state().drawMode;
+    surface.state().drawMode = platform::DrawMode::Xor;
+    surface.filledBox({0, 0}, {float(surface.width() - 1), float(surface.height() - 1)}, surface.state().foreground);
+    surface.state().drawMode = mode;
+}
+
+} // namespace rastly::patterns

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "element_pass.h"
+
+#include "platform/surface.h"
+
+namespace rastly::patterns {
+
+struct GratingOptions {
+    bool vertical = false; // Check1(0) "Horizontal/Vertical" checked
+    bool onePixel = false; // Check1(1) "1 pixel/2 pixels" checked
+};
+
+// Test 6: white lines on what is there, one pixel wide at a pitch of two or two pixels wide at
+// a pitch of four; afterElement runs after every line.
+void renderResolutionLines(platform::Surface &surface, const GratingOptions &options,
+                           const AfterElement &afterElement = {});
+
+} // namespace rastly::patterns
