@@ -160,7 +160,8 @@ std::optional<unsigned long> XvfbServer::findWindow(const std::string &title) co
 
 void XvfbServer::pressKey(unsigned long window, const char *keyName) const
 {
-    XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
+    if (window)
+        XSetInputFocus(m_display, window, RevertToPointerRoot, CurrentTime);
     const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keyName));
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);

@@ -37,7 +37,8 @@ public:
     std::vector<WindowInfo> shownWindows() const;
     // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
-    // Gives the window the keyboard focus and presses and releases a key there.
+    // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
+    // releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;
     // Moves the pointer to the screen position and clicks the left button there.
     void click(int x, int y) const;

@@ -168,6 +168,28 @@ TEST_F(ShownProgram, CrosshairLinesStartOnTheCentreLinesHidden)
     EXPECT_FALSE(display().Label1()->isVisible());
 }
 
+TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
+{
+    const int w = surface().width(), h = surface().height();
+    display().showCrosshair(rgb(255, 0, 0));
+    EXPECT_TRUE(display().isCrosshairVisible());
+    EXPECT_TRUE(display().Label1()->isVisible());
+    const auto patternAt = [&](int x, int y) {
+        const platform::Colour c = surface().pixel(x, y);
+        return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+    };
+    QImage shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(w / 2, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(w / 2 + 1, 5), patternAt(w / 2 + 1, 5)) << "the bars beside it";
+    EXPECT_EQ(shown.pixel(w / 2 - 1, 5), patternAt(w / 2 - 1, 5));
+    EXPECT_EQ(shown.pixel(5, h / 2), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(5, h / 2 - 1), patternAt(5, h / 2 - 1));
+    EXPECT_NE(patternAt(w / 2, 5), qRgb(255, 0, 0)) << "the lines are not part of the pattern";
+    display().hideCrosshair();
+    shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(w / 2, 5), patternAt(w / 2, 5));
+}
+
 TEST(ScreenCheck, OnlyTheHeightCounts)
 {
     for (const auto &[height, passes] : {std::pair{480, true}, {479, false}, {0, false}, {2160, true}})

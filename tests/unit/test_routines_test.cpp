@@ -252,3 +252,28 @@ TEST_F(Routines, ThePowerOffCollapseDoesNothingWhileBusy)
 
 } // namespace
 } // namespace rastly::patterns
+
+namespace rastly::patterns {
+namespace {
+
+TEST_F(Routines, TheSteppedPatternsPresentEachElementAlone)
+{
+    settings.CurrentTest = 6;
+    panel.check1 = {0, 1, 0};
+    display.surface().clear();
+    display.surface().takeChangedRect();
+    routines.drawTestRoutine(6);
+    ASSERT_GE(display.presented.size(), 240u);
+    for (int i = 0; i < 240; ++i)
+        EXPECT_EQ(display.presented[i], (platform::Rect{0, 2 * i, 639, 2 * i})) << "line " << i;
+
+    display.presented.clear();
+    settings.CurrentTest = 7;
+    routines.drawTestRoutine(7);
+    ASSERT_GE(display.presented.size(), 2u);
+    EXPECT_EQ(display.presented[0], (platform::Rect{0, 0, 85, 23}));
+    EXPECT_EQ(display.presented[7], (platform::Rect{602, 0, 639, 23})) << "the tile cut at the edge";
+}
+
+} // namespace
+} // namespace rastly::patterns

@@ -1,0 +1,138 @@
+// Each test pattern on a real screen: chosen in the panel's list, options clicked, the panel
+// hidden, then the whole screen compared with the renderer, pixel for pixel.
+#include "x_session.h"
+
+#include "patterns/aspect_circles.h"
+#include "patterns/dot_grid.h"
+#include "patterns/line_grid.h"
+#include "patterns/purity_scales.h"
+#include "patterns/readability_text.h"
+#include "patterns/resolution_lines.h"
+#include "patterns/white_balance.h"
+#include "resources/readability_tile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace rastly::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string AppTitle = "\u00B7 Rastly \u00B7";
+
+// Places on the panel (normal layout) to click.
+struct PanelPoint {
+    int x, y;
+};
+constexpr PanelPoint List{96 + 76, 85 + 10};
+constexpr PanelPoint Hide{266 + 23, 85 + 10};
+constexpr PanelPoint Check2{104 + 5 + 8, 116 + 25 + 8};
+constexpr PanelPoint Check1[] = {{104 + 68 + 8, 116 + 1 + 8}, {104 + 68 + 8, 116 + 19 + 8}, {104 + 68 + 8, 116 + 35 + 8}};
+
+struct PatternCase {
+    const char *name;
+    int test;
+    std::vector<PanelPoint> clicks; // option controls, after the test is chosen
+    std::function<void(platform::Surface &)> expected;
+};
+
+std::vector<platform::Colour> pixelsOf(const platform::Surface &s)
+{
+    std::vector<platform::Colour> pixels;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            pixels.push_back(s.pixel(x, y));
+    return pixels;
+}
+
+std::string firstDifference(const std::vector<platform::Colour> &shown, const std::vector<platform::Colour> &expected,
+                            int width)
+{
+    for (std::size_t i = 0; i < expected.size() && i < shown.size(); ++i)
+        if (shown[i] != expected[i])
+            return "first difference at (" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
+    return "sizes differ";
+}
+
+const PatternCase Cases[] = {
+    {"PurityRed", 1, {}, [](platform::Surface &s) { patterns::renderPurityScales(s, {false, 1, platform::White}); }},
+    {"PurityGreyScale", 1, {Check2},
+     [](platform::Surface &s) { patterns::renderPurityScales(s, {true, 1, platform::White}); }},
+    {"DotsMedium", 2, {Check1[0]}, [](platform::Surface &s) { patterns::renderDotGrid(s, 2, platform::rgb(255, 0, 0)); }},
+    {"LinesMedium", 3, {Check1[2]},
+     [](platform::Surface &s) { patterns::renderLineGrid(s, 2, platform::rgb(0, 0, 255)); }},
+    {"LinesCrosshair", 3, {Check2},
+     [](platform::Surface &s) {
+         // The four crosshair lines where the display put them: the centre lines.
+         s.line({float(s.width() / 2), 0}, {float(s.width() / 2), float(s.height())});
+         s.line({0, float(s.height() / 2)}, {float(s.width()), float(s.height() / 2)});
+     }},
+    {"CirclesMedium", 4, {}, [](platform::Surface &s) { patterns::renderAspectCircles(s, 2); }},
+    {"BalanceWhite", 5, {}, [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); }},
+    {"GratingHorizontalTwoPixels", 6, {},
+     [](platform::Surface &s) { patterns::renderResolutionLines(s, {false, false}); }},
+    {"GratingVerticalOnePixel", 6, {Check1[0], Check1[1]},
+     [](platform::Surface &s) { patterns::renderResolutionLines(s, {true, true}); }},
+    {"TypeBlackOnWhite", 7, {},
+     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::ReadabilityTile(), false); }},
+    {"TypeInverted", 7, {Check1[0]},
+     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::ReadabilityTile(), true); }},
+};
+
+struct Screen {
+    int width, height;
+};
+
+class PatternOnScreen : public ::testing::TestWithParam<std::tuple<PatternCase, Screen>> {};
+
+TEST_P(PatternOnScreen, MatchesTheRendererPixelForPixel)
+{
+    const auto &[c, screen] = GetParam();
+    XvfbServer server(screen.width, screen.height);
+    ASSERT_TRUE(server.isRunning());
+    ProgramProcess program(server);
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const XvfbServer::WindowInfo &w : server.shownWindows())
+            if (w.title == AppTitle && w.width == 345)
+                panel = w;
+        return panel.has_value();
+    }));
+    auto click = [&](PanelPoint p) {
+        server.click(panel->x + p.x, panel->y + p.y);
+        std::this_thread::sleep_for(150ms);
+    };
+    // The list opens on the colour bars (item 8); Up moves to the test, Return chooses it.
+    click(List);
+    for (int i = 8; i > c.test; --i)
+        server.pressKey(0, "Up");
+    server.pressKey(0, "Return");
+    std::this_thread::sleep_for(150ms);
+    for (const PanelPoint &p : c.clicks)
+        click(p);
+    click(Hide);
+
+    platform::Surface expected(screen.width, screen.height);
+    c.expected(expected);
+    const auto want = pixelsOf(expected);
+    std::vector<platform::Colour> shown;
+    const bool matched = waitUntil([&] { return (shown = server.grabRoot()) == want; }, 10s);
+    EXPECT_TRUE(matched) << firstDifference(shown, want, screen.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, PatternOnScreen,
+                         ::testing::Combine(::testing::ValuesIn(Cases),
+                                            ::testing::Values(Screen{640, 480}, Screen{800, 600}, Screen{1024, 768},
+                                                              Screen{1920, 1080})),
+                         [](const auto &info) {
+                             const PatternCase &c = std::get<0>(info.param);
+                             const Screen &screen = std::get<1>(info.param);
+                             return std::string(c.name) + "_" + std::to_string(screen.width) + "x" +
+                                    std::to_string(screen.height);
+                         });
+
+} // namespace
+} // namespace rastly::e2e
