@@ -1,5 +1,6 @@
 #include "patterns/color_bars.h"
 #include "patterns/shared_settings.h"
+#include "support/golden_image.h"
 #include "support/surface_picture.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,13 @@ const Layout Layouts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ColorBarsAt640x480, ::testing::ValuesIn(Layouts),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ColorBars, StartingPictureMatchesItsGoldenImage)
+{
+    platform::Surface surface(640, 480);
+    renderColorBars(surface, options(true, true, true));
+    EXPECT_TRUE(rastly::testing::matchesGolden(surface, "color_bars"));
+}
 
 TEST(ColorBars, SeparatorColourMattersOnlyWithSeparators)
 {

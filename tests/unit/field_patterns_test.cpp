@@ -80,6 +80,9 @@ TEST(WhiteBalance, ThreeLevelsOverEveryPixel)
         for (const auto &[x, y] : {std::pair{0, 0}, {640, 480}, {640, 0}, {0, 480}})
             EXPECT_EQ(s.pixel(x, y), rgb(grey, grey, grey)) << level;
     }
+    platform::Surface s(640, 480);
+    renderWhiteBalance(s, 2);
+    EXPECT_TRUE(matchesGolden(s, "white_balance_two_thirds"));
 }
 
 TEST(StudioBars, RowsAndBoundariesAt640x480)
