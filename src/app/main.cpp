@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "platform/command_line.h"
 #include "resources/bitmaps.h"
 
 #include <QApplication>
@@ -9,7 +10,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setWindowIcon(rastly::resources::programIcon());
     rastly::app::Program program(QCoreApplication::applicationDirPath());
-    if (!program.start())
+    switch (program.start(rastly::platform::programCommandLine(QCoreApplication::arguments()))) {
+    case rastly::app::Program::Start::Refused:
         return 1;
+    case rastly::app::Program::Start::AnotherCopyRuns:
+        return 0;
+    case rastly::app::Program::Start::Running:
+        break;
+    }
     return application.exec();
 }

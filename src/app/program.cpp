@@ -2,10 +2,32 @@
 
 namespace rastly::app {
 
-Program::Program(const QString &programDirectory)
-    : m_help(m_settings, m_helpViewer, programDirectory), m_display(m_settings, m_cursor, m_panel, m_routines, m_help),
+Program::Program(const QString &programDirectory, const QString &runtimeDirectory)
+    : m_singleInstance(runtimeDirectory), m_help(m_settings, m_helpViewer, programDirectory),
+      m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random),
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
+}
+
+Program::Start Program::start(const QString &commandLine)
+{
+    // A copy that cannot tell whether another runs goes on: a second copy is the lesser harm
+    // than no program at all.
+    if (m_singleInstance.claim([this] { bringForward(); }) == platform::SingleInstance::Outcome::AnotherCopyActivated)
+        return Start::AnotherCopyRuns;
+    return m_panel.load(commandLine) ? Start::Running : Start::Refused;
+}
+
+void Program::bringForward()
+{
+    QWidget *window = &m_panel;
+    if (m_panel.isMinimized())
+        m_panel.setWindowState(m_panel.windowState() & ~Qt::WindowMinimized);
+    else if (!m_panel.isVisible())
+        window = &m_display;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace rastly::app

@@ -6,6 +6,8 @@
 #include "patterns/test_routines.h"
 #include "platform/cursor_count.h"
 #include "platform/help_viewer.h"
+#include "platform/random_source.h"
+#include "platform/single_instance.h"
 #include "shell/ras.h"
 
 #include <QString>
@@ -15,11 +17,13 @@ namespace rastly::app {
 // The program's windows and shared state for the whole run, wired together.
 class Program {
 public:
-    // programDirectory is where the help file must be: the executable's own directory.
-    explicit Program(const QString &programDirectory);
+    // programDirectory is where the help file must be: the executable's own directory;
+    // runtimeDirectory the user's own, for the single-copy socket (empty: the system's).
+    explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {});
 
-    // Runs the start-up; false when the program was refused and must end with a failure status.
-    bool start() { return m_panel.load(); }
+    enum class Start { Running, Refused, AnotherCopyRuns };
+    // Runs the start-up with the program's command line.
+    Start start(const QString &commandLine = {});
 
     patterns::SharedSettings &settings() { return m_settings; }
     platform::CursorCount &cursor() { return m_cursor; }
@@ -28,11 +32,17 @@ public:
     shell::Ras &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
+    // Brings the program to the front, as a second copy asks: the panel restored if it was
+    // minimised, or the display when the panel is hidden.
+    void bringForward();
+
 private:
     // Each window is given the others it calls; none calls another while it is being built.
     patterns::SharedSettings m_settings;
     platform::CursorCount m_cursor;
     platform::HelpViewer m_helpViewer;
+    platform::ClockSeededRandom m_random;
+    platform::SingleInstance m_singleInstance;
     patterns::TestHelp m_help;
     shell::Ras m_display;
     panel::RasCpnl m_panel;

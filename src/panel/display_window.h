@@ -14,6 +14,9 @@ public:
     virtual QWidget *widget() = 0;
     // Shows the display without making it the active window.
     virtual void showDisplay() = 0;
+    virtual void hideDisplay() = 0;
+    // Starts the unattended demonstration: the cursor hidden, a random test every few seconds.
+    virtual void startDemonstration() = 0;
     // Starts the one-shot timer whose tick redraws the current test.
     virtual void enableTimer2() = 0;
 };

@@ -182,7 +182,7 @@ platform::OptionButton *RasCpnl::Option1(int index) const
     return m_option1[index];
 }
 
-bool RasCpnl::load()
+bool RasCpnl::load(const QString &commandLine)
 {
     setPointer(platform::Pointer::Hourglass);
     if (!m_display.loadDisplay())
@@ -221,6 +221,10 @@ bool RasCpnl::load()
     DrawPanelFace();
     ConfigurePanelForTest();
     m_display.showDisplay();
+    if (commandLine.toLower() == QLatin1String("/auto")) {
+        m_display.startDemonstration();
+        return true;
+    }
     if (!m_help.CheckHelpFile())
         return false;
     QGuiApplication::setApplicationDisplayName(patterns::AppTitle);
@@ -232,8 +236,27 @@ void RasCpnl::showModal()
 {
     setWindowModality(Qt::WindowModal);
     show();
+    if (isMinimized())
+        return;
     raise();
     activateWindow();
+}
+
+void RasCpnl::minimise() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void RasCpnl::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The program minimises and restores as one: the display goes and comes with the panel.
+    if (isMinimized()) {
+        setWindowTitle(patterns::AppShortName);
+        m_display.hideDisplay();
+    } else {
+        setWindowTitle(patterns::AppTitle);
+        m_display.showDisplay();
+    }
 }
 
 void RasCpnl::ConfigurePanelForTest()

@@ -31,14 +31,18 @@ public:
             DisplayWindow &display);
     ~RasCpnl() override;
 
-    // The start-up of the whole program; false when it was refused and must end with failure.
-    bool load();
+    // The start-up of the whole program, after the single-copy check; false when it was refused
+    // and must end with failure. The command line "/auto" in any letter case starts the
+    // demonstration instead of showing the panel.
+    bool load(const QString &commandLine);
     void ConfigurePanelForTest();
     void DrawPanelFace();
     void DrawStripBrackets(int lineColour, int labelColour);
     void DrawCornerScrews();
-    // Shows the panel above the display; the display gets no input while it is visible.
+    // Shows the panel above the display; the display gets no input while it is visible. A
+    // minimised panel is shown as its icon.
     void showModal();
+    void minimise();
 
     int LastListIndex() const { return m_lastListIndex; }
     const PanelLayout &layout() const { return m_layout; }
@@ -66,6 +70,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -2,15 +2,16 @@
 
 #include "screen_check.h"
 
-#include "patterns/test_routines.h"
+#include "platform/stop_message.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
-#include "platform/stop_message.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -19,10 +20,11 @@
 
 namespace rastly::shell {
 
-Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patterns::PanelControls &panel,
-         patterns::TestRoutines &routines, patterns::TestHelp &help)
+Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::RasCpnl &panel,
+         patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
-      m_panel(panel), m_routines(routines), m_help(help), m_picture1(resources::ReadabilityTile())
+      m_panel(panel), m_routines(routines), m_help(help), m_random(random),
+      m_picture1(resources::ReadabilityTile())
 {
     setObjectName(QStringLiteral("Ras"));
     setWindowTitle(patterns::AppTitle);
@@ -30,11 +32,21 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patt
     // Every pixel comes from the surface: no background to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button count in the demonstration.
+    setMouseTracking(true);
 
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setStyleSheet(QStringLiteral("background: black; color: rgb(192, 192, 192);"));
-    m_label1->setFont(QFont(QStringLiteral("Fixedsys"), 9));
+    // A fixed-pitch font in place of the old system one, so the numbers line up.
+    QFont readoutFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    readoutFont.setPointSize(9);
+    m_label1->setFont(readoutFont);
+    m_label1->setMouseTracking(true);
+    // The "X=" and "Y=" lines keep their place whether or not the "M=" line is above them.
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_label1->installEventFilter(this);
     m_label1->hide();
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
@@ -47,12 +59,18 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, patt
         QCoreApplication::quit();
     });
 
-    // The deferred redraw: one tick after the handler that started it has returned.
+    // The deferred redraw: one tick after the handler that started it has returned. A tick
+    // that comes while a pattern is being drawn (during its message passes) waits for the end.
     m_timer2.setInterval(1);
     connect(&m_timer2, &QTimer::timeout, this, [this] {
+        if (m_settings.Busy)
+            return;
         m_timer2.stop();
         m_routines.DrawCurrentTest();
     });
+
+    m_timer3.setInterval(5000);
+    connect(&m_timer3, &QTimer::timeout, this, [this] { DemonstrationStep(); });
 }
 
 Ras::~Ras()
@@ -81,6 +99,13 @@ bool Ras::loadDisplay()
     const auto halfH = float(h / 2);
     m_lines[0] = m_lines[2] = {{halfW, 0}, {halfW, float(h)}, false};
     m_lines[1] = m_lines[3] = {{0, halfH}, {float(w), halfH}, false};
+    // The readout fits its three lines at their longest on this screen.
+    const QFontMetrics metrics(m_label1->font());
+    const QString longest = QStringLiteral("M=%1:%2").arg(w).arg(h);
+    m_label1->setFixedSize(std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(
+                                                                             QStringLiteral("X=%1:100%").arg(w))) + 4,
+                           3 * metrics.lineSpacing() + 2);
+    PlaceCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
 
     create();
     windowHandle()->installEventFilter(this);
@@ -123,6 +148,12 @@ QRect Ras::logicalRect(const platform::Rect &devicePixels) const
     return QRect(left, top, right - left, bottom - top);
 }
 
+platform::Point Ras::devicePixelOf(const QPointF &logical) const
+{
+    const qreal ratio = m_image.devicePixelRatio();
+    return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
+}
+
 void Ras::presentChanges(patterns::Present when)
 {
     const platform::Rect changed = m_surface.takeChangedRect();
@@ -145,38 +176,6 @@ void Ras::applyCursor()
     setCursor(m_cursor.isVisible() ? platform::cursorShapeOf(m_pointer) : Qt::BlankCursor);
 }
 
-platform::Rect Ras::crosshairLinePixels(const CrosshairLine &line) const
-{
-    const platform::Point a{platform::pixelOf(line.from.x), platform::pixelOf(line.from.y)};
-    const platform::Point b{platform::pixelOf(line.to.x), platform::pixelOf(line.to.y)};
-    return platform::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
-        .intersected(m_surface.bounds());
-}
-
-void Ras::updateCrosshair()
-{
-    for (const CrosshairLine &line : m_lines)
-        update(logicalRect(crosshairLinePixels(line)));
-}
-
-void Ras::showCrosshair(platform::Colour colour)
-{
-    for (CrosshairLine &line : m_lines) {
-        line.colour = colour;
-        line.visible = true;
-    }
-    updateCrosshair();
-    m_label1->show();
-}
-
-void Ras::hideCrosshair()
-{
-    for (CrosshairLine &line : m_lines)
-        line.visible = false;
-    updateCrosshair();
-    m_label1->hide();
-}
-
 bool Ras::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
@@ -186,6 +185,14 @@ bool Ras::eventFilter(QObject *watched, QEvent *event)
         if (exposed && !m_exposed)
             QMetaObject::invokeMethod(this, &Ras::Repaint, Qt::QueuedConnection);
         m_exposed = exposed;
+    }
+    // The readout has a release handler of its own and none for presses; its moves reach the
+    // display as the label lets them through.
+    if (watched == m_label1 && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (watched == m_label1 && event->type() == QEvent::MouseButtonRelease) {
+        releaseBringsPanelOrMinimises(static_cast<QMouseEvent *>(event)->button());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

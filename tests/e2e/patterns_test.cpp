@@ -37,7 +37,14 @@ struct PatternCase {
     int test;
     std::vector<PanelPoint> clicks; // option controls, after the test is chosen
     std::function<void(platform::Surface &)> expected;
+    bool withReadout = false; // the crosshair's readout stands in the lower right quarter
 };
+
+// Where the display puts the crosshair when it loads.
+platform::PointF startingCrosshair(int w, int h)
+{
+    return {float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1)};
+}
 
 std::vector<platform::Colour> pixelsOf(const platform::Surface &s)
 {
@@ -66,10 +73,15 @@ const PatternCase Cases[] = {
      [](platform::Surface &s) { patterns::renderLineGrid(s, 2, platform::rgb(0, 0, 255)); }},
     {"LinesCrosshair", 3, {Check2},
      [](platform::Surface &s) {
-         // The four crosshair lines where the display put them: the centre lines.
-         s.line({float(s.width() / 2), 0}, {float(s.width() / 2), float(s.height())});
-         s.line({0, float(s.height() / 2)}, {float(s.width()), float(s.height() / 2)});
-     }},
+         // The four lines at the starting point and its mirror images, on black.
+         const float w = float(s.width()), h = float(s.height());
+         const platform::PointF p = startingCrosshair(s.width(), s.height());
+         for (const float x : {p.x, w - p.x - 1})
+             s.line({x, 0}, {x, h});
+         for (const float y : {p.y, h - p.y - 1})
+             s.line({0, y}, {w, y});
+     },
+     true},
     {"CirclesMedium", 4, {}, [](platform::Surface &s) { patterns::renderAspectCircles(s, 2); }},
     {"BalanceWhite", 5, {}, [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); }},
     {"GratingHorizontalTwoPixels", 6, {},
@@ -117,10 +129,28 @@ TEST_P(PatternOnScreen, MatchesTheRendererPixelForPixel)
 
     platform::Surface expected(screen.width, screen.height);
     c.expected(expected);
-    const auto want = pixelsOf(expected);
+    // The readout's grey text is the label's own: its quarter is compared apart.
+    const platform::PointF p = startingCrosshair(screen.width, screen.height);
+    const platform::Rect readoutQuarter{screen.width / 2, screen.height / 2, platform::pixelOf(p.x) - 1,
+                                        platform::pixelOf(p.y) - 1};
+    auto withoutReadout = [&](std::vector<platform::Colour> pixels) {
+        if (c.withReadout)
+            for (int y = readoutQuarter.top; y <= readoutQuarter.bottom; ++y)
+                for (int x = readoutQuarter.left; x <= readoutQuarter.right; ++x)
+                    pixels[std::size_t(y) * screen.width + x] = 0;
+        return pixels;
+    };
+    const auto want = withoutReadout(pixelsOf(expected));
     std::vector<platform::Colour> shown;
-    const bool matched = waitUntil([&] { return (shown = server.grabRoot()) == want; }, 10s);
-    EXPECT_TRUE(matched) << firstDifference(shown, want, screen.width);
+    const bool matched = waitUntil([&] { return withoutReadout(shown = server.grabRoot()) == want; }, 10s);
+    EXPECT_TRUE(matched) << firstDifference(withoutReadout(shown), want, screen.width);
+    if (c.withReadout) {
+        int grey = 0;
+        for (int y = readoutQuarter.top; y <= readoutQuarter.bottom; ++y)
+            for (int x = readoutQuarter.left; x <= readoutQuarter.right; ++x)
+                grey += shown[std::size_t(y) * screen.width + x] != platform::rgb(0, 0, 0);
+        EXPECT_GT(grey, 20) << "the readout's text";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternOnScreen,

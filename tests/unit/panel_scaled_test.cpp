@@ -15,7 +15,7 @@ using resources::standardColour;
 struct ScaledPanel : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(program.start());
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
         ASSERT_TRUE(program.settings().ScaledPanel) << "run this on a 120-DPI screen";
     }

@@ -24,7 +24,7 @@ using resources::standardColour;
 struct LoadedPanel : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(program.start());
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
         QTest::qWait(20);
     }
@@ -357,7 +357,7 @@ TEST(PanelStart, WithoutTheHelpFileShowsTheMessageAndFails)
         box->button(QMessageBox::Ok)->click();
     });
     closer.start(5);
-    EXPECT_FALSE(program.start());
+    EXPECT_EQ(program.start(), app::Program::Start::Refused);
     EXPECT_EQ(message, QString::fromUtf8("\nSorry, but for RAS\u00B7T\u00B7LY to operate properly, both\n\n"
                                          "RASTLY.EXE and RASTLY.HLP must be in the same directory.\n"));
     EXPECT_FALSE(program.panel().isVisible());

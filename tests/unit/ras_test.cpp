@@ -27,7 +27,7 @@ using platform::rgb;
 struct ShownProgram : ::testing::Test {
     void SetUp() override
     {
-        ASSERT_TRUE(program.start());
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) != rgb(0, 0, 0); }));
         QTest::qWait(20); // what the start-up still had to paint

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace rastly::platform {
+
+// Makes sure one copy of the program runs per user. The first copy listens on a local socket
+// in the user's own runtime directory (only the user can reach it); a later copy asks it to
+// come to the front and ends. A socket left by a copy that was killed is taken over.
+class SingleInstance {
+public:
+    // directory is the user's runtime directory; empty picks the system's.
+    explicit SingleInstance(QString directory = {});
+    ~SingleInstance();
+
+    enum class Outcome { First, AnotherCopyActivated, Failed };
+    // Asks a running copy to come forward, or becomes the running copy. Calls onActivate
+    // whenever a later copy of the same user asks this one to come forward.
+    Outcome claim(std::function<void()> onActivate);
+
+    QString socketPath() const { return m_socketPath; }
+
+private:
+    void acceptConnection();
+
+    QString m_socketPath;
+    QString m_lockPath;
+    std::unique_ptr<QLocalServer> m_server;
+    std::function<void()> m_onActivate;
+};
+
+} // namespace rastly::platform

@@ -1,0 +1,67 @@
+#include "ras.h"
+
+#include "crosshair.h"
+
+#include <QLabel>
+
+namespace rastly::shell {
+
+platform::Rect Ras::crosshairLinePixels(const CrosshairLine &line) const
+{
+    const platform::Point a{platform::pixelOf(line.from.x), platform::pixelOf(line.from.y)};
+    const platform::Point b{platform::pixelOf(line.to.x), platform::pixelOf(line.to.y)};
+    return platform::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
+        .intersected(m_surface.bounds());
+}
+
+void Ras::updateCrosshair()
+{
+    for (const CrosshairLine &line : m_lines)
+        update(logicalRect(crosshairLinePixels(line)));
+}
+
+void Ras::showCrosshair(platform::Colour colour)
+{
+    for (CrosshairLine &line : m_lines) {
+        line.colour = colour;
+        line.visible = true;
+    }
+    updateCrosshair();
+    m_label1->show();
+}
+
+void Ras::hideCrosshair()
+{
+    for (CrosshairLine &line : m_lines)
+        line.visible = false;
+    updateCrosshair();
+    m_label1->hide();
+}
+
+void Ras::PlaceCrosshair(float x, float y)
+{
+    const int w = m_surface.width(), h = m_surface.height();
+    // Where the lines were shows the pattern again; where they go shows them.
+    updateCrosshair();
+    m_lines[0].from.x = m_lines[0].to.x = x;
+    m_lines[2].from.x = m_lines[2].to.x = float(w - x - 1);
+    m_lines[1].from.y = m_lines[1].to.y = y;
+    m_lines[3].from.y = m_lines[3].to.y = float(h - y - 1);
+    updateCrosshair();
+    m_crosshairPoint = {x, y};
+    const bool freeDrag = !m_settings.AutoMode && m_moveCount != 0 && m_leftButtonDown;
+    m_label1->setText(crosshairReadout(x, y, w, h, freeDrag));
+    placeReadout();
+}
+
+void Ras::placeReadout()
+{
+    // The readout's size in display pixels, and back to the window's logical ones.
+    const qreal ratio = m_image.devicePixelRatio();
+    const QSize size(int(m_label1->width() * ratio), int(m_label1->height() * ratio));
+    const QPoint at = crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(),
+                                               m_surface.height(), size);
+    m_label1->move(int(at.x() / ratio), int(at.y() / ratio));
+}
+
+} // namespace rastly::shell
