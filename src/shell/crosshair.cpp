@@ -25,8 +25,10 @@ QString axisLine(const char *name, double at, int size)
 QString crosshairReadout(double x, double y, int w, int h, bool withPoint)
 {
     QString text;
+    // The point as the single-precision value it is, without trailing digits of the double.
+    auto plain = [](double v) { return QString::number(double(float(v + 1)), 'g', 7); };
     if (withPoint)
-        text = QStringLiteral("M=%1:%2\n").arg(x + 1).arg(y + 1);
+        text = QStringLiteral("M=") + plain(x) + QLatin1Char(':') + plain(y) + QLatin1Char('\n');
     return text + axisLine("X=", x, w) + QLatin1Char('\n') + axisLine("Y=", y, h);
 }
 

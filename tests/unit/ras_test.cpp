@@ -151,18 +151,22 @@ TEST_F(ShownProgram, CursorIsHiddenOnTheDisplayWhileTheCountIsNegative)
     EXPECT_EQ(display().cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(ShownProgram, CrosshairLinesStartOnTheCentreLinesHidden)
+TEST_F(ShownProgram, CrosshairStartsNearTheCornersHidden)
 {
-    const float cx = float(surface().width() / 2), cy = float(surface().height() / 2);
+    const int w = surface().width(), h = surface().height();
+    const float x = float((w / 2.0) * 0.95 + w / 2.0 - 1), y = float((h / 2.0) * 0.95 + h / 2.0 - 1);
     const auto &lines = display().crosshairLines();
+    EXPECT_EQ(lines[0].from.x, x);
+    EXPECT_EQ(lines[2].from.x, float(w - x - 1));
+    EXPECT_EQ(lines[1].from.y, y);
+    EXPECT_EQ(lines[3].from.y, float(h - y - 1));
     for (int i : {0, 2}) {
-        EXPECT_EQ(lines[i].from.x, cx);
-        EXPECT_EQ(lines[i].to.x, cx);
-        EXPECT_EQ(lines[i].to.y, float(surface().height()));
+        EXPECT_EQ(lines[i].from.y, 0.f);
+        EXPECT_EQ(lines[i].to.y, float(h));
     }
     for (int i : {1, 3}) {
-        EXPECT_EQ(lines[i].from.y, cy);
-        EXPECT_EQ(lines[i].to.x, float(surface().width()));
+        EXPECT_EQ(lines[i].from.x, 0.f);
+        EXPECT_EQ(lines[i].to.x, float(w));
     }
     EXPECT_FALSE(display().isCrosshairVisible());
     EXPECT_FALSE(display().Label1()->isVisible());

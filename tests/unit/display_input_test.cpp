@@ -1,0 +1,280 @@
+#include "app/program.h"
+#include "support/program_directory.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rastly::shell {
+namespace {
+
+using platform::rgb;
+
+// The program started, its panel hidden: the display has the keyboard and the mouse.
+struct PanelHidden : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
+        panel().Command3()->click();
+        ASSERT_FALSE(panel().isVisible());
+    }
+    Ras &display() { return program.display(); }
+    panel::RasCpnl &panel() { return program.panel(); }
+    patterns::SharedSettings &settings() { return program.settings(); }
+    void type(char c) { QTest::keyClick(&display(), c); }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !display().Timer2().isActive(); }, 1000));
+    }
+
+    rastly::testing::ProgramDirectory directory;
+    app::Program program{directory.path()};
+};
+
+TEST_F(PanelHidden, DigitsChooseTestsThroughTheList)
+{
+    type('3');
+    EXPECT_EQ(settings().CurrentTest, 3);
+    EXPECT_EQ(panel().Combo1()->currentIndex(), 2);
+    EXPECT_FALSE(panel().isVisible());
+    display().surface().setPixel({5, 5}, rgb(1, 2, 3));
+    type('3');
+    EXPECT_EQ(display().surface().pixel(5, 5), rgb(1, 2, 3)) << "the same test: nothing";
+}
+
+TEST_F(PanelHidden, OtherCharactersBringThePanelBack)
+{
+    for (const char c : {'9', '0', '\r', ' ', '\t', 'q'}) {
+        panel().hide();
+        type(c);
+        EXPECT_TRUE(panel().isVisible()) << int(c);
+    }
+}
+
+TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
+{
+    // Test 1: X switches the scales; R selects red without them and toggles red with them.
+    type('1');
+    type('g');
+    EXPECT_EQ(settings().PurityColor, 2);
+    type('X');
+    settle();
+    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][0], 1);
+    type('r');
+    EXPECT_EQ(settings().PanelCheckState[patterns::PurityChecks][0], 1);
+    EXPECT_EQ(settings().PurityColor, 2);
+    settle();
+    // Test 8: X shifts, L works only with separators.
+    type('8');
+    type('x');
+    EXPECT_EQ(settings().BarColorOrder[0], 9);
+    type('m');
+    settle();
+    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][1], 0);
+    type('l');
+    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][2], 1) << "no separators: L does nothing";
+    // Test 7: M does nothing, H inverts.
+    type('7');
+    const platform::Colour before = display().surface().pixel(0, 0);
+    type('m');
+    EXPECT_EQ(display().surface().pixel(0, 0), before);
+    type('h');
+    EXPECT_NE(display().surface().pixel(0, 0), before);
+    // Test 3: H chooses the density only while Active is clear.
+    type('3');
+    type('h');
+    EXPECT_EQ(settings().LinesDensity, 1);
+    type('x');
+    settle();
+    type('l');
+    EXPECT_EQ(settings().LinesDensity, 1);
+    EXPECT_FALSE(panel().isVisible());
+}
+
+TEST_F(PanelHidden, ACharacterTypedWhileAPatternDrawsIsLost)
+{
+    settings().Busy = true;
+    type('3');
+    type('9');
+    settings().Busy = false;
+    EXPECT_EQ(settings().CurrentTest, 8);
+    EXPECT_FALSE(panel().isVisible());
+}
+
+TEST_F(PanelHidden, F1OpensTheTestsTopicAndAltF4AloneEnds)
+{
+    QTest::keyClick(&display(), Qt::Key_F1);
+    EXPECT_EQ(program.helpViewer().currentKeyword(), QStringLiteral("Bars"));
+    for (const auto modifiers : {Qt::ControlModifier | Qt::AltModifier, Qt::ShiftModifier | Qt::AltModifier}) {
+        QTest::keyClick(&display(), Qt::Key_F4, modifiers);
+        EXPECT_TRUE(display().isVisible());
+    }
+    QTest::keyClick(&display(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(display().isVisible());
+}
+
+TEST_F(PanelHidden, EscMinimisesToThePanelsIconAndRestoringBringsTheDisplayBack)
+{
+    QTest::keyClick(&display(), Qt::Key_Escape);
+    EXPECT_TRUE(panel().isMinimized());
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().windowTitle(), patterns::AppShortName);
+    EXPECT_FALSE(display().isVisible());
+    panel().setWindowState(panel().windowState() & ~Qt::WindowMinimized);
+    EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
+    EXPECT_TRUE(display().isVisible());
+    display().surface().clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return display().surface().pixel(0, 0) == rgb(255, 0, 255); }, 1000))
+        << "shown again, the display draws its test";
+}
+
+TEST_F(PanelHidden, ALeftClickBringsThePanelBackARightClickMinimises)
+{
+    QTest::mouseClick(&display(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(panel().isVisible());
+    panel().hide();
+    QTest::mouseClick(&display(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(panel().isMinimized());
+}
+
+TEST_F(PanelHidden, DraggingTheCrosshairFreelyAndSymmetrically)
+{
+    type('3');
+    type('x');
+    settle();
+    ASSERT_TRUE(display().isCrosshairVisible());
+    const auto &lines = display().crosshairLines();
+    QTest::mousePress(&display(), Qt::LeftButton, {}, QPoint(300, 300));
+    // The first two moves only count.
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseMove(&display(), QPoint(101 + i, 61));
+    EXPECT_EQ(display().MoveCount(), 2);
+    EXPECT_EQ(lines[0].from.x, 623.f);
+    QTest::mouseMove(&display(), QPoint(100, 60));
+    EXPECT_EQ(lines[0].from.x, 100.f);
+    EXPECT_EQ(lines[2].from.x, 539.f);
+    EXPECT_EQ(lines[1].from.y, 60.f);
+    EXPECT_EQ(lines[3].from.y, 419.f);
+    EXPECT_EQ(display().Label1()->text(), QStringLiteral("M=101:61\nX=440:69%\nY=360:75%"));
+    QTest::mouseRelease(&display(), Qt::LeftButton, {}, QPoint(100, 60));
+    EXPECT_FALSE(panel().isVisible()) << "a release after a drag does not bring the panel";
+    EXPECT_EQ(display().Label1()->text(), QStringLiteral("\nX=440:69%\nY=360:75%"));
+
+    // With Shift: the larger share of the two, the same in every quarter.
+    QTest::mousePress(&display(), Qt::LeftButton, {}, QPoint(300, 300));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseMove(&display(), QPoint(539 - i, 419), -1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(539, 419), display().mapToGlobal(QPointF(539, 419)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&display(), &move);
+    EXPECT_EQ(lines[0].from.x, 80.f);
+    EXPECT_EQ(lines[1].from.y, 60.f);
+    EXPECT_FALSE(display().Label1()->text().startsWith(QLatin1Char('M')));
+    QTest::mouseRelease(&display(), Qt::LeftButton, {}, QPoint(539, 419));
+}
+
+TEST_F(PanelHidden, TheReadoutsReleaseActsLikeTheDisplays)
+{
+    type('3');
+    type('x');
+    settle();
+    QTest::mouseClick(display().Label1(), Qt::LeftButton);
+    EXPECT_TRUE(panel().isVisible());
+}
+
+TEST_F(PanelHidden, TheCrosshairStartsNearTheCorners)
+{
+    const auto &lines = display().crosshairLines();
+    const int w = display().surface().width(), h = display().surface().height();
+    if (w == 640 && h == 480) {
+        EXPECT_EQ(lines[0].from.x, 623.f);
+        EXPECT_EQ(lines[2].from.x, 16.f);
+        EXPECT_EQ(lines[1].from.y, 467.f);
+        EXPECT_EQ(lines[3].from.y, 12.f);
+    }
+}
+
+struct Demonstration : ::testing::Test {
+    rastly::testing::ProgramDirectory directory;
+};
+
+TEST_F(Demonstration, OnlyTheExactCommandLineInAnyCaseStartsIt)
+{
+    for (const auto &[line, starts] : {std::pair{"/auto", true}, {"/AUTO", true}, {"/Auto", true},
+                                       {" /auto", false}, {"/auto ", false}, {"auto", false}, {"", false}}) {
+        app::Program program(directory.path());
+        ASSERT_EQ(program.start(QString::fromLatin1(line)), app::Program::Start::Running) << line;
+        EXPECT_EQ(program.settings().AutoMode, starts) << "'" << line << "'";
+        EXPECT_EQ(program.panel().isVisible(), !starts) << "'" << line << "'";
+    }
+}
+
+TEST_F(Demonstration, RunsWithoutTheHelpFileHidesTheCursorAndEndsOnAKey)
+{
+    QTemporaryDir empty;
+    app::Program program(empty.path());
+    program.cursor().ShowCursor(true); // whatever the count was, it is restored at the end
+    ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
+    EXPECT_EQ(program.cursor().count(), -1);
+    EXPECT_EQ(program.settings().SavedCursorCount, 1);
+    EXPECT_EQ(program.display().Timer3().interval(), 5000);
+    EXPECT_TRUE(program.display().Timer3().isActive());
+    EXPECT_EQ(program.display().cursor().shape(), Qt::BlankCursor);
+
+    for (int step = 0; step < 20; ++step) {
+        const int before = program.settings().CurrentTest;
+        program.display().DemonstrationStep();
+        EXPECT_NE(program.settings().CurrentTest, before);
+        EXPECT_FALSE(program.panel().isVisible());
+        const int interval = program.display().Timer3().interval();
+        EXPECT_TRUE(interval >= 5000 && interval <= 15000 && interval % 1000 == 0) << interval;
+    }
+    QTest::keyClick(&program.display(), Qt::Key_Shift);
+    EXPECT_FALSE(program.display().isVisible());
+    EXPECT_EQ(program.cursor().count(), 1);
+}
+
+TEST_F(Demonstration, TheThirdMoveAfterAStepEnds)
+{
+    app::Program program(directory.path());
+    ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
+    program.display().DemonstrationStep();
+    auto move = [&](int x) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, 10), program.display().mapToGlobal(QPointF(x, 10)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&program.display(), &event);
+    };
+    for (int i = 0; i < 2; ++i) {
+        move(10 + i);
+        EXPECT_TRUE(program.display().isVisible()) << "move " << i + 1;
+    }
+    move(20);
+    EXPECT_FALSE(program.display().isVisible());
+}
+
+TEST_F(Demonstration, AfterTheHiddenTestTheListsTestIsDrawnAgain)
+{
+    // Test 9 leaves the list alone; a step back to the test the list still shows must draw it.
+    app::Program program(directory.path());
+    ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
+    program.settings().CurrentTest = 9;
+    program.routines().DrawCurrentTest();
+    ASSERT_EQ(program.panel().LastListIndex(), 7);
+    for (int attempt = 0; attempt < 200 && program.settings().CurrentTest != 8; ++attempt) {
+        program.settings().CurrentTest = 9;
+        program.display().DemonstrationStep();
+    }
+    ASSERT_EQ(program.settings().CurrentTest, 8);
+    const platform::Colour corner = program.display().surface().pixel(0, 0);
+    EXPECT_TRUE(corner == rgb(255, 0, 255) || corner == rgb(0, 0, 255) || corner == rgb(255, 0, 0) ||
+                corner == rgb(255, 255, 0) || corner == rgb(0, 255, 0) || corner == rgb(0, 255, 255))
+        << "the colour bars, not the studio chart";
+}
+
+} // namespace
+} // namespace rastly::shell
