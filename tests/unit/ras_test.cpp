@@ -174,7 +174,9 @@ TEST_F(ShownProgram, CrosshairStartsNearTheCornersHidden)
 
 TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
 {
-    const int w = surface().width(), h = surface().height();
+    // Where the vertical and horizontal lines stand, in device pixels.
+    const int lx = platform::pixelOf(display().crosshairLines()[0].from.x);
+    const int ly = platform::pixelOf(display().crosshairLines()[1].from.y);
     display().showCrosshair(rgb(255, 0, 0));
     EXPECT_TRUE(display().isCrosshairVisible());
     EXPECT_TRUE(display().Label1()->isVisible());
@@ -183,15 +185,15 @@ TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
         return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
     };
     QImage shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.pixel(w / 2, 5), qRgb(255, 0, 0));
-    EXPECT_EQ(shown.pixel(w / 2 + 1, 5), patternAt(w / 2 + 1, 5)) << "the bars beside it";
-    EXPECT_EQ(shown.pixel(w / 2 - 1, 5), patternAt(w / 2 - 1, 5));
-    EXPECT_EQ(shown.pixel(5, h / 2), qRgb(255, 0, 0));
-    EXPECT_EQ(shown.pixel(5, h / 2 - 1), patternAt(5, h / 2 - 1));
-    EXPECT_NE(patternAt(w / 2, 5), qRgb(255, 0, 0)) << "the lines are not part of the pattern";
+    EXPECT_EQ(shown.pixel(lx, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(lx + 1, 5), patternAt(lx + 1, 5)) << "the bars beside it";
+    EXPECT_EQ(shown.pixel(lx - 1, 5), patternAt(lx - 1, 5));
+    EXPECT_EQ(shown.pixel(5, ly), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(5, ly - 1), patternAt(5, ly - 1));
+    EXPECT_NE(patternAt(lx, 5), qRgb(255, 0, 0)) << "the lines are not part of the pattern";
     display().hideCrosshair();
     shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.pixel(w / 2, 5), patternAt(w / 2, 5));
+    EXPECT_EQ(shown.pixel(lx, 5), patternAt(lx, 5));
 }
 
 TEST(ScreenCheck, OnlyTheHeightCounts)
