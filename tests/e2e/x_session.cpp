@@ -192,8 +192,12 @@ void XvfbServer::closeWindow(unsigned long window) const
 ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &start)
 {
     char runtime[] = "/tmp/rastly-e2e-XXXXXX";
-    if (mkdtemp(runtime))
+    if (!start.runtimeDirectory.empty()) {
+        m_runtimeDir = start.runtimeDirectory;
+    } else if (mkdtemp(runtime)) {
         m_runtimeDir = runtime;
+        m_ownsRuntimeDir = true;
+    }
     std::map<std::string, std::string> values;
     for (const std::string &e : currentEnvironment()) {
         const auto eq = e.find('=');
@@ -212,15 +216,27 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
     posix_spawn_file_actions_init(&actions);
     if (!start.workingDirectory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, start.workingDirectory.c_str());
-    m_pid = spawn({start.binary}, env, &actions);
+    std::vector<std::string> argv{start.binary};
+    argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
+    m_pid = spawn(argv, env, &actions);
     posix_spawn_file_actions_destroy(&actions);
 }
 
 ProgramProcess::~ProgramProcess()
 {
     stop(m_pid);
-    if (!m_runtimeDir.empty())
+    if (m_ownsRuntimeDir)
         std::filesystem::remove_all(m_runtimeDir);
+}
+
+void ProgramProcess::kill()
+{
+    if (m_pid <= 0)
+        return;
+    ::kill(m_pid, SIGKILL);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
 }
 
 std::optional<int> ProgramProcess::waitForExit(std::chrono::milliseconds timeout)

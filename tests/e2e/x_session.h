@@ -57,6 +57,8 @@ struct ProgramStart {
     std::map<std::string, std::string> environment = {}; // added to the test's own
     std::string binary = RASTLY_BINARY;
     std::string workingDirectory = {}; // the test's own when empty
+    std::vector<std::string> arguments = {};
+    std::string runtimeDirectory = {}; // a fresh one of the process's own when empty
 };
 
 // The program started on a server, with its own runtime directory.
@@ -69,10 +71,13 @@ public:
 
     // The exit status once the program has ended within the time, or nothing.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    // Ends the program at once, as a crash would.
+    void kill();
 
 private:
     int m_pid = -1;
     std::string m_runtimeDir;
+    bool m_ownsRuntimeDir = false;
 };
 
 // Polls until the condition holds or the time is up; true when it held.

@@ -1,0 +1,72 @@
+#include "app/program.h"
+#include "platform/single_instance.h"
+#include "support/program_directory.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rastly::platform {
+namespace {
+
+using Outcome = SingleInstance::Outcome;
+
+TEST(SingleInstance, TheSecondClaimActivatesTheFirst)
+{
+    QTemporaryDir runtime;
+    SingleInstance first(runtime.path());
+    int activations = 0;
+    ASSERT_EQ(first.claim([&] { ++activations; }), Outcome::First);
+    EXPECT_TRUE(QFile::permissions(first.socketPath()) & QFileDevice::ReadOwner);
+    EXPECT_FALSE(QFile::permissions(first.socketPath()) & (QFileDevice::ReadOther | QFileDevice::WriteOther));
+
+    SingleInstance second(runtime.path());
+    EXPECT_EQ(second.claim([] {}), Outcome::AnotherCopyActivated);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 2000));
+}
+
+TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
+{
+    QTemporaryDir runtime;
+    SingleInstance first(runtime.path());
+    int activations = 0;
+    ASSERT_EQ(first.claim([&] { ++activations; }), Outcome::First);
+    for (const QByteArray &message : {QByteArray("quit\n"), QByteArray("activate now\n"), QByteArray(4096, 'x')}) {
+        QLocalSocket socket;
+        socket.connectToServer(first.socketPath());
+        ASSERT_TRUE(socket.waitForConnected(1000));
+        socket.write(message);
+        socket.waitForBytesWritten(1000);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(activations, 0);
+}
+
+TEST(SingleInstance, ASocketLeftBehindIsTakenOver)
+{
+    QTemporaryDir runtime;
+    QFile left(runtime.filePath(QStringLiteral("rastly.socket")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    SingleInstance instance(runtime.path());
+    EXPECT_EQ(instance.claim([] {}), Outcome::First);
+}
+
+TEST(BringForward, RestoresAMinimisedPanelWithTheDisplay)
+{
+    rastly::testing::ProgramDirectory directory;
+    app::Program program(directory.path());
+    ASSERT_EQ(program.start(), app::Program::Start::Running);
+    program.panel().minimise();
+    ASSERT_FALSE(program.display().isVisible());
+    program.bringForward();
+    EXPECT_FALSE(program.panel().isMinimized());
+    EXPECT_TRUE(program.panel().isVisible());
+    EXPECT_TRUE(program.display().isVisible());
+}
+
+} // namespace
+} // namespace rastly::platform
