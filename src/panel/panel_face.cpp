@@ -1,5 +1,6 @@
 #include "panel_face.h"
 
+#include "patterns/shared_settings.h"
 #include "platform/surface_text.h"
 #include "resources/standard_colours.h"
 
@@ -117,9 +118,9 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
     text({l + m.setupShadow, t - 15}, QStringLiteral("Setup"), small, Black);
     text({l + m.testShadow, t - 15}, QStringLiteral("Test"), small, Black);
 
-    const int cx = (sw - platform::textWidth(CopyrightNotice, small)) / 2 + 1;
-    text({cx, m.copyrightTop}, CopyrightNotice, small, LightGrey);
-    text({cx + 1, m.copyrightTop + 1}, CopyrightNotice, small, Black);
+    const int cx = (sw - platform::textWidth(patterns::AppCopyright, small)) / 2 + 1;
+    text({cx, m.copyrightTop}, patterns::AppCopyright, small, LightGrey);
+    text({cx + 1, m.copyrightTop + 1}, patterns::AppCopyright, small, Black);
 }
 
 void PanelFace::drawStripBrackets(int lineColour, int labelColour)

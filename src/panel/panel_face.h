@@ -34,8 +34,6 @@ struct FaceGeometry {
     int logicalDpi = 96;   // for the sizes of the face's fonts
 };
 
-inline const QString CopyrightNotice = QStringLiteral("Copyright \u00A9 2026 the Rastly developers");
-
 // The engraved face of the control panel, drawn on the panel's persistent surface.
 class PanelFace {
 public:

@@ -78,12 +78,16 @@ void RasCpnl::createControls()
     m_picture1 = new TestStrip(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setStripPicture(resources::testStripBitmap());
-    m_picture1->setFocusHandlers([this] { DrawStripBrackets(15, 14); }, [this] { DrawStripBrackets(7, 7); });
+    m_picture1->setFocusHandlers(
+        [this] {
+            m_gestureKeyMask = 0;
+            DrawStripBrackets(15, 14);
+        },
+        [this] { DrawStripBrackets(7, 7); });
 
     m_combo1 = new platform::DropDownList(this);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     colourControl(m_combo1, Qt::black, Cyan);
-    m_combo1->installEventFilter(this);
     m_combo1->setSelectionHandler([this] { listChanged(); });
 
     auto button = [this](const char *name, const char *caption) {
@@ -142,6 +146,8 @@ void RasCpnl::createControls()
     m_option1[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
         m_option1[i]->setSelectHandler([this, i] { optionChanged(i); });
+
+    routeEvents();
 
     const QWidget *order[] = {m_picture1, m_combo1,     m_command4,   m_check2,     m_check1[0], m_check1[1],
                               m_check1[2], m_option1[0], m_option1[1], m_option1[2], m_command2, m_command3,
@@ -447,13 +453,6 @@ void RasCpnl::colourShift()
         return;
     patterns::ShiftBarColors(m_settings.BarColorOrder);
     m_routines.DrawColorBars();
-}
-
-bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_combo1 && event->type() == QEvent::FocusIn)
-        m_lastListIndex = m_combo1->currentIndex();
-    return QDialog::eventFilter(watched, event);
 }
 
 void RasCpnl::paintEvent(QPaintEvent *)

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 
@@ -45,6 +46,13 @@ public:
     void minimise();
 
     int LastListIndex() const { return m_lastListIndex; }
+    int GestureKeyMask() const { return m_gestureKeyMask; }
+
+    // The panel's key handlers: F1 on a control; a character on a control; a key on the
+    // strip or the option area.
+    void HandlePanelHelpKey(int key, Qt::KeyboardModifiers modifiers);
+    void HandlePanelKeyPress(QChar character);
+    void HandleStripKeyDown(int key, Qt::KeyboardModifiers modifiers);
     const PanelLayout &layout() const { return m_layout; }
     const platform::Surface &face() const { return m_face; }
 
@@ -73,8 +81,27 @@ protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Which handlers a control's events go to, before the control does what it normally does.
+    enum class KeyDownRoute { None, HelpKey, StripKeys, GestureKeysThenStripKeys };
+    enum class CharacterRoute { None, PanelKeyPress, EscHides };
+    struct Routing {
+        QWidget *control;
+        KeyDownRoute keyDown;
+        CharacterRoute characters;
+        bool rightReleaseHides;
+    };
+    void routeEvents();
+    void routeKey(const Routing &routing, QKeyEvent *event);
+    void stripKeyUp(int key);
+    void stripPressed(Qt::MouseButton button, QPointF at);
+    void showHiddenTest();
+    void hideOnRightRelease(Qt::MouseButton button);
+    void openAbout();
+
     void createControls();
     void placeControls();
     void applyConfiguration(const patterns::PanelConfiguration &configuration);
@@ -101,6 +128,8 @@ private:
     platform::Surface m_face;
     QImage m_faceImage; // the face's pixels, not a copy
     int m_lastListIndex = 0;
+    int m_gestureKeyMask = 0;
+    std::vector<Routing> m_routing;
 
     TestStrip *m_picture1 = nullptr;
     platform::DropDownList *m_combo1 = nullptr;

@@ -10,6 +10,7 @@ namespace rastly::patterns {
 inline const QString AppTitle = QStringLiteral("\u00B7 Rastly \u00B7");
 inline const QString AppShortName = QStringLiteral("RAS\u00B7T\u00B7LY");
 inline const QString AppVersion = QStringLiteral("2.0");
+inline const QString AppCopyright = QStringLiteral("Copyright \u00A9 2026 the Rastly developers");
 
 // Rows of PanelCheckState.
 enum PanelCheckRow { PurityChecks = 0, DotsChecks = 1, LinesChecks = 2, ResolutionAndTypeChecks = 3,

@@ -1,0 +1,94 @@
+#include "about.h"
+
+#include "patterns/shared_settings.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace rastly::about {
+
+namespace {
+
+const QString Title = QStringLiteral(" \u2022 Rastly \u2022 ");
+const QString Description = QStringLiteral("A Windows\u2122 application for adjusting and analizing\n"
+                                           "the quality of the image on a computer\n"
+                                           "Cathode-Ray Tube type monitor.");
+
+struct Place {
+    int left, top, width, height; // in pixels at 15 twips per pixel
+};
+
+} // namespace
+
+About::About(const QIcon &icon, double twipsPerPixel, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("About"));
+    const double scale = 15 / twipsPerPixel;
+    auto px = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    auto place = [&](QWidget *w, Place p) { w->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height)); };
+    setFixedSize(px(305), px(177));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto *picture1 = new QLabel(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    place(picture1, {12, 16, 32, 32});
+    picture1->setPixmap(icon.pixmap(px(32), px(32)));
+    picture1->installEventFilter(this);
+
+    const struct {
+        Place place;
+        QString text;
+        QFont font;
+    } labels[] = {
+        {{56, 11, 241, 33}, Title, QFont(QStringLiteral("Times New Roman"), 17, QFont::Bold)},
+        {{69, 38, 216, 16}, QStringLiteral("Version: ") + patterns::AppVersion, QFont(QStringLiteral("MS Sans Serif"))},
+        {{8, 64, 289, 33}, patterns::AppCopyright, QFont(QStringLiteral("MS Serif"))},
+        {{8, 112, 290, 46}, Description, QFont(QStringLiteral("Arial"), -1, QFont::Bold)},
+    };
+    const double pointSizes[] = {17, 8.25, 9.75, 8.25};
+    for (int i = 0; i < 4; ++i) {
+        QFont font = labels[i].font;
+        font.setPointSizeF(pointSizes[i]);
+        m_labels[i] = new QLabel(labels[i].text, this);
+        m_labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        m_labels[i]->setFont(font);
+        m_labels[i]->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop);
+        place(m_labels[i], labels[i].place);
+        m_labels[i]->installEventFilter(this);
+    }
+
+    // Centred across the screen, a quarter of the free height down, by the window's outer size.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    create();
+    const QSize outer = size().grownBy(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    move(int((screen.width() - outer.width()) / 2.0), int((screen.height() - outer.height()) / 4.0));
+
+    m_timer1.setInterval(10000);
+    m_timer1.setSingleShot(true);
+    connect(&m_timer1, &QTimer::timeout, this, &QDialog::accept);
+    m_timer1.start();
+    setWindowModality(Qt::ApplicationModal);
+}
+
+bool About::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void About::keyPressEvent(QKeyEvent *) { accept(); }
+
+void About::mouseReleaseEvent(QMouseEvent *) { accept(); }
+
+} // namespace rastly::about
