@@ -3,7 +3,6 @@
 #include "about/about.h"
 #include "patterns/catalogue.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -59,7 +58,7 @@ bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         // A key passed on from a child that did not want it was routed there already.
-        if (watched == QApplication::focusWidget())
+        if (watched == focusWidget())
             routeKey(*routing, static_cast<QKeyEvent *>(event));
         break;
     case QEvent::KeyRelease:
