@@ -168,6 +168,13 @@ void XvfbServer::pressKey(unsigned long window, const char *keyName) const
     XSync(m_display, False);
 }
 
+void XvfbServer::holdKey(const char *keyName, bool down) const
+{
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keyName)), down ? True : False,
+                      CurrentTime);
+    XSync(m_display, False);
+}
+
 void XvfbServer::click(int x, int y) const
 {
     XTestFakeMotionEvent(m_display, 0, x, y, CurrentTime);

@@ -40,6 +40,8 @@ public:
     // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
     // releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;
+    // Presses (down) or releases a key where the keyboard focus is.
+    void holdKey(const char *keyName, bool down) const;
     // Moves the pointer to the screen position and clicks the left button there.
     void click(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.

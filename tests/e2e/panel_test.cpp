@@ -1,0 +1,99 @@
+// The control panel on a real X server: the hidden gesture and the About box.
+#include "x_session.h"
+
+#include "patterns/studio_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace rastly::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string AppTitle = "\u00B7 Rastly \u00B7";
+
+std::optional<XvfbServer::WindowInfo> windowOfWidth(const XvfbServer &server, int width)
+{
+    for (const XvfbServer::WindowInfo &w : server.shownWindows())
+        if (w.width == width && w.width < server.width())
+            return w;
+    return std::nullopt;
+}
+
+struct RunningPanel : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.isRunning());
+        ASSERT_TRUE(waitUntil([&] { return (panel = windowOfWidth(server, 345)).has_value(); }));
+        std::this_thread::sleep_for(200ms);
+    }
+    void clickPanel(int x, int y) { server.click(panel->x + x, panel->y + y); }
+
+    XvfbServer server{640, 480};
+    ProgramProcess program{server};
+    std::optional<XvfbServer::WindowInfo> panel;
+};
+
+TEST_F(RunningPanel, TheFourGestureKeysAndAClickOnTheStripShowTheStudioChart)
+{
+    clickPanel(33 + 250, 55 + 10); // the strip's tile 8, the current test: it takes the focus
+    std::this_thread::sleep_for(150ms);
+    for (const char *key : {"r", "a", "s", "t"})
+        server.holdKey(key, true);
+    clickPanel(33 + 10, 55 + 10);
+    for (const char *key : {"r", "a", "s", "t"})
+        server.holdKey(key, false);
+
+    platform::Surface chart(640, 480);
+    patterns::renderStudioBars(chart);
+    // Compared outside the panel, which stays above the display.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto shown = server.grabRoot();
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool underPanel = x >= panel->x - 1 && x <= panel->x + panel->width &&
+                                        y >= panel->y - 1 && y <= panel->y + panel->height;
+                if (!underPanel && shown[std::size_t(y) * 640 + x] != chart.pixel(x, y))
+                    return false;
+            }
+        return true;
+    }));
+}
+
+TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSeconds)
+{
+    auto open = [&] {
+        clickPanel(320 + 8, 168 + 8);
+        std::optional<XvfbServer::WindowInfo> box;
+        EXPECT_TRUE(waitUntil([&] { return (box = windowOfWidth(server, 305)).has_value(); })) << "no About box";
+        return box;
+    };
+    auto closed = [&](std::chrono::milliseconds within) {
+        return waitUntil([&] { return !windowOfWidth(server, 305).has_value(); }, within);
+    };
+
+    std::optional<XvfbServer::WindowInfo> box = open();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->x, 167);
+    EXPECT_EQ(box->y, 75);
+    EXPECT_EQ(box->height, 177);
+    EXPECT_EQ(server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150], platform::rgb(192, 192, 192));
+    server.click(box->x + 150, box->y + 170);
+    EXPECT_TRUE(closed(2s)) << "a click";
+
+    box = open();
+    ASSERT_TRUE(box.has_value());
+    server.pressKey(box->id, "space");
+    EXPECT_TRUE(closed(2s)) << "a key";
+
+    const auto opened = std::chrono::steady_clock::now();
+    ASSERT_TRUE(open().has_value());
+    EXPECT_TRUE(closed(13s)) << "ten seconds";
+    EXPECT_GT(std::chrono::steady_clock::now() - opened, 9s);
+    EXPECT_FALSE(program.waitForExit(0ms).has_value());
+}
+
+} // namespace
+} // namespace rastly::e2e
