@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <csignal>
 #include <filesystem>
@@ -112,7 +113,77 @@ XvfbServer::~XvfbServer()
 {
     if (m_display)
         XCloseDisplay(m_display);
+    stop(m_windowManagerPid);
     stop(m_pid);
+}
+
+bool XvfbServer::startWindowManager()
+{
+    std::vector<std::string> env = currentEnvironment();
+    env.push_back("DISPLAY=" + name());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    // The manager is there once it owns the screen's selection.
+    const Atom selection = XInternAtom(m_display, "WM_S0", False);
+    return m_windowManagerPid > 0 && waitUntil([&] { return XGetSelectionOwner(m_display, selection) != None; });
+}
+
+void XvfbServer::activate(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // asked for by the user, through a pager
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
+bool XvfbServer::cursorIsBlank() const
+{
+    XFixesCursorImage *image = XFixesGetCursorImage(m_display);
+    if (!image)
+        return false;
+    bool blank = true;
+    for (int i = 0; i < image->width * image->height; ++i)
+        if ((image->pixels[i] >> 24) != 0)
+            blank = false;
+    XFree(image);
+    return blank;
+}
+
+std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &title) const
+{
+    std::vector<Window> pending{DefaultRootWindow(m_display)};
+    for (int depth = 0; depth < 3 && !pending.empty(); ++depth) {
+        std::vector<Window> next;
+        for (Window parent : pending) {
+            Window root = 0, up = 0;
+            Window *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(m_display, parent, &root, &up, &children, &count))
+                continue;
+            for (unsigned int i = 0; i < count; ++i) {
+                if (titleOf(m_display, children[i]).compare(0, title.size(), title) == 0) {
+                    const Window found = children[i];
+                    XFree(children);
+                    return found;
+                }
+                next.push_back(children[i]);
+            }
+            if (children)
+                XFree(children);
+        }
+        pending = next;
+    }
+    return std::nullopt;
 }
 
 std::vector<platform::Colour> XvfbServer::grabRoot() const
@@ -172,6 +243,12 @@ void XvfbServer::holdKey(const char *keyName, bool down) const
 {
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keyName)), down ? True : False,
                       CurrentTime);
+    XSync(m_display, False);
+}
+
+void XvfbServer::movePointer(int x, int y) const
+{
+    XTestFakeMotionEvent(m_display, 0, x, y, CurrentTime);
     XSync(m_display, False);
 }
 

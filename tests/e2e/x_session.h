@@ -37,11 +37,21 @@ public:
     std::vector<WindowInfo> shownWindows() const;
     // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
+    // A program's window whose title starts with this one (the desktop may add the program's
+    // name), shown or not, also inside a window manager's frame.
+    std::optional<unsigned long> findClientWindow(const std::string &title) const;
+    // Starts a light window manager (openbox) on the server, for as long as the server runs.
+    bool startWindowManager();
+    // Asks the window manager to activate the window, which restores it from its icon.
+    void activate(unsigned long window) const;
+    // Whether the mouse cursor shows nothing where it is.
+    bool cursorIsBlank() const;
     // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
     // releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;
     // Presses (down) or releases a key where the keyboard focus is.
     void holdKey(const char *keyName, bool down) const;
+    void movePointer(int x, int y) const;
     // Moves the pointer to the screen position and clicks the left button there.
     void click(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.
@@ -51,6 +61,7 @@ private:
     int m_width;
     int m_height;
     int m_pid = -1;
+    int m_windowManagerPid = -1;
     int m_number = -1;
     Display *m_display = nullptr;
 };
