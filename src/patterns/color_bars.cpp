@@ -45,6 +45,10 @@ void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
     const int h = surface.height();
     const double unit = double(options.vertical ? w : h) / units;
 
+    // Every row of vertical bars is the same, and every column of horizontal ones: the boxes
+    // are drawn, in their order, on one row (or column) only, which is then repeated. Each
+    // pixel of the picture is thus written once instead of once per box that covers it.
+    platform::Surface line(options.vertical ? w : 1, options.vertical ? 1 : h);
     for (const BarBox &box : boxes) {
         const int index = box.colour == Separator
                               ? (options.blackSeparators ? BlackIndex : WhiteIndex)
@@ -53,9 +57,15 @@ void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
         const auto start = float(box.start * unit);
         const auto extent = float(box.extent * unit);
         if (options.vertical)
-            surface.filledBoxByExtent({start, 0}, extent, float(h), colour);
+            line.filledBoxByExtent({start, 0}, extent, float(h), colour);
         else
-            surface.filledBoxByExtent({0, start}, float(w), extent, colour);
+            line.filledBoxByExtent({0, start}, float(w), extent, colour);
+    }
+    for (int y = 0; y < h; ++y) {
+        if (options.vertical)
+            surface.blockCopy({0, y}, w, 1, line, {0, 0}, platform::RasterOp::SrcCopy);
+        else
+            surface.filledBox({0, float(y)}, {float(w - 1), float(y)}, line.pixel(0, y));
     }
 }
 

@@ -149,6 +149,14 @@ void Surface::line(PointF from, PointF to, Colour colour)
     if (first > last)
         return;
     const std::uint32_t device = toDevice(colour);
+    if (rise == 0) {
+        // Along a row or a column: the same pixels, filled as a box of width or height one.
+        const Rect along = steep ? Rect{a.x, first, a.x, last} : Rect{first, a.y, last, a.y};
+        const Rect area = along.intersected(bounds());
+        if (!area.isEmpty())
+            fillClipped(area, device, m_state.drawMode);
+        return;
+    }
     for (int m = first; m <= last; ++m) {
         const int n = span == 0 ? minor(a)
                                 : int(minor(a) + roundedQuotient((m - major(a)) * rise, span));

@@ -86,6 +86,7 @@ public:
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     // Ends the program at once, as a crash would.
     void kill();
+    int pid() const { return m_pid; }
 
 private:
     int m_pid = -1;

@@ -1,0 +1,173 @@
+// The program as a user times it, on private Xvfb servers: start-up to the first complete
+// colour-bar frame, a key on the display to the next pattern complete on the screen (a
+// full-field test and the bars, and the two patterns that build up element by element), and
+// the peak resident memory. Prints medians of several runs as a table.
+#include "x_session.h"
+
+#include "patterns/color_bars.h"
+#include "patterns/shared_settings.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace rastly;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string AppTitle = "\u00B7 Rastly \u00B7";
+
+// A few pixels the panel never covers: the corners, and points along the bottom edge.
+std::vector<std::pair<int, int>> probes(int w, int h)
+{
+    return {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 3, h - 1}, {2 * w / 3, h - 2}};
+}
+
+// Reads single pixels of the root window: the server answers only after it has finished
+// the drawing requests that came before.
+class PixelProbe {
+public:
+    explicit PixelProbe(const std::string &display) : m_display(XOpenDisplay(display.c_str())) {}
+    ~PixelProbe()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    platform::Colour at(int x, int y) const
+    {
+        XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long p = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return platform::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+    }
+    bool matches(const platform::Surface &expected, const std::vector<std::pair<int, int>> &points) const
+    {
+        return std::all_of(points.begin(), points.end(),
+                           [&](const auto &p) { return at(p.first, p.second) == expected.pixel(p.first, p.second); });
+    }
+
+private:
+    Display *m_display;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+long peakResidentKb(int pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+struct Results {
+    double startUp = 0, toBalance = 0, toBars = 0, toGrating = 0, toType = 0;
+    long peakKb = 0;
+};
+
+Results measure(int w, int h, int runs)
+{
+    Results r;
+    platform::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    white.filledBox({0, 0}, {float(w), float(h)}, platform::White);
+    const auto points = probes(w, h);
+    std::vector<double> startUps, balance, toBars, toGrating, toType;
+    for (int run = 0; run < runs; ++run) {
+        e2e::XvfbServer server(w, h);
+        PixelProbe probe(server.name());
+        const auto started = Clock::now();
+        e2e::ProgramProcess program(server);
+        e2e::waitUntil([&] { return probe.matches(bars, points); });
+        startUps.push_back(msSince(started));
+
+        // Hide the panel, then the keys go to the display.
+        std::optional<unsigned long> panel;
+        e2e::waitUntil([&] {
+            for (const auto &win : server.shownWindows())
+                if (win.title == AppTitle && win.width < w)
+                    panel = win.id;
+            return panel.has_value();
+        });
+        std::this_thread::sleep_for(100ms);
+        server.pressKey(*panel, "Escape");
+        std::optional<unsigned long> display;
+        e2e::waitUntil([&] {
+            for (const auto &win : server.shownWindows())
+                if (win.width == w)
+                    display = win.id;
+            return display && server.shownWindows().size() == 1;
+        });
+        auto timeKey = [&](const char *key, const std::function<bool()> &done) {
+            std::this_thread::sleep_for(50ms);
+            const auto pressed = Clock::now();
+            server.pressKey(*display, key);
+            e2e::waitUntil(done);
+            return msSince(pressed);
+        };
+        for (int i = 0; i < 5; ++i) {
+            balance.push_back(timeKey("5", [&] { return probe.matches(white, points); }));
+            toBars.push_back(timeKey("8", [&] { return probe.matches(bars, points); }));
+        }
+        // The grating's last line, and the type field's last tile, at the bottom right.
+        toGrating.push_back(timeKey("6", [&] {
+            return probe.at(w - 1, ((h - 1) / 4) * 4) == platform::White && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+        }));
+        toType.push_back(timeKey("7", [&] { return probe.at(w - 1, h - 1) != platform::rgb(0, 0, 0) &&
+                                                   probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1); }));
+        r.peakKb = std::max(r.peakKb, peakResidentKb(program.pid()));
+    }
+    r.startUp = median(startUps);
+    r.toBalance = median(balance);
+    r.toBars = median(toBars);
+    r.toGrating = median(toGrating);
+    r.toType = median(toType);
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};
+    Results results[2];
+    for (int i = 0; i < 2; ++i)
+        results[i] = measure(sizes[i].first, sizes[i].second, runs);
+    const std::string title = "on the screen (medians of " + std::to_string(runs) + " runs)";
+    std::printf("\n%-46s %12s %12s\n", title.c_str(), "1920x1080", "3840x2160");
+    auto row = [&](const char *name, auto value, const char *format) {
+        std::printf("%-46s", name);
+        for (const Results &r : results)
+            std::printf(format, value(r));
+        std::printf("\n");
+    };
+    row("start-up to the first colour-bar frame, ms", [](const Results &r) { return r.startUp; }, " %12.1f");
+    row("key to white balance (test 5) complete, ms", [](const Results &r) { return r.toBalance; }, " %12.1f");
+    row("key to colour bars (test 8) complete, ms", [](const Results &r) { return r.toBars; }, " %12.1f");
+    row("key to grating (test 6) complete, ms", [](const Results &r) { return r.toGrating; }, " %12.1f");
+    row("  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toGrating / r.toBalance; },
+        " %12.2f");
+    row("key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, " %12.1f");
+    row("  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, " %12.2f");
+    row("peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, " %12.1f");
+    return 0;
+}
