@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +30,19 @@ std::vector<std::string> currentEnvironment()
     return env;
 }
 
-int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-          posix_spawn_file_actions_t *actions)
+// Windows come and go while the tests look at them; a request about one that has just gone
+// is not a failure of the test.
+int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
+
+struct SpawnOptions {
+    bool quiet = false;          // output to /dev/null
+    int closeFd = -1;            // a descriptor the child must not keep
+    std::string workingDirectory; // empty: ours
+};
+
+// Starts a program that ends with this process, however this one ends, so that no server or
+// program is left behind by a test that crashed.
+int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env, const SpawnOptions &options = {})
 {
     std::vector<char *> args, envp;
     for (const std::string &a : argv)
@@ -40,10 +51,24 @@ int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &
     for (const std::string &e : env)
         envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], actions, nullptr, args.data(), envp.data()) != 0)
-        return -1;
-    return pid;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    if (options.closeFd >= 0)
+        close(options.closeFd);
+    if (options.quiet) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+    }
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
+        _exit(127);
+    execvpe(args[0], args.data(), envp.data());
+    _exit(127);
 }
 
 void stop(int pid)
@@ -85,16 +110,10 @@ XvfbServer::XvfbServer(int width, int height) : m_width(width), m_height(height)
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     m_pid = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
                    "-noreset"},
-                  currentEnvironment(), &actions);
-    posix_spawn_file_actions_destroy(&actions);
+                  currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}});
     close(pipeFds[1]);
 
     // The server writes its display number once it accepts connections.
@@ -106,6 +125,7 @@ XvfbServer::XvfbServer(int width, int height) : m_width(width), m_height(height)
     if (number.empty())
         return;
     m_number = std::atoi(number.c_str());
+    XSetErrorHandler(ignoreXErrors);
     m_display = XOpenDisplay(name().c_str());
 }
 
@@ -121,12 +141,7 @@ bool XvfbServer::startWindowManager()
 {
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DISPLAY=" + name());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}});
     // The manager is there once it owns the screen's selection.
     const Atom selection = XInternAtom(m_display, "WM_S0", False);
     return m_windowManagerPid > 0 && waitUntil([&] { return XGetSelectionOwner(m_display, selection) != None; });
@@ -296,14 +311,9 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
     std::vector<std::string> env;
     for (const auto &[key, value] : values)
         env.push_back(key + "=" + value);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!start.workingDirectory.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, start.workingDirectory.c_str());
     std::vector<std::string> argv{start.binary};
     argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
-    m_pid = spawn(argv, env, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    m_pid = spawn(argv, env, {.quiet = false, .closeFd = -1, .workingDirectory = start.workingDirectory});
 }
 
 ProgramProcess::~ProgramProcess()

@@ -11,7 +11,8 @@ desktop=$source_dir/src/resources/desktop
 desktop-file-validate "$desktop/org.rastly.rastly.desktop"
 validation=$(appstreamcli validate --no-net "$desktop/org.rastly.rastly.metainfo.xml" 2>&1)
 echo "$validation"
-grep -q '^✔ Validation was successful\.$' <<<"$validation"
+# Clean: no hint of any level, whatever symbol the terminal's locale gives the verdict.
+grep -Eq 'Validation was successful\.$' <<<"$validation"
 
 warnings=$(MANWIDTH=80 man --warnings -l "$desktop/rastly.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "man page warnings: $warnings"; exit 1; }
