@@ -8,7 +8,7 @@ using platform::Pointer;
 
 DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel,
                            PassBeforeDrawing pass)
-    : m_settings(settings), m_display(display), m_panel(panel), m_savedState(display.surface().state())
+    : m_settings(settings), m_display(display), m_panel(panel), m_stateGuard(display.surface())
 {
     m_settings.Busy = true;
     m_panel.setPointer(Pointer::Hourglass);
@@ -27,7 +27,6 @@ void DrawingFrame::letMessagesThrough()
 DrawingFrame::~DrawingFrame()
 {
     m_display.presentChanges();
-    m_display.surface().state() = m_savedState;
     m_display.setPointer(Pointer::Default);
     m_panel.setPointer(Pointer::Default);
     m_settings.Busy = false;

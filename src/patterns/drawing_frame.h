@@ -29,7 +29,7 @@ private:
     SharedSettings &m_settings;
     DisplayTarget &m_display;
     PanelControls &m_panel;
-    platform::DrawingState m_savedState;
+    platform::DrawingStateGuard m_stateGuard; // restores the drawing state last of all
 };
 
 } // namespace rastly::patterns

@@ -15,8 +15,6 @@ QImage screwHeadBitmap(ScrewHead which)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage programIconBitmap() { return QImage(program_icon_xpm).convertToFormat(QImage::Format_ARGB32); }
-
-QIcon programIcon() { return QIcon(QPixmap::fromImage(programIconBitmap())); }
+QIcon programIcon() { return QIcon(QPixmap::fromImage(QImage(program_icon_xpm))); }
 
 } // namespace rastly::resources

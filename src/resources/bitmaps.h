@@ -13,7 +13,6 @@ enum class ScrewHead { TopLeft, BottomRight };
 QImage screwHeadBitmap(ScrewHead which);
 
 // The program's 32 x 32 icon: a monitor with colour bars and a test card, a keyboard below.
-QImage programIconBitmap();
 QIcon programIcon();
 
 } // namespace rastly::resources
