@@ -46,15 +46,6 @@ platform::PointF startingCrosshair(int w, int h)
     return {float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1)};
 }
 
-std::vector<platform::Colour> pixelsOf(const platform::Surface &s)
-{
-    std::vector<platform::Colour> pixels;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            pixels.push_back(s.pixel(x, y));
-    return pixels;
-}
-
 std::string firstDifference(const std::vector<platform::Colour> &shown, const std::vector<platform::Colour> &expected,
                             int width)
 {

@@ -23,11 +23,7 @@ std::vector<platform::Colour> startingBars(int w, int h)
 {
     platform::Surface bars(w, h);
     patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
-    std::vector<platform::Colour> pixels;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels.push_back(bars.pixel(x, y));
-    return pixels;
+    return pixelsOf(bars);
 }
 
 // Where the screen differs from the expected picture, for a readable failure.

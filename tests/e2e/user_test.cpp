@@ -35,15 +35,6 @@ std::optional<XvfbServer::WindowInfo> shownOfWidth(const XvfbServer &server, int
     return std::nullopt;
 }
 
-std::vector<platform::Colour> pixelsOf(const platform::Surface &s)
-{
-    std::vector<platform::Colour> pixels;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            pixels.push_back(s.pixel(x, y));
-    return pixels;
-}
-
 // The program on a server whose panel was hidden with Esc: the display has the keyboard.
 struct DisplayKeys : ::testing::Test {
     void start(int w, int h, ProgramStart how = {})

@@ -149,15 +149,22 @@ bool XvfbServer::startWindowManager()
 
 void XvfbServer::activate(unsigned long window) const
 {
+    // 2: asked for by the user, through a pager.
+    sendClientMessage(window, "_NET_ACTIVE_WINDOW", 2, DefaultRootWindow(m_display),
+                      SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+void XvfbServer::sendClientMessage(unsigned long window, const char *type, long data, unsigned long to,
+                                   long eventMask) const
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(m_display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.message_type = XInternAtom(m_display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // asked for by the user, through a pager
+    event.xclient.data.l[0] = data;
     event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(m_display, to, False, eventMask, &event);
     XSync(m_display, False);
 }
 
@@ -199,6 +206,16 @@ std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &tit
         pending = next;
     }
     return std::nullopt;
+}
+
+std::vector<platform::Colour> pixelsOf(const platform::Surface &surface)
+{
+    std::vector<platform::Colour> pixels;
+    pixels.reserve(std::size_t(surface.width()) * surface.height());
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            pixels.push_back(surface.pixel(x, y));
+    return pixels;
 }
 
 std::vector<platform::Colour> XvfbServer::grabRoot() const
@@ -277,15 +294,8 @@ void XvfbServer::click(int x, int y) const
 
 void XvfbServer::closeWindow(unsigned long window) const
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, window, False, NoEventMask, &event);
-    XSync(m_display, False);
+    sendClientMessage(window, "WM_PROTOCOLS", long(XInternAtom(m_display, "WM_DELETE_WINDOW", False)), window,
+                      NoEventMask);
 }
 
 ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &start)

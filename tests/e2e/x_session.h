@@ -58,6 +58,8 @@ public:
     void closeWindow(unsigned long window) const;
 
 private:
+    void sendClientMessage(unsigned long window, const char *type, long data, unsigned long to, long eventMask) const;
+
     int m_width;
     int m_height;
     int m_pid = -1;
@@ -93,6 +95,9 @@ private:
     std::string m_runtimeDir;
     bool m_ownsRuntimeDir = false;
 };
+
+// A surface's pixels row by row, as grabRoot gives the screen's.
+std::vector<platform::Colour> pixelsOf(const platform::Surface &surface);
 
 // Polls until the condition holds or the time is up; true when it held.
 template <typename Condition>
