@@ -1,5 +1,7 @@
 #include "color_bars.h"
 
+#include "repeated_rows.h"
+
 #include "resources/standard_colours.h"
 
 #include <algorithm>
@@ -46,27 +48,25 @@ void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
     const double unit = double(options.vertical ? w : h) / units;
 
     // Every row of vertical bars is the same, and every column of horizontal ones: the boxes
-    // are drawn, in their order, on one row (or column) only, which is then repeated. Each
-    // pixel of the picture is thus written once instead of once per box that covers it.
-    platform::Surface line(options.vertical ? w : 1, options.vertical ? 1 : h);
-    for (const BarBox &box : boxes) {
-        const int index = box.colour == Separator
-                              ? (options.blackSeparators ? BlackIndex : WhiteIndex)
-                              : options.order[box.colour - 1];
-        const platform::Colour colour = resources::standardColour(index);
-        const auto start = float(box.start * unit);
-        const auto extent = float(box.extent * unit);
-        if (options.vertical)
-            line.filledBoxByExtent({start, 0}, extent, float(h), colour);
-        else
-            line.filledBoxByExtent({0, start}, float(w), extent, colour);
-    }
-    for (int y = 0; y < h; ++y) {
-        if (options.vertical)
-            surface.blockCopy({0, y}, w, 1, line, {0, 0}, platform::RasterOp::SrcCopy);
-        else
-            surface.filledBox({0, float(y)}, {float(w - 1), float(y)}, line.pixel(0, y));
-    }
+    // are drawn, in their order, on one row (or column), which is then repeated.
+    const auto drawBoxes = [&](platform::Surface &line) {
+        for (const BarBox &box : boxes) {
+            const int index = box.colour == Separator
+                                  ? (options.blackSeparators ? BlackIndex : WhiteIndex)
+                                  : options.order[box.colour - 1];
+            const platform::Colour colour = resources::standardColour(index);
+            const auto start = float(box.start * unit);
+            const auto extent = float(box.extent * unit);
+            if (options.vertical)
+                line.filledBoxByExtent({start, 0}, extent, float(h), colour);
+            else
+                line.filledBoxByExtent({0, start}, float(w), extent, colour);
+        }
+    };
+    if (options.vertical)
+        drawRepeatedRows(surface, drawBoxes);
+    else
+        drawRepeatedColumns(surface, drawBoxes);
 }
 
 void ShiftBarColors(std::array<int, 6> &order)

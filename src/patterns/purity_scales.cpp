@@ -1,5 +1,7 @@
 #include "purity_scales.h"
 
+#include "repeated_rows.h"
+
 #include "resources/display_palette.h"
 #include "resources/standard_colours.h"
 
@@ -39,9 +41,12 @@ void renderPurityScales(platform::Surface &surface, const PurityOptions &options
     }
     const double column = double(w) / Columns;
     const int ramp = firstRampEntry(options.scaleColour);
-    for (int n = 0; n < Columns; ++n)
-        surface.filledBoxByExtent({float(n * column), 0}, float(column), float(h),
+    // The columns run the full height: drawn on one row, which every row repeats.
+    drawRepeatedRows(surface, [&](platform::Surface &row) {
+        for (int n = 0; n < Columns; ++n)
+            row.filledBoxByExtent({float(n * column), 0}, float(column), float(h),
                                   resources::DisplayPalette()[ramp + n]);
+    });
 }
 
 } // namespace rastly::patterns

@@ -18,23 +18,36 @@ constexpr platform::Colour LowerLast = rgb(24, 24, 24);
 
 void renderStudioBars(platform::Surface &surface)
 {
-    const double w = surface.width(), h = surface.height();
+    const int width = surface.width();
+    const double w = width, h = surface.height();
     const double unit = h / 40;
-    const double upperHeight = unit * 27, middleTop = unit * 27, middleHeight = unit * 3;
-    const double lowerTop = unit * 30, lowerHeight = unit * 10;
     const double u = w / 7, v = ((w / 7) * 5) / 4, p = w / 21;
-    auto box = [&](double x, double top, double width, double height, platform::Colour colour) {
-        surface.filledBoxByExtent({float(x), float(top)}, float(width), float(height), colour);
+    struct Band {
+        double top, height;
+    };
+    const Band bands[] = {{0, unit * 27}, {unit * 27, unit * 3}, {unit * 30, unit * 10}};
+
+    // Each band's boxes run its full height, so each band is one row repeated. Which band a
+    // row of the screen shows follows from the bands drawn as boxes in their order.
+    platform::Surface rows[3] = {platform::Surface(width, 1), platform::Surface(width, 1), platform::Surface(width, 1)};
+    auto box = [](platform::Surface &row, double x, double width, platform::Colour colour) {
+        row.filledBoxByExtent({float(x), 0}, float(width), 1, colour);
     };
     for (int k = 0; k < 7; ++k)
-        box(k * u, 0, u, upperHeight, Upper[k]);
+        box(rows[0], k * u, u, Upper[k]);
     for (int k = 0; k < 7; ++k)
-        box(k * u, middleTop, u, middleHeight, Middle[k]);
+        box(rows[1], k * u, u, Middle[k]);
     for (int k = 0; k < 4; ++k)
-        box(k * v, lowerTop, v, lowerHeight, LowerLeft[k]);
+        box(rows[2], k * v, v, LowerLeft[k]);
     for (int k = 15; k <= 17; ++k)
-        box(k * p, lowerTop, p, lowerHeight, LowerSteps[k - 15]);
-    box(6 * u, lowerTop, u, lowerHeight, LowerLast);
+        box(rows[2], k * p, p, LowerSteps[k - 15]);
+    box(rows[2], 6 * u, u, LowerLast);
+
+    platform::Surface bandOfRow(1, surface.height());
+    for (int b = 0; b < 3; ++b)
+        bandOfRow.filledBoxByExtent({0, float(bands[b].top)}, 1, float(bands[b].height), platform::Colour(b));
+    for (int y = 0; y < surface.height(); ++y)
+        surface.blockCopy({0, y}, width, 1, rows[bandOfRow.pixel(0, y)], {0, 0}, platform::RasterOp::SrcCopy);
 }
 
 } // namespace rastly::patterns

@@ -67,15 +67,25 @@ Colour Surface::pixel(int x, int y) const
 void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
 {
     const int count = area.width();
-    for (int y = area.top; y <= area.bottom; ++y) {
-        std::uint32_t *row = m_pixels.data() + std::size_t(y) * m_width + area.left;
-        if (mode == DrawMode::Copy) {
-            std::fill_n(row, count, device);
-        } else {
-            const std::uint32_t flip = device & ColourBits;
+    std::uint32_t *const first = m_pixels.data() + std::size_t(area.top) * m_width + area.left;
+    if (mode == DrawMode::Xor) {
+        const std::uint32_t flip = device & ColourBits;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            std::uint32_t *row = m_pixels.data() + std::size_t(y) * m_width + area.left;
             for (int i = 0; i < count; ++i)
                 row[i] ^= flip;
         }
+    } else if (count == 1) {
+        // A column: one store a row.
+        for (std::uint32_t *p = first, *end = first + std::size_t(area.height()) * m_width; p < end; p += m_width)
+            *p = device;
+    } else {
+        // The first row filled, the others copied from it: copying rows runs faster than
+        // filling them.
+        std::fill_n(first, count, device);
+        for (int y = area.top + 1; y <= area.bottom; ++y)
+            std::memcpy(m_pixels.data() + std::size_t(y) * m_width + area.left, first,
+                        std::size_t(count) * sizeof(std::uint32_t));
     }
     markChanged(area);
 }
