@@ -25,6 +25,13 @@ using namespace rastly;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// Polled often, so that the poll does not hide what is measured.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    return e2e::waitUntil(condition, std::chrono::seconds(10), std::chrono::microseconds(200));
+}
+
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 
 // A few pixels the panel never covers: the corners, and points along the bottom edge.
@@ -96,7 +103,7 @@ Results measure(int w, int h, int runs)
         PixelProbe probe(server.name());
         const auto started = Clock::now();
         e2e::ProgramProcess program(server);
-        e2e::waitUntil([&] { return probe.matches(bars, points); });
+        waitFor([&] { return probe.matches(bars, points); });
         startUps.push_back(msSince(started));
 
         // Hide the panel, then the keys go to the display.
@@ -120,7 +127,7 @@ Results measure(int w, int h, int runs)
             std::this_thread::sleep_for(50ms);
             const auto pressed = Clock::now();
             server.pressKey(*display, key);
-            e2e::waitUntil(done);
+            waitFor(done);
             return msSince(pressed);
         };
         for (int i = 0; i < 5; ++i) {

@@ -101,13 +101,14 @@ std::vector<platform::Colour> pixelsOf(const platform::Surface &surface);
 
 // Polls until the condition holds or the time is up; true when it held.
 template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10),
+               std::chrono::microseconds pollEvery = std::chrono::milliseconds(20))
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        struct timespec pause{0, 20'000'000};
+        struct timespec pause{0, long(pollEvery.count()) * 1000};
         nanosleep(&pause, nullptr);
     }
     return true;
