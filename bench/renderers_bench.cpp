@@ -1,7 +1,7 @@
 // Every renderer with every option at 1920 x 1080 and 3840 x 2160, each beside the memory
 // floor: one plain fill of a surface of that size. Prints the times and each one's ratio to
 // the fill of its size.
-#include "patterns/aspect_circles.h"
+#include "patterns/ratio_circles.h"
 #include "patterns/color_bars.h"
 #include "patterns/dot_grid.h"
 #include "patterns/line_grid.h"

@@ -1,6 +1,6 @@
 #include "test_routines.h"
 
-#include "aspect_circles.h"
+#include "ratio_circles.h"
 #include "catalogue.h"
 #include "color_bars.h"
 #include "dot_grid.h"

@@ -2,7 +2,7 @@
 // hidden, then the whole screen compared with the renderer, pixel for pixel.
 #include "x_session.h"
 
-#include "patterns/aspect_circles.h"
+#include "patterns/ratio_circles.h"
 #include "patterns/dot_grid.h"
 #include "patterns/line_grid.h"
 #include "patterns/purity_scales.h"

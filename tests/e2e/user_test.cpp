@@ -3,7 +3,7 @@
 // desktop.
 #include "x_session.h"
 
-#include "patterns/aspect_circles.h"
+#include "patterns/ratio_circles.h"
 #include "patterns/color_bars.h"
 #include "patterns/dot_grid.h"
 #include "patterns/line_grid.h"

@@ -1,5 +1,5 @@
 // The sparse patterns: dot grid, line grid, aspect circles.
-#include "patterns/aspect_circles.h"
+#include "patterns/ratio_circles.h"
 #include "patterns/dot_grid.h"
 #include "patterns/line_grid.h"
 #include "support/golden_image.h"

@@ -1,4 +1,4 @@
-#include "aspect_circles.h"
+#include "ratio_circles.h"
 
 #include "line_grid.h"
 
