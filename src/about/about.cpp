@@ -1,11 +1,10 @@
 #include "about.h"
 
 #include "patterns/shared_settings.h"
+#include "platform/window_placement.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QLabel>
-#include <QScreen>
-#include <QWindow>
 
 #include <cmath>
 
@@ -65,11 +64,7 @@ About::About(const QIcon &icon, double twipsPerPixel, QWidget *parent)
         m_labels[i]->installEventFilter(this);
     }
 
-    // Centred across the screen, a quarter of the free height down, by the window's outer size.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    create();
-    const QSize outer = size().grownBy(windowHandle() ? windowHandle()->frameMargins() : QMargins());
-    move(int((screen.width() - outer.width()) / 2.0), int((screen.height() - outer.height()) / 4.0));
+    platform::placeCentredAQuarterDown(*this);
 
     m_timer1.setInterval(10000);
     m_timer1.setSingleShot(true);

@@ -3,6 +3,8 @@
 #include "about/about.h"
 #include "patterns/catalogue.h"
 
+#include "platform/keys.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,8 +25,6 @@ int gestureBit(int key)
             return 1 << j;
     return 0;
 }
-
-Qt::KeyboardModifiers heldModifiers(Qt::KeyboardModifiers modifiers) { return modifiers & ~Qt::KeypadModifier; }
 
 } // namespace
 
@@ -124,7 +124,7 @@ void RasCpnl::HandlePanelHelpKey(int key, Qt::KeyboardModifiers modifiers)
     if (key != Qt::Key_F1)
         return;
     // Shift+F1 the current test's topic, F1 alone (or with Ctrl or Alt) the index.
-    m_settings.TopicHelp = heldModifiers(modifiers) == Qt::ShiftModifier;
+    m_settings.TopicHelp = platform::heldModifiers(modifiers) == Qt::ShiftModifier;
     m_help.ShowTestHelp();
 }
 

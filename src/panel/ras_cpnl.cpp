@@ -2,6 +2,7 @@
 
 #include "patterns/catalogue.h"
 #include "patterns/color_bars.h"
+#include "platform/window_placement.h"
 #include "resources/bitmaps.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include <cassert>
 
@@ -215,12 +215,7 @@ bool RasCpnl::load(const QString &commandLine)
         m_option1[1]->move(m_option1[1]->x(), scaled::SecondRowTop);
     }
 
-    // Centred across the screen, a quarter of the free height down, by the window's outer size.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    create();
-    const QMargins frame = windowHandle()->frameMargins();
-    const QSize outer = size().grownBy(frame);
-    move(int((screen.width() - outer.width()) / 2.0), int((screen.height() - outer.height()) / 4.0));
+    platform::placeCentredAQuarterDown(*this);
 
     m_combo1->select(m_settings.CurrentTest - 1);
     setWindowTitle(patterns::AppTitle);

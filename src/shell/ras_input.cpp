@@ -3,6 +3,8 @@
 #include "crosshair.h"
 #include "display_keys.h"
 
+#include "platform/keys.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,10 +13,6 @@
 namespace rastly::shell {
 
 namespace {
-
-// The keyboard's shift state without the keypad flag, which says where a key is, not what is
-// held.
-Qt::KeyboardModifiers heldModifiers(Qt::KeyboardModifiers modifiers) { return modifiers & ~Qt::KeypadModifier; }
 
 void toggle(platform::CheckBox *box) { box->setValue(box->value() == 0 ? 1 : 0); }
 
@@ -52,7 +50,7 @@ void Ras::keyDown(int key, Qt::KeyboardModifiers modifiers)
         m_settings.TopicHelp = true;
         m_help.ShowTestHelp();
     }
-    if (key == Qt::Key_F4 && heldModifiers(modifiers) == Qt::AltModifier)
+    if (key == Qt::Key_F4 && platform::heldModifiers(modifiers) == Qt::AltModifier)
         close();
 }
 
@@ -156,7 +154,7 @@ void Ras::mouseMoveEvent(QMouseEvent *event)
     const bool leftAlone = event->buttons() == Qt::LeftButton;
     const bool onCrosshair = m_settings.CurrentTest == 3 && m_panel.check2Value() == 1;
     if (onCrosshair && leftAlone && m_moveCount > 1) {
-        if (heldModifiers(event->modifiers()) == Qt::ShiftModifier) {
+        if (platform::heldModifiers(event->modifiers()) == Qt::ShiftModifier) {
             const auto [x, y] = symmetricCrosshairPoint(p.x, p.y, m_surface.width(), m_surface.height());
             // The demonstration's flag keeps the "M=" line out of the readout.
             m_settings.AutoMode = true;
