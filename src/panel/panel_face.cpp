@@ -15,6 +15,18 @@ enum : int { Black = 0, LightGrey = 7, Grey = 8, Green = 10 };
 
 PointF at(int x, int y) { return {float(x), float(y)}; }
 
+// The lines of the brackets over the strip, from the strip's top-left corner: the "Setup"
+// bracket's tick and top (the first two), then the rest of the "Setup" top, its right tick,
+// and the "Test" bracket. Their shadows are the same lines one pixel right and down.
+struct BracketLine {
+    int x1, y1, x2, y2;
+};
+constexpr BracketLine BracketLines[] = {
+    {17, -8, 17, -2},   {17, -9, 67, -9},   {105, -9, 157, -9}, {156, -8, 156, -2},
+    {191, -8, 191, -2}, {191, -9, 212, -9}, {240, -9, 262, -9}, {261, -8, 261, -2},
+};
+constexpr int LinesBeforeLabels = 2;
+
 } // namespace
 
 FaceMetrics FaceMetrics::forLayout(bool scaled)
@@ -74,14 +86,8 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
 
     // Shadows of the strip brackets: each bracket line one pixel right and down.
     const int l = m_geometry.strip.x(), t = m_geometry.strip.y();
-    line(l + 18, t - 7, l + 18, t - 1, Black);
-    line(l + 18, t - 8, l + 68, t - 8, Black);
-    line(l + 106, t - 8, l + 158, t - 8, Black);
-    line(l + 157, t - 7, l + 157, t - 1, Black);
-    line(l + 192, t - 7, l + 192, t - 1, Black);
-    line(l + 192, t - 8, l + 213, t - 8, Black);
-    line(l + 241, t - 8, l + 263, t - 8, Black);
-    line(l + 262, t - 7, l + 262, t - 1, Black);
+    for (const BracketLine &b : BracketLines)
+        line(l + b.x1 + 1, t + b.y1 + 1, l + b.x2 + 1, t + b.y2 + 1, Black);
 
     // Sunken edge of the option area.
     const QRect o = m_geometry.optionArea;
@@ -127,16 +133,15 @@ void PanelFace::drawStripBrackets(int lineColour, int labelColour)
 {
     const int l = m_geometry.strip.x(), t = m_geometry.strip.y();
     const QFont small = arial(9);
-    line(l + 17, t - 8, l + 17, t - 2, lineColour);
-    line(l + 17, t - 9, l + 67, t - 9, lineColour);
+    auto drawLines = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            line(l + BracketLines[i].x1, t + BracketLines[i].y1, l + BracketLines[i].x2, t + BracketLines[i].y2,
+                 lineColour);
+    };
+    drawLines(0, LinesBeforeLabels);
     text({l + m_metrics.setupFocus, t - 16}, QStringLiteral("Setup"), small, labelColour);
     text({l + m_metrics.testFocus, t - 16}, QStringLiteral("Test"), small, labelColour);
-    line(l + 105, t - 9, l + 157, t - 9, lineColour);
-    line(l + 156, t - 8, l + 156, t - 2, lineColour);
-    line(l + 191, t - 8, l + 191, t - 2, lineColour);
-    line(l + 191, t - 9, l + 212, t - 9, lineColour);
-    line(l + 240, t - 9, l + 262, t - 9, lineColour);
-    line(l + 261, t - 8, l + 261, t - 2, lineColour);
+    drawLines(LinesBeforeLabels, int(std::size(BracketLines)));
 }
 
 void PanelFace::copyCornerScrews(const platform::Surface &screw)
