@@ -4,6 +4,8 @@
 
 #include "resources/standard_colours.h"
 
+#include <vector>
+
 namespace rastly::patterns {
 
 namespace {
@@ -38,9 +40,11 @@ void renderAspectCircles(platform::Surface &surface, int ratioDetail)
     surface.state().fillColour = standardColour(15);
 
     if (ratioDetail == 1) {
+        std::vector<float> rings;
         for (double r = 1.4 * dx - 2; r >= 0; r += -2)
-            for (const int i : RingedCircles)
-                surface.circle({float(Circles[i].cx * dx), float(Circles[i].cy * dy)}, float(r), standardColour(15));
+            rings.push_back(float(r));
+        for (const int i : RingedCircles)
+            surface.circles({float(Circles[i].cx * dx), float(Circles[i].cy * dy)}, rings, standardColour(15));
     }
 }
 

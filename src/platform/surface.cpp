@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace rastly::platform {
@@ -80,14 +81,21 @@ void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
         for (std::uint32_t *p = first, *end = first + std::size_t(area.height()) * m_width; p < end; p += m_width)
             *p = device;
     } else {
-        // The first row filled, the others copied from it: copying rows runs faster than
-        // filling them.
-        std::fill_n(first, count, device);
-        for (int y = area.top + 1; y <= area.bottom; ++y)
-            std::memcpy(m_pixels.data() + std::size_t(y) * m_width + area.left, first,
+        // Every row copied from a row of the colour: the library's copy writes whole cache
+        // lines without reading them first, about twice as fast as a loop of stores.
+        const std::uint32_t *source = colourRow(device);
+        for (int y = area.top; y <= area.bottom; ++y)
+            std::memcpy(m_pixels.data() + std::size_t(y) * m_width + area.left, source,
                         std::size_t(count) * sizeof(std::uint32_t));
     }
     markChanged(area);
+}
+
+const std::uint32_t *Surface::colourRow(std::uint32_t device)
+{
+    if (m_colourRow.empty() || m_colourRow.front() != device)
+        m_colourRow.assign(std::size_t(m_width), device);
+    return m_colourRow.data();
 }
 
 void Surface::plotClipped(int x, int y, std::uint32_t device, DrawMode mode)
@@ -180,18 +188,12 @@ void Surface::line(PointF from, PointF to, Colour colour)
     markChanged(touched.intersected(bounds()));
 }
 
-void Surface::circle(PointF centre, float radius, Colour colour)
-{
-    const int r = pixelOf(radius);
-    if (r < 0)
-        return;
-    const Point c = pixelPointOf(centre);
-    const Rect box{c.x - r, c.y - r, c.x + r, c.y + r};
-    const Rect visible = box.intersected(bounds());
-    if (visible.isEmpty())
-        return;
+namespace {
 
-    // The midpoint walk over one octant, 0 <= x <= y, from which all others mirror.
+// The midpoint walk over one octant of a circle of radius r, 0 <= x <= y, from which all
+// others mirror.
+std::vector<Point> octantOf(int r)
+{
     std::vector<Point> octant;
     for (int x = 0, y = r, d = 1 - r; x <= y;) {
         octant.push_back({x, y});
@@ -203,43 +205,102 @@ void Surface::circle(PointF centre, float radius, Colour colour)
             d += 2 * (x - y) + 1;
         }
     }
+    return octant;
+}
+
+// The outline's pixels in the row v rows from the centre, as column offsets u >= 0 (each
+// drawn at both sides): the run of the octant's points on that row, and the mirrored point
+// whose column is v, when it lies outside that run.
+} // namespace
+
+struct Surface::OutlineRow {
+    int runFirst = std::numeric_limits<int>::max();
+    int runLast = -1;
+    int mirrored = -1;
+};
+
+std::vector<Surface::OutlineRow> Surface::outlineRowsOf(int r)
+{
+    std::vector<OutlineRow> rows(std::size_t(r) + 1);
+    for (const Point &p : octantOf(r)) {
+        rows[p.y].runFirst = std::min(rows[p.y].runFirst, p.x);
+        rows[p.y].runLast = std::max(rows[p.y].runLast, p.x);
+        rows[p.x].mirrored = p.y;
+    }
+    for (OutlineRow &row : rows)
+        if (row.mirrored >= row.runFirst && row.mirrored <= row.runLast)
+            row.mirrored = -1;
+    return rows;
+}
+
+void Surface::circle(PointF centre, float radius, Colour colour)
+{
+    const int r = pixelOf(radius);
+    if (r < 0)
+        return;
+    const Point c = pixelPointOf(centre);
+    const Rect visible = Rect{c.x - r, c.y - r, c.x + r, c.y + r}.intersected(bounds());
+    if (visible.isEmpty())
+        return;
+    const std::vector<OutlineRow> rows = outlineRowsOf(r);
 
     if (m_state.fillStyle == FillStyle::Solid) {
-        // Half-widths of the disc by row offset, taken from the outline so the two agree.
-        std::vector<int> halfWidth(std::size_t(r) + 1, -1);
-        for (const Point &p : octant) {
-            halfWidth[p.y] = std::max(halfWidth[p.y], p.x);
-            halfWidth[p.x] = std::max(halfWidth[p.x], p.y);
-        }
+        // The disc's rows reach the outline's outermost pixels, so the two agree.
         const std::uint32_t fill = toDevice(m_state.fillColour);
         for (int y = visible.top; y <= visible.bottom; ++y) {
-            const int w = halfWidth[std::abs(y - c.y)];
+            const OutlineRow &row = rows[std::abs(y - c.y)];
+            const int w = std::max(row.runLast, row.mirrored);
             const Rect span = Rect{c.x - w, y, c.x + w, y}.intersected(bounds());
             if (!span.isEmpty())
                 fillClipped(span, fill, m_state.drawMode);
         }
     }
+    plotOutlines(c, {&r, 1}, {&rows, 1}, toDevice(colour));
+}
 
-    const std::uint32_t device = toDevice(colour);
-    for (const Point &p : octant) {
-        const int x = p.x, y = p.y;
-        if (x == 0) {
-            plot(c.x, c.y - y, device);
-            if (y != 0) {
-                plot(c.x, c.y + y, device);
-                plot(c.x - y, c.y, device);
-                plot(c.x + y, c.y, device);
+void Surface::circles(PointF centre, std::span<const float> radii, Colour colour)
+{
+    const Point c = pixelPointOf(centre);
+    std::vector<int> rs;
+    std::vector<std::vector<OutlineRow>> rows;
+    for (const float radius : radii) {
+        const int r = pixelOf(radius);
+        if (r >= 0 && !Rect{c.x - r, c.y - r, c.x + r, c.y + r}.intersected(bounds()).isEmpty()) {
+            rs.push_back(r);
+            rows.push_back(outlineRowsOf(r));
+        }
+    }
+    plotOutlines(c, rs, rows, toDevice(colour));
+}
+
+void Surface::plotOutlines(Point c, std::span<const int> radii, std::span<const std::vector<OutlineRow>> rows,
+                           std::uint32_t device)
+{
+    if (radii.empty())
+        return;
+    const int largest = *std::max_element(radii.begin(), radii.end());
+    const Rect visible = Rect{c.x - largest, c.y - largest, c.x + largest, c.y + largest}.intersected(bounds());
+    const bool exclusiveOr = m_state.drawMode == DrawMode::Xor;
+    const std::uint32_t flip = device & ColourBits;
+    // Row by row across all the circles, so that each row's pixels are written together.
+    for (int y = visible.top; y <= visible.bottom; ++y) {
+        std::uint32_t *const line = m_pixels.data() + std::size_t(y) * m_width;
+        auto paint = [&](int from, int to) {
+            for (int x = std::max(from, 0), last = std::min(to, m_width - 1); x <= last; ++x)
+                line[x] = exclusiveOr ? line[x] ^ flip : device;
+        };
+        const int v = std::abs(y - c.y);
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            if (v > radii[i])
+                continue;
+            const OutlineRow &row = rows[i][v];
+            if (row.runLast >= 0) {
+                paint(c.x - row.runLast, c.x - row.runFirst);
+                paint(c.x + std::max(row.runFirst, 1), c.x + row.runLast); // the centre column once
             }
-        } else {
-            plot(c.x - x, c.y - y, device);
-            plot(c.x + x, c.y - y, device);
-            plot(c.x - x, c.y + y, device);
-            plot(c.x + x, c.y + y, device);
-            if (x != y) {
-                plot(c.x - y, c.y - x, device);
-                plot(c.x + y, c.y - x, device);
-                plot(c.x - y, c.y + x, device);
-                plot(c.x + y, c.y + x, device);
+            if (row.mirrored >= 0) {
+                paint(c.x - row.mirrored, c.x - row.mirrored);
+                paint(c.x + row.mirrored, c.x + row.mirrored);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace rastly::platform {
@@ -72,6 +73,9 @@ public:
     // The outline in the colour; with a solid fill style the disc is filled with the fill
     // colour first. A negative radius draws nothing.
     void circle(PointF centre, float radius, Colour colour);
+    // The outlines of circles round one centre: the pixels circle() draws for each radius
+    // in turn with a transparent fill style, written row by row across all of them.
+    void circles(PointF centre, std::span<const float> radii, Colour colour);
     void setPixel(PointF at);
     void setPixel(PointF at, Colour colour);
 
@@ -88,12 +92,19 @@ public:
 private:
     // Callers must have clipped: every pixel of area lies on the surface.
     void fillClipped(const Rect &area, std::uint32_t device, DrawMode mode);
+    // A whole row of one colour, kept for the next fill of that colour.
+    const std::uint32_t *colourRow(std::uint32_t device);
     void plotClipped(int x, int y, std::uint32_t device, DrawMode mode);
     void plot(int x, int y, std::uint32_t device);
+    struct OutlineRow;
+    static std::vector<OutlineRow> outlineRowsOf(int radius);
+    void plotOutlines(Point centre, std::span<const int> radii, std::span<const std::vector<OutlineRow>> rows,
+                      std::uint32_t device);
 
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t> m_colourRow;
     DrawingState m_state;
     Rect m_changed;
 };

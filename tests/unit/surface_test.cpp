@@ -149,6 +149,23 @@ TEST(ExclusiveOr, EveryOperationInvertsEachPixelOnce)
     EXPECT_EQ(pictureOf(s), (Picture{"....WYWW", ".WW.WYWW", ".WW.WYCW", "....WYWW", "W...WYWW", "W...WYWM"}));
 }
 
+TEST(Circles, DrawTheSamePixelsAsOneCircleAfterAnother)
+{
+    // Rings that overlap (radii one apart meet diagonally), clipped on every side, in both modes.
+    const std::vector<float> radii{17.5f, 13, 12, 11.4f, 6, 2, 1, 0, -1};
+    const PointF centres[] = {{20, 15}, {2.4f, 3}, {38, 29.6f}, {20, -9}};
+    for (const DrawMode mode : {DrawMode::Copy, DrawMode::Xor})
+        for (const PointF centre : centres) {
+            Surface one(40, 30), all(40, 30);
+            one.state().drawMode = all.state().drawMode = mode;
+            for (const float r : radii)
+                one.circle(centre, r, Green);
+            all.circles(centre, radii, Green);
+            EXPECT_EQ(pictureOf(all), pictureOf(one)) << "centre " << centre.x << ", " << centre.y;
+            EXPECT_EQ(all.takeChangedRect(), one.takeChangedRect());
+        }
+}
+
 TEST(ExclusiveOr, InvertingTwiceRestoresAndClearIgnoresTheMode)
 {
     const Picture start{"RGB.WCMY", "RGB.WCMY", "........", "WWWWWWWW", "........", "YYYYYYYY"};
