@@ -1,13 +1,12 @@
 #include "program.h"
 
+#include "platform/application_start.h"
 #include "platform/command_line.h"
 #include "resources/bitmaps.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    const auto application = rastly::platform::openApplication(argc, argv);
     QApplication::setWindowIcon(rastly::resources::programIcon());
     rastly::app::Program program(QCoreApplication::applicationDirPath());
     switch (program.start(rastly::platform::programCommandLine(QCoreApplication::arguments()))) {
@@ -18,5 +17,5 @@ int main(int argc, char *argv[])
     case rastly::app::Program::Start::Running:
         break;
     }
-    return application.exec();
+    return application->exec();
 }

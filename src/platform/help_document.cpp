@@ -60,8 +60,9 @@ HelpDocument parseHelpDocument(const QString &text)
             }
             document.topics.push_back({keyword, title, QString()});
             current = &document.topics.back();
-        } else if (current) {
-            current->text += line + QLatin1Char('\n');
+        } else if (current && current->text.size() < MaximumTopicLength) {
+            // The viewer's layout time grows with the square of a paragraph's length.
+            current->text += line.left(MaximumTopicLength - current->text.size()) + QLatin1Char('\n');
         }
     }
     return document;

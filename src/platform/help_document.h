@@ -13,7 +13,8 @@ namespace rastly::platform {
 //   @topic KEYWORD TITLE   starts the topic found by KEYWORD (one word, any letter case)
 //   # ...                  a comment line, ignored
 //
-// Any other line belongs to the topic above it. In a topic's text, blank lines separate
+// Any other line belongs to the topic above it, up to MaximumTopicLength characters of text a
+// topic (a manual's topics are a few thousand; a longer one is cut there). In a topic's text, blank lines separate
 // paragraphs, a line starting with "- " is an item of a list, and [[KEYWORD]] or
 // [[KEYWORD|words]] links to another topic. Lines before the first topic are ignored.
 struct HelpTopic {
@@ -32,6 +33,7 @@ struct HelpDocument {
     const HelpTopic *index() const;
 };
 
+constexpr qsizetype MaximumTopicLength = 32 * 1024;
 HelpDocument parseHelpDocument(const QString &text);
 
 // A topic's text as HTML, with links of the form "topic:KEYWORD".

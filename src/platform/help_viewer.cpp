@@ -11,7 +11,7 @@ namespace rastly::platform {
 namespace {
 
 // Help files are small manuals; a larger file is read only this far.
-constexpr qint64 MaximumHelpFileSize = 4 * 1024 * 1024;
+constexpr qint64 MaximumHelpFileSize = 256 * 1024;
 
 QString contentsHtml(const HelpDocument &document)
 {
@@ -39,6 +39,9 @@ void HelpViewer::ensureWindow()
     m_window->resize(560, 480);
     m_browser = new QTextBrowser(m_window.get());
     m_browser->setOpenLinks(false);
+    // A word longer than the window breaks where it must: laying out one long unbroken word
+    // takes time that grows with the square of its length.
+    m_browser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QObject::connect(m_browser, &QTextBrowser::anchorClicked, m_window.get(), [this](const QUrl &url) {
         if (url.scheme() == QLatin1String("topic"))
             showTopic(QUrl::fromPercentEncoding(url.path().toLatin1()));

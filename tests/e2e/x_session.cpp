@@ -38,6 +38,7 @@ struct SpawnOptions {
     bool quiet = false;          // output to /dev/null
     int closeFd = -1;            // a descriptor the child must not keep
     std::string workingDirectory; // empty: ours
+    std::string errorFile;        // standard error written there instead, when given
 };
 
 // Starts a program that ends with this process, however this one ends, so that no server or
@@ -64,6 +65,12 @@ int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
+    }
+    if (!options.errorFile.empty()) {
+        const int file = open(options.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (file < 0)
+            _exit(127);
+        dup2(file, 2);
     }
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
         _exit(127);
@@ -113,7 +120,7 @@ XvfbServer::XvfbServer(int width, int height) : m_width(width), m_height(height)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     m_pid = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
                    "-noreset"},
-                  currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}});
+                  currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}, .errorFile = {}});
     close(pipeFds[1]);
 
     // The server writes its display number once it accepts connections.
@@ -141,7 +148,7 @@ bool XvfbServer::startWindowManager()
 {
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DISPLAY=" + name());
-    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}});
+    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}});
     // The manager is there once it owns the screen's selection.
     const Atom selection = XInternAtom(m_display, "WM_S0", False);
     return m_windowManagerPid > 0 && waitUntil([&] { return XGetSelectionOwner(m_display, selection) != None; });
@@ -323,7 +330,8 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
         env.push_back(key + "=" + value);
     std::vector<std::string> argv{start.binary};
     argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
-    m_pid = spawn(argv, env, {.quiet = false, .closeFd = -1, .workingDirectory = start.workingDirectory});
+    m_pid = spawn(argv, env, {.quiet = false, .closeFd = -1, .workingDirectory = start.workingDirectory,
+                          .errorFile = start.errorFile});
 }
 
 ProgramProcess::~ProgramProcess()

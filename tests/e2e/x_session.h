@@ -74,6 +74,7 @@ struct ProgramStart {
     std::string workingDirectory = {}; // the test's own when empty
     std::vector<std::string> arguments = {};
     std::string runtimeDirectory = {}; // a fresh one of the process's own when empty
+    std::string errorFile = {};        // where standard error goes; the test's own when empty
 };
 
 // The program started on a server, with its own runtime directory.

@@ -4,6 +4,7 @@
 #include "platform/help_viewer.h"
 #include "support/program_directory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -12,6 +13,8 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace rastly::platform {
 namespace {
@@ -93,6 +96,45 @@ TEST_F(Viewer, AFileThatCannotBeReadIsSaidSo)
 {
     EXPECT_FALSE(viewer.WinHelp(directory.path() + QStringLiteral("/missing.hlp"), HelpCommand::Index));
     EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
+}
+
+TEST_F(Viewer, BrokenHelpFilesShowWhatTheyCanAndNeverHang)
+{
+    std::mt19937 random(7);
+    QByteArray garbage(8 * 1024 * 1024, '\0');
+    for (char &c : garbage)
+        c = char(random());
+    const QByteArray hugeTopic = "@index Contents\n" + QByteArray(6 * 1024 * 1024, 'x') + "\n";
+    struct Case {
+        const char *name;
+        QByteArray content;
+        QString indexStart, barsStart; // what the pages begin with
+    } cases[] = {
+        {"empty", "", QStringLiteral("Help"), QStringLiteral("Help")},
+        {"garbage", garbage, QStringLiteral("Help"), QStringLiteral("Help")},
+        {"a single line larger than the part read", hugeTopic, QStringLiteral("Contents\nxxx"), QStringLiteral("Contents\nxxx")},
+        {"malformed directives and links",
+         "@title\n@topic\n@topic   \n@topicBars x\n@index\n[[\n[[|]] [[ | ]] [[Bars|\n- \n-\n@topic Bars\n[[Bars]]",
+         QString(), QString()},
+        {"no index", "@topic Bars Colour bars\ntext\n", QStringLiteral("Help\nColour bars"), QStringLiteral("Colour bars\ntext")},
+    };
+    for (const Case &c : cases) {
+        QFile file(directory.helpFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        for (const HelpCommand command : {HelpCommand::Index, HelpCommand::Key}) {
+            EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), command, QStringLiteral("Bars"))) << c.name;
+            EXPECT_TRUE(viewer.window()->isVisible()) << c.name;
+            const QString &start = command == HelpCommand::Index ? c.indexStart : c.barsStart;
+            EXPECT_TRUE(textOf(viewer).startsWith(start)) << c.name << ": " << textOf(viewer).left(40).toStdString();
+        }
+    }
+    // A directory where the file should be cannot be read, and the viewer says so.
+    QFile::remove(directory.helpFile());
+    ASSERT_TRUE(QDir().mkdir(directory.helpFile()));
+    EXPECT_FALSE(viewer.WinHelp(directory.helpFile(), HelpCommand::Index));
     EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
 }
 

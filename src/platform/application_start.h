@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace rastly::platform {
+
+// Opens the connection to the window system. When there is none to open (no display, or a
+// platform that cannot start), the user gets Qt's reason and a line of the program's own on
+// standard error, and the process ends with status 1 instead of aborting.
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
+
+} // namespace rastly::platform
