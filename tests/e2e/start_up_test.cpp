@@ -105,6 +105,7 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixelUnderTheCentredPan
 INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
                          ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""},
                                            ScreenCase{1024, 768, ""}, ScreenCase{480, 480, ""},
+                                           ScreenCase{7680, 4320, ""},
                                            ScreenCase{1280, 960, "2"}, ScreenCase{800, 600, "1.25"}),
                          [](const auto &info) {
                              std::string name = std::to_string(info.param.width) + "x" +
@@ -115,9 +116,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
                              return name;
                          });
 
-TEST(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
+class RefusesASmallScreen : public ::testing::TestWithParam<int> {};
+
+TEST_P(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
 {
-    XvfbServer server(640, 479);
+    XvfbServer server(640, GetParam());
     ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
     ProgramProcess program(server);
 
@@ -134,6 +137,8 @@ TEST(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
     ASSERT_TRUE(status.has_value()) << "the program did not end after OK";
     EXPECT_NE(*status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, RefusesASmallScreen, ::testing::Values(479, 1));
 
 // Ends a start refused with a message box: OK pressed, the program's status.
 std::optional<int> statusAfterTheMessage(XvfbServer &server, ProgramProcess &program, int notWidth)

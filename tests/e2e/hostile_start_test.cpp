@@ -1,0 +1,88 @@
+// Starts that a user or a script can get wrong: no display, odd command lines, screens of
+// extreme sizes.
+#include "x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace rastly::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string AppTitle = "\u00B7 Rastly \u00B7";
+
+TEST(StartWithoutADisplay, SaysSoAndEndsWithAFailureStatus)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    const std::string errors = std::filesystem::temp_directory_path() / "rastly-no-display.txt";
+    for (const char *display : {"", ":31999"}) {
+        ProgramProcess program(server, {.environment = {{"DISPLAY", display}}, .errorFile = errors});
+        const std::optional<int> status = program.waitForExit(10s);
+        ASSERT_TRUE(status.has_value()) << "DISPLAY=" << display;
+        EXPECT_EQ(*status, 1) << "DISPLAY=" << display << " (128 + a signal means a crash)";
+        std::ifstream file(errors);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_NE(text.find("rastly: no display to show the test patterns on"), std::string::npos) << text;
+    }
+    std::filesystem::remove(errors);
+}
+
+// Whether the start went into the demonstration (the cursor hidden, no panel) or showed the
+// panel; nothing when neither happened in time.
+std::optional<bool> startsTheDemonstration(XvfbServer &server, const std::vector<std::string> &arguments)
+{
+    ProgramProcess program(server, {.arguments = arguments});
+    if (!waitUntil([&] {
+            for (const auto &w : server.shownWindows())
+                if (w.width == server.width())
+                    return true;
+            return false;
+        }))
+        return std::nullopt;
+    server.movePointer(20, 20); // one move: the third would end a demonstration
+    std::optional<bool> demonstration;
+    waitUntil([&] {
+        if (server.findWindow(AppTitle) && server.shownWindows().size() > 1)
+            demonstration = false;
+        else if (server.cursorIsBlank())
+            demonstration = true;
+        return demonstration.has_value();
+    });
+    return demonstration;
+}
+
+TEST(CommandLine, OnlySlashAutoInAnyLetterCaseStartsTheDemonstration)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    const std::string quarterMegabyte(128 * 1024 - 1, 'a'); // the longest one argument can be
+    const struct Case {
+        const char *name;
+        std::vector<std::string> arguments;
+        bool demonstration;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"/auto", {"/auto"}, true},
+        {"capitals", {"/AUTO"}, true},
+        {"mixed case", {"/aUtO"}, true},
+        {"a leading space", {" /auto"}, false},
+        {"a trailing space", {"/auto "}, false},
+        {"a second word", {"/auto", "now"}, false},
+        {"an empty argument after it", {"/auto", ""}, false},
+        {"a part of it", {"/aut"}, false},
+        {"Qt's own options are not the program's", {"-name", "check", "/auto"}, true},
+        {"bytes that are not text", {"/auto\xff\xfe"}, false},
+        {"bytes that are not text alone", {"\xc3\x28\xa0\xa1"}, false},
+        {"a megabyte", std::vector<std::string>(8, quarterMegabyte), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(startsTheDemonstration(server, c.arguments), std::optional<bool>(c.demonstration)) << c.name;
+}
+
+} // namespace
+} // namespace rastly::e2e
