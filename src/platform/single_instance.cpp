@@ -1,8 +1,10 @@
 #include "single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,9 +41,15 @@ SingleInstance::~SingleInstance() = default;
 SingleInstance::Outcome SingleInstance::claim(std::function<void()> onActivate)
 {
     // Copies starting at the same moment take turns here, so that exactly one listens.
+    // Tried every few milliseconds: QLockFile's own waiting doubles its pauses, and the last
+    // of eight copies started together would wait a second and a half for its turn.
     QLockFile lock(m_lockPath);
-    if (!lock.tryLock(2 * WaitMilliseconds))
-        return Outcome::Failed;
+    const QDeadlineTimer deadline(2 * WaitMilliseconds);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return Outcome::Failed;
+        QThread::msleep(2);
+    }
 
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 namespace rastly::e2e {
@@ -67,6 +70,58 @@ TEST(SingleCopy, ACopyThatWasKilledDoesNotStopTheNextStart)
     ProgramProcess next(server, {.runtimeDirectory = runtime.path});
     EXPECT_TRUE(waitUntil([&] { return panelShown(server); })) << "the next start shows its panel";
     EXPECT_FALSE(next.waitForExit(200ms).has_value());
+}
+
+TEST(SingleCopy, AFirstCopyThatDoesNotAnswerYetIsNotTakenOver)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    SharedRuntime runtime;
+    ProgramProcess first(server, {.runtimeDirectory = runtime.path});
+    ASSERT_TRUE(waitUntil([&] { return panelShown(server); }));
+    ::kill(first.pid(), SIGSTOP); // as busy as a program can be
+    ProgramProcess second(server, {.runtimeDirectory = runtime.path});
+    const std::optional<int> status = second.waitForExit(5s);
+    ::kill(first.pid(), SIGCONT);
+    ASSERT_TRUE(status.has_value()) << "the second copy did not end";
+    EXPECT_EQ(*status, 0);
+    EXPECT_FALSE(first.waitForExit(300ms).has_value());
+    EXPECT_TRUE(panelShown(server));
+}
+
+TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    SharedRuntime runtime;
+    const char *rounds = std::getenv("RASTLY_RACE_ROUNDS");
+    // Each round's survivor is killed, so every later round also starts over a socket left
+    // behind by a copy that is gone.
+    for (int round = 0, last = rounds ? std::atoi(rounds) : 100; round < last; ++round) {
+        std::vector<std::unique_ptr<ProgramProcess>> copies;
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < 8; ++i)
+            copies.push_back(std::make_unique<ProgramProcess>(server, ProgramStart{.runtimeDirectory = runtime.path}));
+        std::vector<int> statuses;
+        std::vector<ProgramProcess *> running;
+        waitUntil([&] {
+            running.clear();
+            for (auto &copy : copies)
+                if (copy->pid() > 0) {
+                    if (const auto status = copy->waitForExit(0ms))
+                        statuses.push_back(*status);
+                    else
+                        running.push_back(copy.get());
+                }
+            return running.size() <= 1;
+        }, 5s);
+        const auto ended = std::chrono::steady_clock::now() - started;
+        ASSERT_EQ(running.size(), 1u) << "round " << round;
+        EXPECT_LT(ended, 1s) << "round " << round;
+        EXPECT_EQ(statuses, std::vector<int>(7, 0)) << "round " << round;
+        EXPECT_FALSE(running.front()->waitForExit(100ms).has_value()) << "round " << round << ": the survivor ended";
+        running.front()->kill();
+    }
 }
 
 TEST(Demonstration, ShowsRandomTestsWithoutThePanelUntilAKey)

@@ -40,7 +40,9 @@ TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
         ASSERT_TRUE(socket.waitForConnected(1000));
         socket.write(message);
         socket.waitForBytesWritten(1000);
-        QTest::qWait(50);
+        // The first copy hangs up on it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 2000))
+            << message.left(20).toStdString();
     }
     EXPECT_EQ(activations, 0);
 }
