@@ -79,7 +79,10 @@ TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSe
     EXPECT_EQ(box->x, 167);
     EXPECT_EQ(box->y, 75);
     EXPECT_EQ(box->height, 177);
-    EXPECT_EQ(server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150], platform::rgb(192, 192, 192));
+    // The box is drawn a moment after its window appears.
+    EXPECT_TRUE(waitUntil([&] {
+        return server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150] == platform::rgb(192, 192, 192);
+    })) << "the box's grey face";
     server.click(box->x + 150, box->y + 170);
     EXPECT_TRUE(closed(2s)) << "a click";
 

@@ -1,0 +1,424 @@
+// Long random sequences of what a user can do to the two windows, in any order: keys and
+// characters, clicks and drags, the strip and its gesture, the screws, options changed while
+// a pattern draws, timer ticks, hiding, showing and minimising the panel. After every event
+// the program must be in a sound state and show the pattern its settings ask for.
+//
+// RASTLY_STORM_SEED replays a run (the seed is printed when a run fails), RASTLY_STORM_EVENTS
+// sets its length (50,000 by default).
+#include "about/about.h"
+#include "app/program.h"
+#include "patterns/color_bars.h"
+#include "patterns/dot_grid.h"
+#include "patterns/line_grid.h"
+#include "patterns/panel_configuration.h"
+#include "patterns/purity_scales.h"
+#include "patterns/ratio_circles.h"
+#include "patterns/readability_text.h"
+#include "patterns/resolution_lines.h"
+#include "patterns/studio_bars.h"
+#include "patterns/test_colour.h"
+#include "patterns/white_balance.h"
+#include "support/program_directory.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+
+namespace rastly {
+namespace {
+
+using platform::Surface;
+
+std::uint64_t stormSeed()
+{
+    if (const char *seed = std::getenv("RASTLY_STORM_SEED"))
+        return std::strtoull(seed, nullptr, 10);
+    return std::random_device()();
+}
+
+long stormEvents()
+{
+    const char *events = std::getenv("RASTLY_STORM_EVENTS");
+    return events ? std::atol(events) : 50000;
+}
+
+// The keys a user can press. Alt+F4 and the power button end the program and are left out.
+const Qt::Key Keys[] = {
+    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_3,     Qt::Key_4,        Qt::Key_5,   Qt::Key_6,
+    Qt::Key_7,     Qt::Key_8,      Qt::Key_9,    Qt::Key_X,     Qt::Key_R,        Qt::Key_G,   Qt::Key_B,
+    Qt::Key_H,     Qt::Key_M,      Qt::Key_L,    Qt::Key_A,     Qt::Key_S,        Qt::Key_T,   Qt::Key_Q,
+    Qt::Key_Space, Qt::Key_Escape, Qt::Key_F1,   Qt::Key_Tab,   Qt::Key_Return,   Qt::Key_Up,  Qt::Key_Down,
+    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Home, Qt::Key_End,   Qt::Key_PageDown, Qt::Key_Shift,
+};
+
+QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return QString(QChar('0' + (key - Qt::Key_0)));
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const char letter = char('a' + (key - Qt::Key_A));
+        return QString(QChar(modifiers & Qt::ShiftModifier ? letter - 32 : letter));
+    }
+    switch (key) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    case Qt::Key_Tab:
+        return QStringLiteral("\t");
+    case Qt::Key_Return:
+        return QStringLiteral("\r");
+    default:
+        return {};
+    }
+}
+
+class Storm {
+public:
+    explicit Storm(std::uint64_t seed) : m_random(seed)
+    {
+        // The About box waits in a loop of its own; the user closes it again at once.
+        QObject::connect(&m_closer, &QTimer::timeout, [] {
+            if (auto *box = dynamic_cast<about::About *>(QApplication::activeModalWidget()))
+                box->close();
+        });
+        m_closer.start(1);
+        QObject::connect(&m_duringDrawing, &QTimer::timeout, [this] {
+            if (!m_program.settings().Busy || m_passesBeforeChange-- > 0)
+                return;
+            m_duringDrawing.stop();
+            optionChange();
+        });
+    }
+
+    bool start() { return m_program.start() == app::Program::Start::Running; }
+
+    // One random event; returns what it was, for the failure message.
+    std::string step()
+    {
+        m_during = false;
+        if (chance(0.15)) {
+            // An option changes while the next drawing lets messages through: at its first
+            // pass, or after as many as a grating or the type field has elements.
+            m_during = true;
+            m_passesBeforeChange = chance(0.5) ? 0 : pick(300);
+            m_duringDrawing.start(0);
+        }
+        std::ostringstream what;
+        switch (pick(10)) {
+        case 0:
+        case 1: {
+            const Qt::Key key = Keys[pick(std::size(Keys))];
+            const Qt::KeyboardModifiers modifiers = chance(0.2) ? Qt::ShiftModifier : Qt::NoModifier;
+            QWidget *target = chance(0.5) ? static_cast<QWidget *>(&display()) : control();
+            what << "key " << std::hex << key << std::dec << " on " << nameOf(target);
+            const bool pressesPower = target == panel().Command1() && (key == Qt::Key_Space || key == Qt::Key_Return);
+            if (!pressesPower)
+                press(target, key, modifiers);
+            break;
+        }
+        case 2: {
+            QWidget *target = control();
+            const QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
+            const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+            what << "click " << int(button) << " at " << at.x() << "," << at.y() << " on " << nameOf(target);
+            if (target != panel().Command1() && target != panel().Combo1())
+                QTest::mouseClick(target, button, {}, at);
+            break;
+        }
+        case 3: {
+            const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+            const QPoint from(pick(640), pick(480)), to(pick(640), pick(480));
+            what << "drag " << int(button) << " on the display from " << from.x() << "," << from.y() << " to "
+                 << to.x() << "," << to.y();
+            drag(from, to, button);
+            break;
+        }
+        case 4:
+            what << "gesture on the strip";
+            gesture();
+            break;
+        case 5:
+            what << "option change";
+            optionChange();
+            break;
+        case 6: {
+            const int ms = pick(4);
+            what << "wait " << ms << " ms";
+            QTest::qWait(ms);
+            break;
+        }
+        case 7:
+            what << "panel shown, hidden or minimised";
+            switch (pick(4)) {
+            case 0:
+                panel().showModal();
+                break;
+            case 1:
+                panel().Command3()->click();
+                break;
+            case 2:
+                panel().minimise();
+                break;
+            default:
+                m_program.bringForward();
+                break;
+            }
+            break;
+        case 8:
+            what << "list entry";
+            panel().Combo1()->select(pick(8));
+            break;
+        default:
+            what << "strip tile";
+            QTest::mouseClick(panel().Picture1(), Qt::LeftButton, {}, QPoint(pick(279), 4 + pick(18)));
+            break;
+        }
+        if (m_during)
+            what << " (with an option change while drawing)";
+        return what.str();
+    }
+
+    // Lets the deferred drawing run, as a user's next event would find it done.
+    void settle()
+    {
+        // Events already posted (a change due during a drawing) may start the timer again.
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::processEvents();
+            if (!display().Timer2().isActive() && !m_program.settings().Busy) {
+                // No drawing came, or it ended before the change was due.
+                m_duringDrawing.stop();
+                return;
+            }
+            QTest::qWaitFor([&] { return !display().Timer2().isActive() && !m_program.settings().Busy; }, 1000);
+        }
+    }
+
+    // What is wrong with the program's state, or nothing.
+    std::optional<std::string> fault()
+    {
+        const patterns::SharedSettings &s = m_program.settings();
+        if (s.Busy)
+            return "Busy is set with no routine running";
+        if (display().Timer2().isActive())
+            return "the deferred redraw never ran";
+        if (s.CurrentTest < 1 || s.CurrentTest > 9)
+            return "CurrentTest " + std::to_string(s.CurrentTest);
+        for (const int value : {s.PurityColor, s.DotsDensity, s.LinesDensity, s.RatioDetail, s.BalanceLevel})
+            if (value < 1 || value > 3)
+                return "a choice of 1 to 3 is " + std::to_string(value);
+        for (const auto &row : s.PanelCheckState)
+            for (const int value : row)
+                if (value != 0 && value != 1)
+                    return "a kept check value is " + std::to_string(value);
+        if (display().surface().state() != platform::DrawingState{})
+            return "the drawing state was not restored";
+        if (display().cursor().shape() != Qt::ArrowCursor || panel().cursor().shape() != Qt::ArrowCursor)
+            return "a mouse pointer is still the hourglass";
+        if (s.CurrentTest != 9)
+            if (auto wrong = controlsDiffer())
+                return wrong;
+        if (display().isVisible())
+            if (auto expected = expectedPicture())
+                if (auto at = firstDifference(*expected, display().surface())) {
+                    std::ostringstream out;
+                    out << "the display does not show test " << s.CurrentTest << " with its options: at " << at->x
+                        << "," << at->y << std::hex << " it shows " << display().surface().pixel(at->x, at->y)
+                        << " instead of " << expected->pixel(at->x, at->y);
+                    return out.str();
+                }
+        return std::nullopt;
+    }
+
+private:
+    shell::Ras &display() { return m_program.display(); }
+    panel::RasCpnl &panel() { return m_program.panel(); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+    int pick(std::size_t n) { return int(std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random)); }
+
+    std::vector<QWidget *> controls()
+    {
+        std::vector<QWidget *> all{panel().Picture1(), panel().Combo1(),   panel().Command1(), panel().Command2(),
+                                   panel().Command3(), panel().Command4(), panel().Picture2(), panel().Picture3(),
+                                   panel().Picture4(), panel().Check2(),   display().Label1()};
+        for (int i = 0; i < 3; ++i) {
+            all.push_back(panel().Check1(i));
+            all.push_back(panel().Option1(i));
+        }
+        return all;
+    }
+    // One of the controls the user can reach now; the display when none is shown.
+    QWidget *control()
+    {
+        std::vector<QWidget *> shown;
+        for (QWidget *w : controls())
+            if (w->isVisible())
+                shown.push_back(w);
+        return shown.empty() ? &display() : shown[pick(shown.size())];
+    }
+    static std::string nameOf(QWidget *w) { return w->objectName().isEmpty() ? "the display" : w->objectName().toStdString(); }
+
+    void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        if (target != &display())
+            target->setFocus();
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, textOf(key, modifiers));
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, textOf(key, modifiers));
+        QApplication::sendEvent(target, &up);
+    }
+
+    void drag(QPoint from, QPoint to, Qt::MouseButton button)
+    {
+        QTest::mousePress(&display(), button, {}, from);
+        for (int i = 1; i <= 3; ++i) {
+            const QPointF at = from + (to - from) * (i / 3.0);
+            QMouseEvent move(QEvent::MouseMove, at, display().mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier);
+            QApplication::sendEvent(&display(), &move);
+        }
+        QTest::mouseRelease(&display(), button, {}, to);
+    }
+
+    // The strip's hidden gesture, held in a random order, sometimes broken off.
+    void gesture()
+    {
+        QWidget *strip = panel().Picture1();
+        strip->setFocus();
+        std::vector<Qt::Key> keys{Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_T};
+        std::shuffle(keys.begin(), keys.end(), m_random);
+        keys.resize(1 + pick(4));
+        for (const Qt::Key key : keys) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, textOf(key, {}));
+            QApplication::sendEvent(strip, &down);
+        }
+        for (const Qt::Key key : keys) {
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, textOf(key, {}));
+            QApplication::sendEvent(strip, &up);
+        }
+    }
+
+    // A click on one of the option area's controls, whichever test shows.
+    void optionChange()
+    {
+        QWidget *targets[] = {panel().Check1(0), panel().Check1(1), panel().Check1(2), panel().Check2(),
+                              panel().Option1(0), panel().Option1(1), panel().Option1(2), panel().Command4()};
+        QWidget *target = targets[pick(std::size(targets))];
+        if (target->isVisible())
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+
+    std::optional<std::string> controlsDiffer()
+    {
+        const patterns::PanelConfiguration c = patterns::panelConfigurationFor(m_program.settings());
+        auto differs = [&](QWidget *control, const patterns::ControlChange &change) {
+            return change.visible && control->isVisibleTo(&panel()) != *change.visible;
+        };
+        for (int i = 0; i < 3; ++i) {
+            if (differs(panel().Option1(i), c.option[i]))
+                return "Option1(" + std::to_string(i) + ") shown wrongly";
+            if (differs(panel().Check1(i), c.check1[i]))
+                return "Check1(" + std::to_string(i) + ") shown wrongly";
+        }
+        if (differs(panel().Check2(), c.check2))
+            return std::string("Check2 shown wrongly");
+        if (c.command4Visible && panel().Command4()->isVisibleTo(&panel()) != *c.command4Visible)
+            return std::string("Command4 shown wrongly");
+        return std::nullopt;
+    }
+
+    // The current test drawn afresh by its renderer with the options the controls show; nothing
+    // for the measuring form of the line grid, which leaves the picture as it was.
+    std::optional<Surface> expectedPicture()
+    {
+        const patterns::SharedSettings &s = m_program.settings();
+        auto checked = [&](int i) { return panel().check1Value(i) != 0; };
+        const platform::Colour colour = patterns::testColourOf(checked(0), checked(1), checked(2));
+        Surface e(display().surface().width(), display().surface().height());
+        switch (s.CurrentTest) {
+        case 1:
+            patterns::renderPurityScales(e, {panel().check2Value() != 0, s.PurityColor, colour});
+            break;
+        case 2:
+            patterns::renderDotGrid(e, s.DotsDensity, colour);
+            break;
+        case 3:
+            if (panel().check2Value() != 0)
+                return std::nullopt;
+            patterns::renderLineGrid(e, s.LinesDensity, colour);
+            break;
+        case 4:
+            patterns::renderAspectCircles(e, s.RatioDetail);
+            break;
+        case 5:
+            patterns::renderWhiteBalance(e, s.BalanceLevel);
+            break;
+        case 6:
+            patterns::renderResolutionLines(e, {checked(0), checked(1)});
+            break;
+        case 7:
+            patterns::renderReadabilityText(e, display().readabilityTile(), checked(0));
+            break;
+        case 8:
+            patterns::renderColorBars(e, {checked(0), checked(1), checked(2), s.BarColorOrder});
+            break;
+        default:
+            patterns::renderStudioBars(e);
+            break;
+        }
+        return e;
+    }
+
+    static std::optional<platform::Point> firstDifference(const Surface &a, const Surface &b)
+    {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.scanLine(y)[x] != b.scanLine(y)[x])
+                    return platform::Point{x, y};
+        return std::nullopt;
+    }
+
+    std::mt19937_64 m_random;
+    rastly::testing::ProgramDirectory m_directory;
+    app::Program m_program{m_directory.path()};
+    QTimer m_closer;
+    QTimer m_duringDrawing; // a tick each message pass
+    int m_passesBeforeChange = 0;
+    bool m_during = false;
+};
+
+TEST(InputStorm, EveryEventLeavesASoundProgramShowingItsPattern)
+{
+    const std::uint64_t seed = stormSeed();
+    const long events = stormEvents();
+    RecordProperty("seed", std::to_string(seed));
+    Storm storm(seed);
+    ASSERT_TRUE(storm.start());
+    std::vector<std::string> recent;
+    for (long event = 0; event < events; ++event) {
+        recent.push_back(storm.step());
+        if (recent.size() > 8)
+            recent.erase(recent.begin());
+        storm.settle();
+        if (const auto fault = storm.fault()) {
+            std::ostringstream last;
+            for (const std::string &e : recent)
+                last << "\n  " << e;
+            FAIL() << *fault << " after event " << event << "; replay with RASTLY_STORM_SEED=" << seed
+                   << "; the last events:" << last.str();
+        }
+    }
+    std::printf("storm of %ld events with RASTLY_STORM_SEED=%llu\n", events, (unsigned long long)seed);
+}
+
+} // namespace
+} // namespace rastly
