@@ -210,8 +210,12 @@ TEST(PowerButton, CollapsesThePictureToADotAndEndsTwoSecondsLater)
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); }));
     ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
-    // The power button, 46 x 22 at (36, 139) on the panel.
-    server.click(panel->x + 36 + 23, panel->y + 139 + 11);
+    // The power button, 46 x 22 at (36, 139) on the panel. A click that comes while the first
+    // picture is still being drawn is ignored, as every click is then: the user clicks again.
+    for (int attempt = 0; attempt < 3 && panelWindow(server); ++attempt) {
+        server.click(panel->x + 36 + 23, panel->y + 139 + 11);
+        waitUntil([&] { return !panelWindow(server).has_value(); }, 1s);
+    }
 
     // Black but for the solid dot of radius 2 in the centre, the panel gone.
     auto collapsed = [&] {
