@@ -208,11 +208,11 @@ std::vector<Point> octantOf(int r)
     return octant;
 }
 
-// The outline's pixels in the row v rows from the centre, as column offsets u >= 0 (each
-// drawn at both sides): the run of the octant's points on that row, and the mirrored point
-// whose column is v, when it lies outside that run.
 } // namespace
 
+// The outline's pixels in the row v rows from the centre, as column offsets u >= 0 (each
+// drawn at both sides): the run of the octant's points on that row, and the mirror image of
+// the octant's point in column v, when it lies outside that run.
 struct Surface::OutlineRow {
     int runFirst = std::numeric_limits<int>::max();
     int runLast = -1;
