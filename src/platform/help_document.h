@@ -14,9 +14,10 @@ namespace rastly::platform {
 //   # ...                  a comment line, ignored
 //
 // Any other line belongs to the topic above it, up to MaximumTopicLength characters of text a
-// topic (a manual's topics are a few thousand; a longer one is cut there). In a topic's text, blank lines separate
-// paragraphs, a line starting with "- " is an item of a list, and [[KEYWORD]] or
-// [[KEYWORD|words]] links to another topic. Lines before the first topic are ignored.
+// topic (a manual's topics are a few thousand; a longer one is cut there). In a topic's text,
+// blank lines separate paragraphs, a line starting with "- " is an item of a list, and
+// [[KEYWORD]] or [[KEYWORD|words]] links to another topic. Lines before the first topic are
+// ignored.
 struct HelpTopic {
     QString keyword; // empty for the index
     QString title;
