@@ -18,6 +18,7 @@
 #include "patterns/studio_bars.h"
 #include "patterns/test_colour.h"
 #include "patterns/white_balance.h"
+#include "support/key_events.h"
 #include "support/program_directory.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -272,10 +273,7 @@ private:
     {
         if (target != &display())
             target->setFocus();
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, textOf(key, modifiers));
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, textOf(key, modifiers));
-        QApplication::sendEvent(target, &up);
+        rastly::testing::sendKeyPress(target, key, modifiers, textOf(key, modifiers));
     }
 
     void drag(QPoint from, QPoint to, Qt::MouseButton button)
@@ -297,14 +295,10 @@ private:
         std::vector<Qt::Key> keys{Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_T};
         std::shuffle(keys.begin(), keys.end(), m_random);
         keys.resize(1 + pick(4));
-        for (const Qt::Key key : keys) {
-            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, textOf(key, {}));
-            QApplication::sendEvent(strip, &down);
-        }
-        for (const Qt::Key key : keys) {
-            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, textOf(key, {}));
-            QApplication::sendEvent(strip, &up);
-        }
+        for (const Qt::Key key : keys)
+            rastly::testing::sendKey(strip, QEvent::KeyPress, key, {}, textOf(key, {}));
+        for (const Qt::Key key : keys)
+            rastly::testing::sendKey(strip, QEvent::KeyRelease, key, {}, textOf(key, {}));
     }
 
     // A click on one of the option area's controls, whichever test shows.

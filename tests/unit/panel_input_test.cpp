@@ -1,5 +1,6 @@
 #include "about/about.h"
 #include "app/program.h"
+#include "support/key_events.h"
 #include "support/program_directory.h"
 #include "support/qt_printers.h"
 
@@ -28,10 +29,7 @@ struct PanelShown : ::testing::Test {
     void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
     {
         control->setFocus();
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(control, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(control, &up);
+        rastly::testing::sendKeyPress(control, key, modifiers, text);
     }
     std::vector<QWidget *> keyControls()
     {
@@ -152,14 +150,8 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
 {
     QWidget *strip = panel().Picture1();
     strip->setFocus();
-    auto hold = [&](Qt::Key key) {
-        QKeyEvent down(QEvent::KeyPress, key, {}, QString());
-        QApplication::sendEvent(strip, &down);
-    };
-    auto release = [&](Qt::Key key) {
-        QKeyEvent up(QEvent::KeyRelease, key, {}, QString());
-        QApplication::sendEvent(strip, &up);
-    };
+    auto hold = [&](Qt::Key key) { rastly::testing::sendKey(strip, QEvent::KeyPress, key); };
+    auto release = [&](Qt::Key key) { rastly::testing::sendKey(strip, QEvent::KeyRelease, key); };
     for (const Qt::Key key : {Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_T})
         hold(key);
     EXPECT_EQ(panel().GestureKeyMask(), 15);
