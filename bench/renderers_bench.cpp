@@ -28,14 +28,14 @@ using Render = std::function<void(platform::Surface &)>;
 
 struct Case {
     std::string name;
-    bool clearedFirst; // the sparse tests: DrawCurrentTest clears before them
+    bool clearedFirst; // the sparse tests: drawCurrentTest clears before them
     Render render;
 };
 
 std::vector<Case> cases()
 {
-    const platform::Surface tile = resources::ReadabilityTile();
-    const auto order = patterns::SharedSettings().BarColorOrder;
+    const platform::Surface tile = resources::readabilityTile();
+    const auto order = patterns::SharedSettings().barColorOrder;
     std::vector<Case> c = {
         {"1 purity field", false, [](auto &s) { patterns::renderPurityScales(s, {false, 2, platform::White}); }},
         {"1 colour scales", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, 0x000000FF}); }},

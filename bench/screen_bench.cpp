@@ -94,7 +94,7 @@ Results measure(int w, int h, int runs)
 {
     Results r;
     platform::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
     white.filledBox({0, 0}, {float(w), float(h)}, platform::White);
     const auto points = probes(w, h);
     std::vector<double> startUps, balance, toBars, toGrating, toType;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/ras_cpnl.h"
+#include "panel/control_panel.h"
 #include "patterns/shared_settings.h"
 #include "patterns/test_help.h"
 #include "patterns/test_routines.h"
@@ -8,7 +8,7 @@
 #include "platform/help_viewer.h"
 #include "platform/random_source.h"
 #include "platform/single_instance.h"
-#include "shell/ras.h"
+#include "shell/display_window.h"
 
 #include <QString>
 
@@ -28,8 +28,8 @@ public:
     patterns::SharedSettings &settings() { return m_settings; }
     platform::CursorCount &cursor() { return m_cursor; }
     platform::HelpViewer &helpViewer() { return m_helpViewer; }
-    panel::RasCpnl &panel() { return m_panel; }
-    shell::Ras &display() { return m_display; }
+    panel::ControlPanel &panel() { return m_panel; }
+    shell::DisplayWindow &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
     // Brings the program to the front, as a second copy asks: the panel restored if it was
@@ -44,8 +44,8 @@ private:
     platform::ClockSeededRandom m_random;
     platform::SingleInstance m_singleInstance;
     patterns::TestHelp m_help;
-    shell::Ras m_display;
-    panel::RasCpnl m_panel;
+    shell::DisplayWindow m_display;
+    panel::ControlPanel m_panel;
     patterns::TestRoutines m_routines;
 };
 

@@ -147,9 +147,9 @@ void PanelFace::drawStripBrackets(int lineColour, int labelColour)
 void PanelFace::copyCornerScrews(const platform::Surface &screw)
 {
     const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
-    using platform::RasterOp;
-    m_face.blockCopy({sw - 25, 9}, screw.width(), screw.height(), screw, {0, 0}, RasterOp::SrcCopy);
-    m_face.blockCopy({9, sh - 25}, screw.width(), screw.height(), screw, {0, 0}, RasterOp::SrcCopy);
+    using platform::CopyMode;
+    m_face.blockCopy({sw - 25, 9}, screw.width(), screw.height(), screw, {0, 0}, CopyMode::Plain);
+    m_face.blockCopy({9, sh - 25}, screw.width(), screw.height(), screw, {0, 0}, CopyMode::Plain);
 }
 
 void PanelFace::darkenLamp()

@@ -29,8 +29,8 @@ struct FaceGeometry {
     QSize client;          // SW x SH
     QRect stripAsLaidOut;  // the groove goes round this
     QPoint strip;          // the strip's place after it took its bitmap's size (and moved)
-    QRect optionArea;      // Picture4
-    QPoint powerButton;    // Command1's top-left
+    QRect optionArea;
+    QPoint powerButton;    // its top-left
     int logicalDpi = 96;   // for the sizes of the face's fonts
 };
 

@@ -17,29 +17,25 @@ struct PanelLayout {
     double twipsPerPixel = 15;
     bool scaled = false;
     QSize client;
-    QRect picture1; // the strip as laid out, before it takes its bitmap's size
-    QRect combo1;
-    QRect command1, command2, command3;
-    QRect picture2, picture3, picture4;
-    // Inside Picture4.
-    QRect command4, check2;
-    std::array<QRect, 3> check1, option1;
-    std::array<QLine, 2> line1;
+    QRect testStrip; // as laid out, before it takes its bitmap's size
+    QRect testList;
+    QRect powerButton, helpButton, hideButton;
+    QRect aboutScrew, sourceScrew, optionArea;
+    // Inside the option area.
+    QRect shiftButton, modeCheck;
+    std::array<QRect, 3> optionChecks, optionButtons;
+    std::array<QLine, 2> listEdges;
 };
 
 PanelLayout panelLayoutFor(int logicalDpi);
 
-} // namespace rastly::panel
-
-namespace rastly::panel {
-
 // Places of the scaled layout that do not follow from the twips.
 namespace scaled {
-constexpr QLine Line1[2] = {QLine(120, 130, 311, 130), QLine(311, 106, 311, 131)};
-constexpr int SecondRowTop = 22; // Check1(1) and Option1(1)
+constexpr QLine ListEdges[2] = {QLine(120, 130, 311, 130), QLine(311, 106, 311, 131)};
+constexpr int SecondRowTop = 22; // of the second option check box and option button
 constexpr QPoint Strip(77, 72);
-constexpr QPoint Picture2(406, 216);
-constexpr QPoint Picture3(9, 9);
+constexpr QPoint AboutScrew(406, 216);
+constexpr QPoint SourceScrew(9, 9);
 } // namespace scaled
 
 } // namespace rastly::panel

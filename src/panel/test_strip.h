@@ -6,7 +6,7 @@
 
 namespace rastly::panel {
 
-// The strip of eight test tiles, Picture1. It marks the current test's tile with a box.
+// The strip of eight test tiles. It marks the current test's tile with a box.
 class TestStrip : public platform::PictureBox {
 public:
     explicit TestStrip(QWidget *parent = nullptr);

@@ -69,7 +69,7 @@ void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
         drawRepeatedColumns(surface, drawBoxes);
 }
 
-void ShiftBarColors(std::array<int, 6> &order)
+void shiftBarColors(std::array<int, 6> &order)
 {
     std::rotate(order.rbegin(), order.rbegin() + 1, order.rend());
 }

@@ -17,6 +17,6 @@ struct ColorBarOptions {
 void renderColorBars(platform::Surface &surface, const ColorBarOptions &options);
 
 // Moves every colour one bar on; the last comes first.
-void ShiftBarColors(std::array<int, 6> &order);
+void shiftBarColors(std::array<int, 6> &order);
 
 } // namespace rastly::patterns

@@ -28,7 +28,7 @@ public:
     // The hidden picture holding the readability test's tile.
     virtual const platform::Surface &readabilityTile() const = 0;
     // Starts the exit timer, whose tick closes the help and ends the program.
-    virtual void enableTimer1() = 0;
+    virtual void startExitTimer() = 0;
 };
 
 } // namespace rastly::patterns

@@ -10,7 +10,7 @@ DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, Pan
                            PassBeforeDrawing pass)
     : m_settings(settings), m_display(display), m_panel(panel), m_stateGuard(display.surface())
 {
-    m_settings.Busy = true;
+    m_settings.busy = true;
     m_panel.setPointer(Pointer::Hourglass);
     m_display.setPointer(Pointer::Hourglass);
     // What an earlier step drew (a clear) reaches the screen with this pass.
@@ -29,7 +29,7 @@ DrawingFrame::~DrawingFrame()
     m_display.presentChanges();
     m_display.setPointer(Pointer::Default);
     m_panel.setPointer(Pointer::Default);
-    m_settings.Busy = false;
+    m_settings.busy = false;
 }
 
 } // namespace rastly::patterns

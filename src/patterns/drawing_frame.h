@@ -9,10 +9,10 @@ namespace rastly::patterns {
 // Whether a drawing frame lets the waiting messages through before the drawing.
 enum class PassBeforeDrawing { Once, None };
 
-// The frame every drawing routine runs in. Construction sets Busy, shows the hourglass on the
-// panel and then the display, and lets the waiting messages through once (unless told not to);
-// destruction presents what was drawn, restores the drawing state, puts both pointers back and
-// clears Busy.
+// The frame every drawing routine runs in. Construction sets the busy flag, shows the hourglass
+// on the panel and then the display, and lets the waiting messages through once (unless told
+// not to); destruction presents what was drawn, restores the drawing state, puts both pointers
+// back and clears the busy flag.
 class DrawingFrame {
 public:
     DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel,

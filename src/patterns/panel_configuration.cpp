@@ -15,14 +15,14 @@ constexpr Captions Levels = {"&White", "&2/3", "&1/3"};
 void showOptions(PanelConfiguration &c, const Captions &captions, int choice, int left)
 {
     for (int i = 0; i < 3; ++i)
-        c.option[i] = {captions[i], std::nullopt, true};
+        c.optionButtons[i] = {captions[i], std::nullopt, true};
     c.selectedOption = choice;
     c.optionLeft = left;
 }
 
 void hideOptions(PanelConfiguration &c)
 {
-    for (ControlChange &o : c.option)
+    for (ControlChange &o : c.optionButtons)
         o.visible = false;
 }
 
@@ -30,12 +30,12 @@ void hideOptions(PanelConfiguration &c)
 void showChecks(PanelConfiguration &c, const Captions &captions, const std::array<int, 3> &values)
 {
     for (int i = 0; i < 3; ++i)
-        c.check1[i] = {captions[i], values[i], true};
+        c.optionChecks[i] = {captions[i], values[i], true};
 }
 
 void hideChecks(PanelConfiguration &c)
 {
-    for (ControlChange &check : c.check1)
+    for (ControlChange &check : c.optionChecks)
         check.visible = false;
 }
 
@@ -43,22 +43,22 @@ void hideChecks(PanelConfiguration &c)
 
 PanelConfiguration panelConfigurationFor(const SharedSettings &s)
 {
-    const int first = s.ScaledPanel ? FirstOptionColumnScaled : FirstOptionColumn;
-    const int second = s.ScaledPanel ? SecondOptionColumnScaled : SecondOptionColumn;
-    const auto &checks = s.PanelCheckState;
+    const int first = s.scaledPanel ? FirstOptionColumnScaled : FirstOptionColumn;
+    const int second = s.scaledPanel ? SecondOptionColumnScaled : SecondOptionColumn;
+    const auto &checks = s.keptChecks;
     PanelConfiguration c;
     const ControlChange hidden{std::nullopt, std::nullopt, false};
-    if (s.CurrentTest < 1 || s.CurrentTest > ListedTests)
+    if (s.currentTest < 1 || s.currentTest > ListedTests)
         return c;
-    // Check2 serves tests 1 and 3 only, the shift button the bars only.
-    c.check2 = hidden;
-    c.command4Visible = s.CurrentTest == 8;
+    // The mode check box serves tests 1 and 3 only, the shift button the bars only.
+    c.modeCheck = hidden;
+    c.shiftButtonVisible = s.currentTest == 8;
 
-    switch (s.CurrentTest) {
+    switch (s.currentTest) {
     case 1:
-        c.check2 = {"&Scales", checks[Check2Row][0], true};
-        if (checks[Check2Row][0] == 0) {
-            showOptions(c, Colours, s.PurityColor, first);
+        c.modeCheck = {"&Scales", checks[ModeChecks][0], true};
+        if (checks[ModeChecks][0] == 0) {
+            showOptions(c, Colours, s.purityColor, first);
             hideChecks(c);
         } else {
             showChecks(c, Colours, checks[PurityChecks]);
@@ -66,39 +66,39 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
         }
         break;
     case 2:
-        showOptions(c, Densities, s.DotsDensity, second);
+        showOptions(c, Densities, s.dotsDensity, second);
         showChecks(c, Colours, checks[DotsChecks]);
         break;
     case 3:
-        if (checks[Check2Row][1] == 0)
-            showOptions(c, Densities, s.LinesDensity, second);
+        if (checks[ModeChecks][1] == 0)
+            showOptions(c, Densities, s.linesDensity, second);
         else
             hideOptions(c);
         showChecks(c, Colours, checks[LinesChecks]);
-        c.check2 = {"&Active", checks[Check2Row][1], true};
+        c.modeCheck = {"&Active", checks[ModeChecks][1], true};
         break;
     case 4:
     case 5:
-        showOptions(c, s.CurrentTest == 4 ? Densities : Levels, s.CurrentTest == 4 ? s.RatioDetail : s.BalanceLevel,
+        showOptions(c, s.currentTest == 4 ? Densities : Levels, s.currentTest == 4 ? s.ratioDetail : s.balanceLevel,
                     first);
         hideChecks(c);
         break;
     case 6:
         hideOptions(c);
-        c.check1[0] = {"&Horizontal/Vertical", checks[ResolutionAndTypeChecks][0], true};
-        c.check1[1] = {"&1 pixel/2 pixels", checks[ResolutionAndTypeChecks][1], true};
-        c.check1[2] = hidden;
+        c.optionChecks[0] = {"&Horizontal/Vertical", checks[ResolutionAndTypeChecks][0], true};
+        c.optionChecks[1] = {"&1 pixel/2 pixels", checks[ResolutionAndTypeChecks][1], true};
+        c.optionChecks[2] = hidden;
         break;
     case 7:
         hideOptions(c);
-        c.check1[0] = {"&Invert", checks[ResolutionAndTypeChecks][2], true};
-        c.check1[1] = hidden;
-        c.check1[2] = hidden;
+        c.optionChecks[0] = {"&Invert", checks[ResolutionAndTypeChecks][2], true};
+        c.optionChecks[1] = hidden;
+        c.optionChecks[2] = hidden;
         break;
     case 8:
         hideOptions(c);
         showChecks(c, {"&Vertical/Horizontal", "&Separator bars", "&Black/White"}, checks[BarsChecks]);
-        c.check1[2].visible = checks[BarsChecks][1] != 0;
+        c.optionChecks[2].visible = checks[BarsChecks][1] != 0;
         break;
     default:
         break;

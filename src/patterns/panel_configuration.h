@@ -18,12 +18,12 @@ struct ControlChange {
 
 // The changes to the option area's controls for one test.
 struct PanelConfiguration {
-    std::array<ControlChange, 3> option;  // Option1(0..2); only visibility and captions
-    std::optional<int> selectedOption;    // the choice 1..3 to select
-    std::optional<int> optionLeft;        // left edge of the option buttons in Picture4
-    std::array<ControlChange, 3> check1;  // Check1(0..2)
-    ControlChange check2;
-    std::optional<bool> command4Visible;
+    std::array<ControlChange, 3> optionButtons; // only visibility and captions
+    std::optional<int> selectedOption;          // the choice 1..3 to select
+    std::optional<int> optionLeft;              // left edge of the option buttons in the option area
+    std::array<ControlChange, 3> optionChecks;
+    ControlChange modeCheck;
+    std::optional<bool> shiftButtonVisible;
 };
 
 // The option buttons' left edges in the option area.

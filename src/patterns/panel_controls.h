@@ -9,9 +9,9 @@ class PanelControls {
 public:
     virtual ~PanelControls() = default;
 
-    // The value of Check1(index), index 0..2: 0 clear, 1 checked.
-    virtual int check1Value(int index) const = 0;
-    virtual int check2Value() const = 0;
+    // The value of optionCheck(index), index 0..2: 0 clear, 1 checked.
+    virtual int optionCheckValue(int index) const = 0;
+    virtual int modeCheckValue() const = 0;
     virtual void setPointer(platform::Pointer pointer) = 0;
     // Removes the earlier mark from the test strip and marks the tile of the test.
     virtual void markStripTile(int test) = 0;

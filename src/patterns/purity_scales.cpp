@@ -45,7 +45,7 @@ void renderPurityScales(platform::Surface &surface, const PurityOptions &options
     drawRepeatedRows(surface, [&](platform::Surface &row) {
         for (int n = 0; n < Columns; ++n)
             row.filledBoxByExtent({float(n * column), 0}, float(column), float(h),
-                                  resources::DisplayPalette()[ramp + n]);
+                                  resources::displayPalette()[ramp + n]);
     });
 }
 

@@ -5,13 +5,13 @@ namespace rastly::patterns {
 void renderReadabilityText(platform::Surface &surface, const platform::Surface &tile, bool invert,
                            const AfterElement &afterElement)
 {
-    const platform::RasterOp op = invert ? platform::RasterOp::SrcCopy : platform::RasterOp::NotSrcCopy;
+    const platform::CopyMode mode = invert ? platform::CopyMode::Plain : platform::CopyMode::Inverted;
     const int w = surface.width(), h = surface.height();
     // A row of tiles starts at every multiple of the tile height up to and including h, as
     // the pattern always has; the one at h itself falls outside and is clipped away.
     for (int y = 0; y <= h; y += tile.height()) {
         for (int x = 0; x <= w; x += tile.width()) {
-            surface.blockCopy({x, y}, tile.width(), tile.height(), tile, {0, 0}, op);
+            surface.blockCopy({x, y}, tile.width(), tile.height(), tile, {0, 0}, mode);
             if (afterElement)
                 afterElement();
         }

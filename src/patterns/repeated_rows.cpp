@@ -7,7 +7,7 @@ void drawRepeatedRows(platform::Surface &surface, const std::function<void(platf
     platform::Surface row(surface.width(), 1);
     drawRow(row);
     for (int y = 0; y < surface.height(); ++y)
-        surface.blockCopy({0, y}, surface.width(), 1, row, {0, 0}, platform::RasterOp::SrcCopy);
+        surface.blockCopy({0, y}, surface.width(), 1, row, {0, 0}, platform::CopyMode::Plain);
 }
 
 void drawRepeatedColumns(platform::Surface &surface, const std::function<void(platform::Surface &column)> &drawColumn)

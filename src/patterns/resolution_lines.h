@@ -7,8 +7,8 @@
 namespace rastly::patterns {
 
 struct GratingOptions {
-    bool vertical = false; // Check1(0) "Horizontal/Vertical" checked
-    bool onePixel = false; // Check1(1) "1 pixel/2 pixels" checked
+    bool vertical = false; // optionCheck(0) "Horizontal/Vertical" checked
+    bool onePixel = false; // optionCheck(1) "1 pixel/2 pixels" checked
 };
 
 // Test 6: white lines on what is there, one pixel wide at a pitch of two or two pixels wide at

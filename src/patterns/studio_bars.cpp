@@ -47,7 +47,7 @@ void renderStudioBars(platform::Surface &surface)
     for (int b = 0; b < 3; ++b)
         bandOfRow.filledBoxByExtent({0, float(bands[b].top)}, 1, float(bands[b].height), platform::Colour(b));
     for (int y = 0; y < surface.height(); ++y)
-        surface.blockCopy({0, y}, width, 1, rows[bandOfRow.pixel(0, y)], {0, 0}, platform::RasterOp::SrcCopy);
+        surface.blockCopy({0, y}, width, 1, rows[bandOfRow.pixel(0, y)], {0, 0}, platform::CopyMode::Plain);
 }
 
 } // namespace rastly::patterns

@@ -19,32 +19,31 @@ QString helpFileMissingMessage()
            QStringLiteral(" to operate properly, both\n\nRASTLY.EXE and RASTLY.HLP must be in the same directory.\n");
 }
 
-bool TestHelp::CheckHelpFile()
+bool TestHelp::checkHelpFile()
 {
     QString directory = m_programDirectory;
     if (!directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
-    m_settings.HelpFilePath = directory + QStringLiteral("rastly.hlp");
-    if (QFileInfo::exists(m_settings.HelpFilePath))
+    m_settings.helpFilePath = directory + QStringLiteral("rastly.hlp");
+    if (QFileInfo::exists(m_settings.helpFilePath))
         return true;
     platform::showStopMessage(AppTitle, helpFileMissingMessage());
     return false;
 }
 
-void TestHelp::ShowTestHelp()
+void TestHelp::showTestHelp()
 {
-    if (m_settings.TopicHelp) {
-        const TestEntry *entry = catalogueEntry(m_settings.CurrentTest);
-        m_viewer.WinHelp(m_settings.HelpFilePath, platform::HelpCommand::Key,
-                         QString::fromLatin1(entry ? entry->helpKeyword : ""));
+    if (m_settings.topicHelp) {
+        const TestEntry *entry = catalogueEntry(m_settings.currentTest);
+        m_viewer.showTopic(m_settings.helpFilePath, QString::fromLatin1(entry ? entry->helpKeyword : ""));
     } else {
-        m_viewer.WinHelp(m_settings.HelpFilePath, platform::HelpCommand::Index);
+        m_viewer.showIndex(m_settings.helpFilePath);
     }
 }
 
-void TestHelp::CloseHelp()
+void TestHelp::closeHelp()
 {
-    m_viewer.WinHelp(m_settings.HelpFilePath, platform::HelpCommand::Quit);
+    m_viewer.close();
 }
 
 } // namespace rastly::patterns

@@ -15,11 +15,11 @@ public:
     // programDirectory is where the help file must be: the executable's own directory.
     TestHelp(SharedSettings &settings, platform::HelpViewer &viewer, QString programDirectory);
 
-    // Sets HelpFilePath; when no file is there, beeps, shows the message and returns false.
-    bool CheckHelpFile();
-    // Opens the current test's topic when TopicHelp is set, the index otherwise.
-    void ShowTestHelp();
-    void CloseHelp();
+    // Sets helpFilePath; when no file is there, beeps, shows the message and returns false.
+    bool checkHelpFile();
+    // Opens the current test's topic when topicHelp is set, the index otherwise.
+    void showTestHelp();
+    void closeHelp();
 
 private:
     SharedSettings &m_settings;

@@ -21,11 +21,11 @@ TestRoutines::TestRoutines(SharedSettings &settings, DisplayTarget &display, Pan
 {
 }
 
-void TestRoutines::DrawCurrentTest()
+void TestRoutines::drawCurrentTest()
 {
-    const int test = m_settings.CurrentTest;
+    const int test = m_settings.currentTest;
     m_panel.markStripTile(test);
-    if ((m_display.isCrosshairVisible() && test != 3) || m_panel.check2Value() == 0)
+    if ((m_display.isCrosshairVisible() && test != 3) || m_panel.modeCheckValue() == 0)
         m_display.hideCrosshair();
 
     if (const TestEntry *entry = catalogueEntry(test)) {
@@ -42,56 +42,56 @@ void TestRoutines::drawTestRoutine(int test)
 {
     using Routine = void (TestRoutines::*)();
     static constexpr Routine Routines[] = {
-        &TestRoutines::DrawPurityScales,    &TestRoutines::DrawDotGrid,         &TestRoutines::DrawLineGrid,
-        &TestRoutines::DrawAspectCircles,   &TestRoutines::DrawWhiteBalance,    &TestRoutines::DrawResolutionLines,
-        &TestRoutines::DrawReadabilityText, &TestRoutines::DrawColorBars,       &TestRoutines::DrawStudioBars,
+        &TestRoutines::drawPurityScales,    &TestRoutines::drawDotGrid,      &TestRoutines::drawLineGrid,
+        &TestRoutines::drawAspectCircles,   &TestRoutines::drawWhiteBalance, &TestRoutines::drawResolutionLines,
+        &TestRoutines::drawReadabilityText, &TestRoutines::drawColorBars,    &TestRoutines::drawStudioBars,
     };
     if (test >= FirstTest && test <= LastTest)
         (this->*Routines[test - FirstTest])();
 }
 
-platform::Colour TestRoutines::CurrentTestColor() const
+platform::Colour TestRoutines::currentTestColour() const
 {
     return testColourOf(checked(0), checked(1), checked(2));
 }
 
-void TestRoutines::DrawPurityScales()
+void TestRoutines::drawPurityScales()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
-    renderPurityScales(frame.surface(), {m_panel.check2Value() != 0, m_settings.PurityColor, CurrentTestColor()});
+    renderPurityScales(frame.surface(), {m_panel.modeCheckValue() != 0, m_settings.purityColor, currentTestColour()});
 }
 
-void TestRoutines::DrawDotGrid()
+void TestRoutines::drawDotGrid()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
-    renderDotGrid(frame.surface(), m_settings.DotsDensity, CurrentTestColor());
+    renderDotGrid(frame.surface(), m_settings.dotsDensity, currentTestColour());
 }
 
-void TestRoutines::DrawLineGrid()
+void TestRoutines::drawLineGrid()
 {
-    if (m_panel.check2Value() != 0) {
+    if (m_panel.modeCheckValue() != 0) {
         // The measuring form: only the crosshair, and no frame around it.
-        m_display.showCrosshair(CurrentTestColor());
+        m_display.showCrosshair(currentTestColour());
         return;
     }
     DrawingFrame frame(m_settings, m_display, m_panel);
-    if (m_panel.check2Value() == 0)
-        renderLineGrid(frame.surface(), m_settings.LinesDensity, CurrentTestColor());
+    if (m_panel.modeCheckValue() == 0)
+        renderLineGrid(frame.surface(), m_settings.linesDensity, currentTestColour());
 }
 
-void TestRoutines::DrawAspectCircles()
+void TestRoutines::drawAspectCircles()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
-    renderAspectCircles(frame.surface(), m_settings.RatioDetail);
+    renderAspectCircles(frame.surface(), m_settings.ratioDetail);
 }
 
-void TestRoutines::DrawWhiteBalance()
+void TestRoutines::drawWhiteBalance()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
-    renderWhiteBalance(frame.surface(), m_settings.BalanceLevel);
+    renderWhiteBalance(frame.surface(), m_settings.balanceLevel);
 }
 
-void TestRoutines::DrawResolutionLines()
+void TestRoutines::drawResolutionLines()
 {
     DrawingFrame frame(m_settings, m_display, m_panel, PassBeforeDrawing::None);
     // An option changed while the lines were drawn starts the grating again on a cleared
@@ -106,7 +106,7 @@ void TestRoutines::DrawResolutionLines()
     }
 }
 
-void TestRoutines::DrawReadabilityText()
+void TestRoutines::drawReadabilityText()
 {
     DrawingFrame frame(m_settings, m_display, m_panel, PassBeforeDrawing::None);
     const bool invert = checked(0);
@@ -116,30 +116,30 @@ void TestRoutines::DrawReadabilityText()
         invertSurface(frame.surface());
 }
 
-void TestRoutines::DrawColorBars()
+void TestRoutines::drawColorBars()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
-    renderColorBars(frame.surface(), {checked(0), checked(1), checked(2), m_settings.BarColorOrder});
+    renderColorBars(frame.surface(), {checked(0), checked(1), checked(2), m_settings.barColorOrder});
 }
 
-void TestRoutines::DrawStudioBars()
+void TestRoutines::drawStudioBars()
 {
     DrawingFrame frame(m_settings, m_display, m_panel);
     renderStudioBars(frame.surface());
 }
 
-void TestRoutines::PowerOffCollapse()
+void TestRoutines::powerOffCollapse()
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
-    m_settings.Busy = true;
+    m_settings.busy = true;
     m_panel.hidePanel();
-    if (m_settings.CurrentTest == 3)
+    if (m_settings.currentTest == 3)
         m_display.hideCrosshair();
     // Each ring is shown as it is drawn, with no message let through between them.
     renderPowerOffCollapse(m_display.surface(), [this] { m_display.presentChanges(Present::Now); });
     m_display.presentChanges(Present::Now);
-    m_display.enableTimer1();
+    m_display.startExitTimer();
 }
 
 } // namespace rastly::patterns

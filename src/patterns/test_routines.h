@@ -15,27 +15,27 @@ class TestRoutines {
 public:
     TestRoutines(SharedSettings &settings, DisplayTarget &display, PanelControls &panel);
 
-    void DrawCurrentTest();
+    void drawCurrentTest();
     // The catalogue's drawing routine of a test, alone: no clearing, no crosshair.
     void drawTestRoutine(int test);
-    platform::Colour CurrentTestColor() const;
+    platform::Colour currentTestColour() const;
 
-    void DrawPurityScales();
-    void DrawDotGrid();
-    void DrawLineGrid();
-    void DrawAspectCircles();
-    void DrawWhiteBalance();
-    void DrawResolutionLines();
-    void DrawReadabilityText();
-    void DrawColorBars();
-    void DrawStudioBars();
+    void drawPurityScales();
+    void drawDotGrid();
+    void drawLineGrid();
+    void drawAspectCircles();
+    void drawWhiteBalance();
+    void drawResolutionLines();
+    void drawReadabilityText();
+    void drawColorBars();
+    void drawStudioBars();
 
-    // Hides the panel, collapses the picture to a dot and starts the exit timer. Busy stays
-    // set from here to the end of the program.
-    void PowerOffCollapse();
+    // Hides the panel, collapses the picture to a dot and starts the exit timer. The busy flag
+    // stays set from here to the end of the program.
+    void powerOffCollapse();
 
 private:
-    bool checked(int index) const { return m_panel.check1Value(index) != 0; }
+    bool checked(int index) const { return m_panel.optionCheckValue(index) != 0; }
 
     SharedSettings &m_settings;
     DisplayTarget &m_display;

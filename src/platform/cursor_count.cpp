@@ -2,10 +2,10 @@
 
 namespace rastly::platform {
 
-int CursorCount::ShowCursor(bool show)
+int CursorCount::change(int by)
 {
     const bool wasVisible = isVisible();
-    m_count += show ? 1 : -1;
+    m_count += by;
     if (wasVisible != isVisible() && m_listener)
         m_listener();
     return m_count;

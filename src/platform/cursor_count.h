@@ -8,8 +8,10 @@ namespace rastly::platform {
 // cursor is visible while the count is 0 or more. Starts at 0.
 class CursorCount {
 public:
-    // Shows (true) or hides (false) once and returns the new count.
-    int ShowCursor(bool show);
+    // Adds one to the count and returns the new count.
+    int show() { return change(+1); }
+    // Takes one from the count and returns the new count.
+    int hide() { return change(-1); }
 
     int count() const { return m_count; }
     bool isVisible() const { return m_count >= 0; }
@@ -18,6 +20,8 @@ public:
     void setVisibilityListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
 private:
+    int change(int by);
+
     int m_count = 0;
     std::function<void()> m_listener;
 };

@@ -44,20 +44,21 @@ void HelpViewer::ensureWindow()
     m_browser->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QObject::connect(m_browser, &QTextBrowser::anchorClicked, m_window.get(), [this](const QUrl &url) {
         if (url.scheme() == QLatin1String("topic"))
-            showTopic(QUrl::fromPercentEncoding(url.path().toLatin1()));
+            displayTopic(QUrl::fromPercentEncoding(url.path().toLatin1()));
     });
     auto *layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
 }
 
-bool HelpViewer::WinHelp(const QString &helpFile, HelpCommand command, const QString &keyword)
+void HelpViewer::close()
 {
-    if (command == HelpCommand::Quit) {
-        if (m_window)
-            m_window->close();
-        return true;
-    }
+    if (m_window)
+        m_window->close();
+}
+
+bool HelpViewer::showTopic(const QString &helpFile, const QString &keyword)
+{
     ensureWindow();
     QFile file(helpFile);
     const bool readable = file.open(QIODevice::ReadOnly);
@@ -66,7 +67,7 @@ bool HelpViewer::WinHelp(const QString &helpFile, HelpCommand command, const QSt
         m_document.title = QStringLiteral("Help");
 
     if (readable)
-        showTopic(command == HelpCommand::Key ? keyword : QString());
+        displayTopic(keyword);
     else
         m_browser->setHtml(QStringLiteral("<p>The help file %1 cannot be read.</p>").arg(helpFile.toHtmlEscaped()));
     m_window->show();
@@ -75,7 +76,7 @@ bool HelpViewer::WinHelp(const QString &helpFile, HelpCommand command, const QSt
     return readable;
 }
 
-void HelpViewer::showTopic(const QString &keyword)
+void HelpViewer::displayTopic(const QString &keyword)
 {
     const HelpTopic *topic = m_document.topic(keyword);
     if (!topic)

@@ -11,13 +11,6 @@ class QWidget;
 
 namespace rastly::platform {
 
-// The commands the help viewer takes, by their numbers.
-enum class HelpCommand : unsigned {
-    Quit = 2,
-    Index = 3,
-    Key = 0x0101,
-};
-
 // The program's help viewer: a window of its own that shows one topic of a help file at a time,
 // with links between topics. It is not owned by another window, so it stays usable while the
 // control panel is shown modally.
@@ -26,10 +19,14 @@ public:
     HelpViewer();
     ~HelpViewer();
 
-    // Shows the file at the keyword's topic (Key), at its index (Index), or closes the window
-    // (Quit). An unknown or empty keyword shows the index; a file without an index shows its
-    // list of topics. False when the file cannot be read; the window then says so.
-    bool WinHelp(const QString &helpFile, HelpCommand command, const QString &keyword = {});
+    // Shows the file at the keyword's topic; an unknown or empty keyword shows the index, and a
+    // file without an index shows its list of topics. False when the file cannot be read; the
+    // window then says so.
+    bool showTopic(const QString &helpFile, const QString &keyword);
+    // Shows the file at its index, as showTopic() does for an empty keyword.
+    bool showIndex(const QString &helpFile) { return showTopic(helpFile, {}); }
+    // Closes the window, if it is open.
+    void close();
 
     // The window, created on first use; nullptr before.
     QWidget *window() const;
@@ -38,7 +35,7 @@ public:
 
 private:
     void ensureWindow();
-    void showTopic(const QString &keyword);
+    void displayTopic(const QString &keyword);
 
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;

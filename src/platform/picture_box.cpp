@@ -22,7 +22,7 @@ void PictureBox::resizeSurface(int width, int height, Colour background)
 void PictureBox::setPicture(const QImage &picture)
 {
     const Surface source = surfaceFromImage(picture);
-    m_surface.blockCopy({0, 0}, source.width(), source.height(), source, {0, 0}, RasterOp::SrcCopy);
+    m_surface.blockCopy({0, 0}, source.width(), source.height(), source, {0, 0}, CopyMode::Plain);
     presentChanges();
 }
 

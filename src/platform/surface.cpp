@@ -319,7 +319,7 @@ void Surface::setPixel(PointF at, Colour colour)
 }
 
 void Surface::blockCopy(Point destination, int width, int height, const Surface &source,
-                        Point sourceOrigin, RasterOp op)
+                        Point sourceOrigin, CopyMode mode)
 {
     const int shiftX = sourceOrigin.x - destination.x;
     const int shiftY = sourceOrigin.y - destination.y;
@@ -347,7 +347,7 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
                                         ? sourceRow(y)
                                         : snapshot.data() + std::size_t(y - area.top) * count;
         std::uint32_t *to = m_pixels.data() + std::size_t(y) * m_width + area.left;
-        if (op == RasterOp::SrcCopy) {
+        if (mode == CopyMode::Plain) {
             std::memcpy(to, from, std::size_t(count) * sizeof(std::uint32_t));
         } else {
             for (int i = 0; i < count; ++i)

@@ -27,11 +27,8 @@ struct PointF {
 enum class DrawMode { Copy, Xor };
 enum class FillStyle { Transparent, Solid };
 
-// Block-copy operations, by the raster-operation codes the drawing routines use.
-enum class RasterOp : std::uint32_t {
-    SrcCopy = 0x00CC0020,
-    NotSrcCopy = 0x00330008,
-};
+// How a block copy writes the source's pixels: as they are, or with every colour inverted.
+enum class CopyMode { Plain, Inverted };
 
 // What a drawing may change; default-constructed it is the state between drawings.
 struct DrawingState {
@@ -82,7 +79,7 @@ public:
     // Copies a width x height block of source, starting at sourceOrigin, to destination.
     // Clips to both surfaces; the draw mode does not apply. The source may be this surface.
     void blockCopy(Point destination, int width, int height, const Surface &source,
-                   Point sourceOrigin, RasterOp op);
+                   Point sourceOrigin, CopyMode mode);
 
     // The bounding rectangle of everything painted since the last call, then forgets it.
     Rect takeChangedRect();

@@ -56,7 +56,7 @@ Palette buildPalette()
 
 } // namespace
 
-const Palette &DisplayPalette()
+const Palette &displayPalette()
 {
     static const Palette palette = buildPalette();
     return palette;

@@ -11,6 +11,6 @@ constexpr int DisplayPaletteSize = 253;
 // The palette the display window and the control panel carry, so that the colour ramps
 // show exactly on a display with a 256-entry palette.
 using Palette = std::array<platform::Colour, DisplayPaletteSize>;
-const Palette &DisplayPalette();
+const Palette &displayPalette();
 
 } // namespace rastly::resources

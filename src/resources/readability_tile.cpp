@@ -33,7 +33,7 @@ constexpr int LineBShift = 21;
 
 } // namespace
 
-platform::Surface ReadabilityTile()
+platform::Surface readabilityTile()
 {
     using platform::PointF;
     platform::Surface tile(ReadabilityTileWidth, ReadabilityTileHeight);

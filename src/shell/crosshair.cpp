@@ -22,7 +22,7 @@ QString axisLine(const char *name, double at, int size)
 
 } // namespace
 
-QString crosshairReadout(double x, double y, int w, int h, bool withPoint)
+QString crosshairReadoutText(double x, double y, int w, int h, bool withPoint)
 {
     QString text;
     // The point as the single-precision value it is, without trailing digits of the double.

@@ -10,7 +10,7 @@ namespace rastly::shell {
 // point of the first vertical and horizontal lines; the others are their mirror images.
 
 // The readout's lines ("M=" only while a free drag goes on), separated by line breaks.
-QString crosshairReadout(double x, double y, int w, int h, bool withPoint);
+QString crosshairReadoutText(double x, double y, int w, int h, bool withPoint);
 
 // Where the readout of the given size goes: inside the lines' rectangle at its lower right.
 QPoint crosshairReadoutPosition(double x, double y, int w, int h, QSize readout);

@@ -6,7 +6,7 @@ namespace rastly::shell {
 
 namespace {
 
-using patterns::Check2Row;
+using patterns::ModeChecks;
 
 struct Share {
     int lastDraw;
@@ -31,33 +31,33 @@ DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &s, platfor
     DemonstrationChoice choice;
     do
         choice.test = demonstrationTestFor(whole(550 * random.next() + 1));
-    while (choice.test == s.CurrentTest);
-    s.CurrentTest = choice.test;
+    while (choice.test == s.currentTest);
+    s.currentTest = choice.test;
 
     auto pick3 = [&] { return whole(3 * random.next() + 1); };
     auto coin = [&] { return whole(2 * random.next()); };
     auto flip = [](int &cell) { cell = cell == 0 ? 1 : 0; };
-    auto &checks = s.PanelCheckState;
+    auto &checks = s.keptChecks;
     switch (choice.test) {
     case 1:
-        flip(checks[Check2Row][0]);
-        if (checks[Check2Row][0] == 0)
-            s.PurityColor = pick3();
+        flip(checks[ModeChecks][0]);
+        if (checks[ModeChecks][0] == 0)
+            s.purityColor = pick3();
         else
             for (int &cell : checks[patterns::PurityChecks])
                 cell = coin();
         break;
     case 2:
-        s.DotsDensity = pick3();
+        s.dotsDensity = pick3();
         for (int &cell : checks[patterns::DotsChecks])
             cell = coin();
         break;
     case 3:
         for (int &cell : checks[patterns::LinesChecks])
             cell = coin();
-        flip(checks[Check2Row][1]);
-        if (checks[Check2Row][1] == 0) {
-            s.LinesDensity = pick3();
+        flip(checks[ModeChecks][1]);
+        if (checks[ModeChecks][1] == 0) {
+            s.linesDensity = pick3();
         } else if (coin() == 0) {
             const double f = whole(21 * random.next()) * 5 / 100.0;
             choice.crosshair = {{float((w / 2) * f), float((h / 2) * f)}};
@@ -67,10 +67,10 @@ DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &s, platfor
         }
         break;
     case 4:
-        s.RatioDetail = pick3();
+        s.ratioDetail = pick3();
         break;
     case 5:
-        s.BalanceLevel = pick3();
+        s.balanceLevel = pick3();
         break;
     case 6:
         flip(checks[patterns::ResolutionAndTypeChecks][0]);
@@ -80,7 +80,7 @@ DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &s, platfor
         flip(checks[patterns::ResolutionAndTypeChecks][2]);
         break;
     case 8:
-        patterns::ShiftBarColors(s.BarColorOrder);
+        patterns::shiftBarColors(s.barColorOrder);
         checks[patterns::BarsChecks][0] = coin();
         flip(checks[patterns::BarsChecks][1]);
         if (checks[patterns::BarsChecks][1] == 1)

@@ -19,7 +19,7 @@ struct DemonstrationChoice {
 };
 
 // Chooses the next test, different from the current one, and its random settings, which it
-// stores in the settings (the new test becomes CurrentTest); W and H are the display's size.
+// stores in the settings (the new test becomes currentTest); W and H are the display's size.
 DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &settings, platform::RandomSource &random, int w,
                                             int h);
 

@@ -23,7 +23,7 @@ struct LetterCommand {
 
 // The display's letter commands; a letter on a test not named in its rows does nothing.
 constexpr LetterCommand LetterCommands[] = {
-    {'X', tests({1, 3}), KeyAction::ToggleCheck2, 0},
+    {'X', tests({1, 3}), KeyAction::ToggleModeCheck, 0},
     {'X', tests({8}), KeyAction::PressShift, 0},
     {'R', tests({1}), KeyAction::SelectOptionOrToggleCheck, 0},
     {'R', tests({2, 3}), KeyAction::ToggleCheck, 0},
@@ -32,13 +32,13 @@ constexpr LetterCommand LetterCommands[] = {
     {'B', tests({1}), KeyAction::SelectOptionOrToggleCheck, 2},
     {'B', tests({2, 3}), KeyAction::ToggleCheck, 2},
     {'H', tests({2, 4, 5}), KeyAction::SelectOption, 0},
-    {'H', tests({3}), KeyAction::SelectOptionIfCheck2Clear, 0},
+    {'H', tests({3}), KeyAction::SelectOptionIfModeClear, 0},
     {'H', tests({6, 7, 8}), KeyAction::ToggleCheck, 0},
     {'M', tests({2, 4, 5}), KeyAction::SelectOption, 1},
-    {'M', tests({3}), KeyAction::SelectOptionIfCheck2Clear, 1},
+    {'M', tests({3}), KeyAction::SelectOptionIfModeClear, 1},
     {'M', tests({6, 8}), KeyAction::ToggleCheck, 1},
     {'L', tests({2, 4, 5}), KeyAction::SelectOption, 2},
-    {'L', tests({3}), KeyAction::SelectOptionIfCheck2Clear, 2},
+    {'L', tests({3}), KeyAction::SelectOptionIfModeClear, 2},
     {'L', tests({8}), KeyAction::ToggleCheckIfSeparators, 2},
 };
 

@@ -9,18 +9,18 @@ enum class KeyAction {
     Nothing,
     ShowPanel,                  // any character without a command, Esc included
     SelectTest,                 // index: the test's list entry
-    ToggleCheck2,
-    PressShift,                 // Command4
-    SelectOptionOrToggleCheck,  // the option button while Check2 is clear, else the check box
+    ToggleModeCheck,
+    PressShift,
+    SelectOptionOrToggleCheck,  // the option button while the mode check box is clear, else the check box
     SelectOption,
-    SelectOptionIfCheck2Clear,
+    SelectOptionIfModeClear,
     ToggleCheck,
-    ToggleCheckIfSeparators,    // only while Check1(1) is checked
+    ToggleCheckIfSeparators,    // only while "Separator bars" is checked
 };
 
 struct DisplayKeyCommand {
     KeyAction action = KeyAction::Nothing;
-    int index = 0; // the list entry, or Option1 / Check1 index
+    int index = 0; // the list entry, or the index of the option button or check box
 };
 
 // The command of a character on the display while the test is current.

@@ -29,8 +29,9 @@ struct PanelPoint {
 };
 constexpr PanelPoint List{96 + 76, 85 + 10};
 constexpr PanelPoint Hide{266 + 23, 85 + 10};
-constexpr PanelPoint Check2{104 + 5 + 8, 116 + 25 + 8};
-constexpr PanelPoint Check1[] = {{104 + 68 + 8, 116 + 1 + 8}, {104 + 68 + 8, 116 + 19 + 8}, {104 + 68 + 8, 116 + 35 + 8}};
+constexpr PanelPoint ModeCheck{104 + 5 + 8, 116 + 25 + 8};
+constexpr PanelPoint OptionChecks[] = {
+    {104 + 68 + 8, 116 + 1 + 8}, {104 + 68 + 8, 116 + 19 + 8}, {104 + 68 + 8, 116 + 35 + 8}};
 
 struct PatternCase {
     const char *name;
@@ -57,12 +58,13 @@ std::string firstDifference(const std::vector<platform::Colour> &shown, const st
 
 const PatternCase Cases[] = {
     {"PurityRed", 1, {}, [](platform::Surface &s) { patterns::renderPurityScales(s, {false, 1, platform::White}); }},
-    {"PurityGreyScale", 1, {Check2},
+    {"PurityGreyScale", 1, {ModeCheck},
      [](platform::Surface &s) { patterns::renderPurityScales(s, {true, 1, platform::White}); }},
-    {"DotsMedium", 2, {Check1[0]}, [](platform::Surface &s) { patterns::renderDotGrid(s, 2, platform::rgb(255, 0, 0)); }},
-    {"LinesMedium", 3, {Check1[2]},
+    {"DotsMedium", 2, {OptionChecks[0]},
+     [](platform::Surface &s) { patterns::renderDotGrid(s, 2, platform::rgb(255, 0, 0)); }},
+    {"LinesMedium", 3, {OptionChecks[2]},
      [](platform::Surface &s) { patterns::renderLineGrid(s, 2, platform::rgb(0, 0, 255)); }},
-    {"LinesCrosshair", 3, {Check2},
+    {"LinesCrosshair", 3, {ModeCheck},
      [](platform::Surface &s) {
          // The four lines at the starting point and its mirror images, on black.
          const float w = float(s.width()), h = float(s.height());
@@ -77,12 +79,12 @@ const PatternCase Cases[] = {
     {"BalanceWhite", 5, {}, [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); }},
     {"GratingHorizontalTwoPixels", 6, {},
      [](platform::Surface &s) { patterns::renderResolutionLines(s, {false, false}); }},
-    {"GratingVerticalOnePixel", 6, {Check1[0], Check1[1]},
+    {"GratingVerticalOnePixel", 6, {OptionChecks[0], OptionChecks[1]},
      [](platform::Surface &s) { patterns::renderResolutionLines(s, {true, true}); }},
     {"TypeBlackOnWhite", 7, {},
-     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::ReadabilityTile(), false); }},
-    {"TypeInverted", 7, {Check1[0]},
-     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::ReadabilityTile(), true); }},
+     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), false); }},
+    {"TypeInverted", 7, {OptionChecks[0]},
+     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), true); }},
 };
 
 struct Screen {

@@ -22,7 +22,7 @@ const std::string AppTitle = "\u00B7 Rastly \u00B7";
 std::vector<platform::Colour> startingBars(int w, int h)
 {
     platform::Surface bars(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
     return pixelsOf(bars);
 }
 

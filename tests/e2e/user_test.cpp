@@ -79,9 +79,9 @@ TEST_F(DisplayKeys, DigitsShowEachTestPixelForPixel)
         [](platform::Surface &s) { patterns::renderAspectCircles(s, 2); },
         [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); },
         [](platform::Surface &s) { patterns::renderResolutionLines(s, {false, false}); },
-        [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::ReadabilityTile(), false); },
+        [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), false); },
         [](platform::Surface &s) {
-            patterns::renderColorBars(s, {true, true, true, patterns::SharedSettings().BarColorOrder});
+            patterns::renderColorBars(s, {true, true, true, patterns::SharedSettings().barColorOrder});
         },
     };
     for (int test = 1; test <= 8; ++test) {

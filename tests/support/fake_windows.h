@@ -13,7 +13,7 @@ namespace rastly::testing {
 
 // Stand-ins for the two windows, recording what the drawing routines do to them.
 struct FakeDisplay : patterns::DisplayTarget {
-    explicit FakeDisplay(int w = 640, int h = 480) : image(w, h), tile(resources::ReadabilityTile()) {}
+    explicit FakeDisplay(int w = 640, int h = 480) : image(w, h), tile(resources::readabilityTile()) {}
 
     platform::Surface &surface() override { return image; }
     void presentChanges(patterns::Present when) override
@@ -34,7 +34,7 @@ struct FakeDisplay : patterns::DisplayTarget {
     }
     void hideCrosshair() override { crosshairVisible = false; }
     const platform::Surface &readabilityTile() const override { return tile; }
-    void enableTimer1() override { timer1Enabled = true; }
+    void startExitTimer() override { exitTimerStarted = true; }
 
     platform::Surface image;
     platform::Surface tile;
@@ -43,13 +43,13 @@ struct FakeDisplay : patterns::DisplayTarget {
     platform::Pointer pointer = platform::Pointer::Default;
     bool crosshairVisible = false;
     platform::Colour crosshairColour = 0;
-    bool timer1Enabled = false;
+    bool exitTimerStarted = false;
     std::vector<std::string> log;
 };
 
 struct FakePanel : patterns::PanelControls {
-    int check1Value(int index) const override { return check1.at(index); }
-    int check2Value() const override { return check2; }
+    int optionCheckValue(int index) const override { return optionChecks.at(index); }
+    int modeCheckValue() const override { return modeCheck; }
     void setPointer(platform::Pointer p) override
     {
         pointer = p;
@@ -59,10 +59,10 @@ struct FakePanel : patterns::PanelControls {
     void markStripTile(int test) override { markedTile = test; }
     void hidePanel() override { hidden = true; }
 
-    std::array<int, 3> check1{1, 1, 1};
+    std::array<int, 3> optionChecks{1, 1, 1};
     int markedTile = 0;
     bool hidden = false;
-    int check2 = 0;
+    int modeCheck = 0;
     platform::Pointer pointer = platform::Pointer::Default;
     std::vector<std::string> *log = nullptr; // shared with the display, to see the order
 };

@@ -32,7 +32,7 @@ std::string column(const std::vector<std::string> &picture, int x)
 
 ColorBarOptions options(bool vertical, bool separators, bool black)
 {
-    return {vertical, separators, black, SharedSettings().BarColorOrder};
+    return {vertical, separators, black, SharedSettings().barColorOrder};
 }
 
 struct Layout {
@@ -115,18 +115,18 @@ TEST(ColorBars, CoverEveryPixelAtOddSizes)
 
 TEST(ShiftBarColors, MovesEachColourOnAndSixShiftsComeBack)
 {
-    std::array<int, 6> order = SharedSettings().BarColorOrder;
-    ShiftBarColors(order);
+    std::array<int, 6> order = SharedSettings().barColorOrder;
+    shiftBarColors(order);
     EXPECT_EQ(order, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     for (int i = 1; i < 6; ++i)
-        ShiftBarColors(order);
-    EXPECT_EQ(order, SharedSettings().BarColorOrder);
+        shiftBarColors(order);
+    EXPECT_EQ(order, SharedSettings().barColorOrder);
 }
 
 TEST(ShiftBarColors, ShiftedOrderPutsBlueAtBothEnds)
 {
-    std::array<int, 6> order = SharedSettings().BarColorOrder;
-    ShiftBarColors(order);
+    std::array<int, 6> order = SharedSettings().barColorOrder;
+    shiftBarColors(order);
     platform::Surface surface(640, 480);
     renderColorBars(surface, {true, true, true, order});
     EXPECT_EQ(runsOf(pictureOf(surface)[0]),

@@ -24,7 +24,8 @@ TEST(CrosshairReadout, TheExamplesEdgesAndCentre)
         {997.4, 747.8, 1024, 768, true, "M=998.4:748.8\nX=973:95%\nY=730:95%"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(crosshairReadout(c.x, c.y, c.w, c.h, c.withPoint), QString::fromLatin1(c.text)) << c.x << "," << c.y;
+        EXPECT_EQ(crosshairReadoutText(c.x, c.y, c.w, c.h, c.withPoint), QString::fromLatin1(c.text))
+            << c.x << "," << c.y;
 }
 
 TEST(CrosshairReadout, SitsInsideTheLinesAtTheLowerRight)

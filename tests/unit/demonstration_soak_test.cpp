@@ -25,8 +25,8 @@ TEST(DemonstrationSoak, TenThousandStepsKeepTheMemoryTheyStartedWith)
     ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
     auto steps = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            program.display().DemonstrationStep();
-            ASSERT_FALSE(program.settings().Busy);
+            program.display().demonstrationStep();
+            ASSERT_FALSE(program.settings().busy);
             ASSERT_TRUE(program.display().isVisible()) << "the demonstration ended by itself";
         }
     };

@@ -46,11 +46,11 @@ TEST(DemonstrationStep, NeverRepeatsATestAndFollowsTheShares)
     patterns::SharedSettings s;
     std::map<std::pair<int, int>, int> transitions;
     std::map<int, int> from;
-    int previous = s.CurrentTest;
+    int previous = s.currentTest;
     for (int step = 0; step < 200000; ++step) {
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
         ASSERT_NE(c.test, previous);
-        ASSERT_EQ(s.CurrentTest, c.test);
+        ASSERT_EQ(s.currentTest, c.test);
         ASSERT_GE(c.nextIntervalMs, 5000);
         ASSERT_LE(c.nextIntervalMs, 15000);
         ASSERT_EQ(c.nextIntervalMs % 1000, 0);
@@ -76,13 +76,13 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
     // Test 8: the bars shift, vertical by the coin, separators flipped on, black by a coin.
     {
         patterns::SharedSettings s;
-        s.CurrentTest = 1;
-        s.PanelCheckState[patterns::BarsChecks] = {1, 0, 1};
+        s.currentTest = 1;
+        s.keptChecks[patterns::BarsChecks] = {1, 0, 1};
         ScriptedRandom random({500.0 / 550, 0.2, 0.7, 0.9});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
         EXPECT_EQ(c.test, 8);
-        EXPECT_EQ(s.BarColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
-        EXPECT_EQ(s.PanelCheckState[patterns::BarsChecks], (std::array<int, 3>{0, 1, 1}));
+        EXPECT_EQ(s.barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
+        EXPECT_EQ(s.keptChecks[patterns::BarsChecks], (std::array<int, 3>{0, 1, 1}));
         EXPECT_EQ(c.nextIntervalMs, 14000);
     }
     // Test 1 with Scales flipped on: the three scale colours by coins.
@@ -91,8 +91,8 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
         ScriptedRandom random({0.1, 0.6, 0.1, 0.6, 0.0});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
         EXPECT_EQ(c.test, 1);
-        EXPECT_EQ(s.PanelCheckState[patterns::Check2Row][0], 1);
-        EXPECT_EQ(s.PanelCheckState[patterns::PurityChecks], (std::array<int, 3>{1, 0, 1}));
+        EXPECT_EQ(s.keptChecks[patterns::ModeChecks][0], 1);
+        EXPECT_EQ(s.keptChecks[patterns::PurityChecks], (std::array<int, 3>{1, 0, 1}));
         EXPECT_EQ(c.nextIntervalMs, 5000);
     }
     // Test 3 with Active flipped on: the crosshair at a share f of the half size, or at a
@@ -104,7 +104,7 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
         ScriptedRandom random({third, 0.0, 0.0, 0.0, coin, 0.29, 0.25, 0.5});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
         ASSERT_EQ(c.test, 3);
-        EXPECT_EQ(s.PanelCheckState[patterns::Check2Row][1], 1);
+        EXPECT_EQ(s.keptChecks[patterns::ModeChecks][1], 1);
         ASSERT_TRUE(c.crosshair.has_value());
         if (coin < 0.5)
             EXPECT_EQ(*c.crosshair, expected) << "f = Int(21 x 0.29) x 5 / 100 = 0.30";

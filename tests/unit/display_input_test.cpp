@@ -20,16 +20,16 @@ struct PanelHidden : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
-        panel().Command3()->click();
+        panel().hideButton()->click();
         ASSERT_FALSE(panel().isVisible());
     }
-    Ras &display() { return program.display(); }
-    panel::RasCpnl &panel() { return program.panel(); }
+    DisplayWindow &display() { return program.display(); }
+    panel::ControlPanel &panel() { return program.panel(); }
     patterns::SharedSettings &settings() { return program.settings(); }
     void type(char c) { QTest::keyClick(&display(), c); }
     void settle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !display().Timer2().isActive(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !display().redrawTimer().isActive(); }, 1000));
     }
 
     rastly::testing::ProgramDirectory directory;
@@ -39,8 +39,8 @@ struct PanelHidden : ::testing::Test {
 TEST_F(PanelHidden, DigitsChooseTestsThroughTheList)
 {
     type('3');
-    EXPECT_EQ(settings().CurrentTest, 3);
-    EXPECT_EQ(panel().Combo1()->currentIndex(), 2);
+    EXPECT_EQ(settings().currentTest, 3);
+    EXPECT_EQ(panel().testList()->currentIndex(), 2);
     EXPECT_FALSE(panel().isVisible());
     display().surface().setPixel({5, 5}, rgb(1, 2, 3));
     type('3');
@@ -61,23 +61,23 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     // Test 1: X switches the scales; R selects red without them and toggles red with them.
     type('1');
     type('g');
-    EXPECT_EQ(settings().PurityColor, 2);
+    EXPECT_EQ(settings().purityColor, 2);
     type('X');
     settle();
-    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][0], 1);
+    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], 1);
     type('r');
-    EXPECT_EQ(settings().PanelCheckState[patterns::PurityChecks][0], 1);
-    EXPECT_EQ(settings().PurityColor, 2);
+    EXPECT_EQ(settings().keptChecks[patterns::PurityChecks][0], 1);
+    EXPECT_EQ(settings().purityColor, 2);
     settle();
     // Test 8: X shifts, L works only with separators.
     type('8');
     type('x');
-    EXPECT_EQ(settings().BarColorOrder[0], 9);
+    EXPECT_EQ(settings().barColorOrder[0], 9);
     type('m');
     settle();
-    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][1], 0);
+    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][1], 0);
     type('l');
-    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][2], 1) << "no separators: L does nothing";
+    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "no separators: L does nothing";
     // Test 7: M does nothing, H inverts.
     type('7');
     const platform::Colour before = display().surface().pixel(0, 0);
@@ -88,21 +88,21 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     // Test 3: H chooses the density only while Active is clear.
     type('3');
     type('h');
-    EXPECT_EQ(settings().LinesDensity, 1);
+    EXPECT_EQ(settings().linesDensity, 1);
     type('x');
     settle();
     type('l');
-    EXPECT_EQ(settings().LinesDensity, 1);
+    EXPECT_EQ(settings().linesDensity, 1);
     EXPECT_FALSE(panel().isVisible());
 }
 
 TEST_F(PanelHidden, ACharacterTypedWhileAPatternDrawsIsLost)
 {
-    settings().Busy = true;
+    settings().busy = true;
     type('3');
     type('9');
-    settings().Busy = false;
-    EXPECT_EQ(settings().CurrentTest, 8);
+    settings().busy = false;
+    EXPECT_EQ(settings().currentTest, 8);
     EXPECT_FALSE(panel().isVisible());
 }
 
@@ -153,17 +153,17 @@ TEST_F(PanelHidden, DraggingTheCrosshairFreelyAndSymmetrically)
     // The first two moves only count.
     for (int i = 0; i < 2; ++i)
         QTest::mouseMove(&display(), QPoint(101 + i, 61));
-    EXPECT_EQ(display().MoveCount(), 2);
+    EXPECT_EQ(display().moveCount(), 2);
     EXPECT_EQ(lines[0].from.x, 623.f);
     QTest::mouseMove(&display(), QPoint(100, 60));
     EXPECT_EQ(lines[0].from.x, 100.f);
     EXPECT_EQ(lines[2].from.x, 539.f);
     EXPECT_EQ(lines[1].from.y, 60.f);
     EXPECT_EQ(lines[3].from.y, 419.f);
-    EXPECT_EQ(display().Label1()->text(), QStringLiteral("M=101:61\nX=440:69%\nY=360:75%"));
+    EXPECT_EQ(display().crosshairReadout()->text(), QStringLiteral("M=101:61\nX=440:69%\nY=360:75%"));
     QTest::mouseRelease(&display(), Qt::LeftButton, {}, QPoint(100, 60));
     EXPECT_FALSE(panel().isVisible()) << "a release after a drag does not bring the panel";
-    EXPECT_EQ(display().Label1()->text(), QStringLiteral("\nX=440:69%\nY=360:75%"));
+    EXPECT_EQ(display().crosshairReadout()->text(), QStringLiteral("\nX=440:69%\nY=360:75%"));
 
     // With Shift: the larger share of the two, the same in every quarter.
     QTest::mousePress(&display(), Qt::LeftButton, {}, QPoint(300, 300));
@@ -174,7 +174,7 @@ TEST_F(PanelHidden, DraggingTheCrosshairFreelyAndSymmetrically)
     QApplication::sendEvent(&display(), &move);
     EXPECT_EQ(lines[0].from.x, 80.f);
     EXPECT_EQ(lines[1].from.y, 60.f);
-    EXPECT_FALSE(display().Label1()->text().startsWith(QLatin1Char('M')));
+    EXPECT_FALSE(display().crosshairReadout()->text().startsWith(QLatin1Char('M')));
     QTest::mouseRelease(&display(), Qt::LeftButton, {}, QPoint(539, 419));
 }
 
@@ -183,7 +183,7 @@ TEST_F(PanelHidden, TheReadoutsReleaseActsLikeTheDisplays)
     type('3');
     type('x');
     settle();
-    QTest::mouseClick(display().Label1(), Qt::LeftButton);
+    QTest::mouseClick(display().crosshairReadout(), Qt::LeftButton);
     EXPECT_TRUE(panel().isVisible());
 }
 
@@ -209,7 +209,7 @@ TEST_F(Demonstration, OnlyTheExactCommandLineInAnyCaseStartsIt)
                                        {" /auto", false}, {"/auto ", false}, {"auto", false}, {"", false}}) {
         app::Program program(directory.path());
         ASSERT_EQ(program.start(QString::fromLatin1(line)), app::Program::Start::Running) << line;
-        EXPECT_EQ(program.settings().AutoMode, starts) << "'" << line << "'";
+        EXPECT_EQ(program.settings().demonstrationRunning, starts) << "'" << line << "'";
         EXPECT_EQ(program.panel().isVisible(), !starts) << "'" << line << "'";
     }
 }
@@ -218,20 +218,20 @@ TEST_F(Demonstration, RunsWithoutTheHelpFileHidesTheCursorAndEndsOnAKey)
 {
     QTemporaryDir empty;
     app::Program program(empty.path());
-    program.cursor().ShowCursor(true); // whatever the count was, it is restored at the end
+    program.cursor().show(); // whatever the count was, it is restored at the end
     ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
     EXPECT_EQ(program.cursor().count(), -1);
-    EXPECT_EQ(program.settings().SavedCursorCount, 1);
-    EXPECT_EQ(program.display().Timer3().interval(), 5000);
-    EXPECT_TRUE(program.display().Timer3().isActive());
+    EXPECT_EQ(program.settings().savedCursorCount, 1);
+    EXPECT_EQ(program.display().demonstrationTimer().interval(), 5000);
+    EXPECT_TRUE(program.display().demonstrationTimer().isActive());
     EXPECT_EQ(program.display().cursor().shape(), Qt::BlankCursor);
 
     for (int step = 0; step < 20; ++step) {
-        const int before = program.settings().CurrentTest;
-        program.display().DemonstrationStep();
-        EXPECT_NE(program.settings().CurrentTest, before);
+        const int before = program.settings().currentTest;
+        program.display().demonstrationStep();
+        EXPECT_NE(program.settings().currentTest, before);
         EXPECT_FALSE(program.panel().isVisible());
-        const int interval = program.display().Timer3().interval();
+        const int interval = program.display().demonstrationTimer().interval();
         EXPECT_TRUE(interval >= 5000 && interval <= 15000 && interval % 1000 == 0) << interval;
     }
     QTest::keyClick(&program.display(), Qt::Key_Shift);
@@ -243,7 +243,7 @@ TEST_F(Demonstration, TheThirdMoveAfterAStepEnds)
 {
     app::Program program(directory.path());
     ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
-    program.display().DemonstrationStep();
+    program.display().demonstrationStep();
     auto move = [&](int x) {
         QMouseEvent event(QEvent::MouseMove, QPointF(x, 10), program.display().mapToGlobal(QPointF(x, 10)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -262,14 +262,14 @@ TEST_F(Demonstration, AfterTheHiddenTestTheListsTestIsDrawnAgain)
     // Test 9 leaves the list alone; a step back to the test the list still shows must draw it.
     app::Program program(directory.path());
     ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
-    program.settings().CurrentTest = 9;
-    program.routines().DrawCurrentTest();
-    ASSERT_EQ(program.panel().LastListIndex(), 7);
-    for (int attempt = 0; attempt < 200 && program.settings().CurrentTest != 8; ++attempt) {
-        program.settings().CurrentTest = 9;
-        program.display().DemonstrationStep();
+    program.settings().currentTest = 9;
+    program.routines().drawCurrentTest();
+    ASSERT_EQ(program.panel().lastListIndex(), 7);
+    for (int attempt = 0; attempt < 200 && program.settings().currentTest != 8; ++attempt) {
+        program.settings().currentTest = 9;
+        program.display().demonstrationStep();
     }
-    ASSERT_EQ(program.settings().CurrentTest, 8);
+    ASSERT_EQ(program.settings().currentTest, 8);
     const platform::Colour corner = program.display().surface().pixel(0, 0);
     EXPECT_TRUE(corner == rgb(255, 0, 255) || corner == rgb(0, 0, 255) || corner == rgb(255, 0, 0) ||
                 corner == rgb(255, 255, 0) || corner == rgb(0, 255, 0) || corner == rgb(0, 255, 255))

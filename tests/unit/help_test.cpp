@@ -59,26 +59,26 @@ struct Viewer : ::testing::Test {
     HelpViewer viewer;
 };
 
-TEST_F(Viewer, KeywordIndexAndQuit)
+TEST_F(Viewer, TopicIndexAndClose)
 {
-    EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), HelpCommand::Key, QStringLiteral("Bars")));
+    EXPECT_TRUE(viewer.showTopic(directory.helpFile(), QStringLiteral("Bars")));
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Bars"));
     EXPECT_TRUE(textOf(viewer).startsWith(QStringLiteral("Colour bars")));
     EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Rastly Help \u2013 Colour bars"));
 
-    EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), HelpCommand::Index));
+    EXPECT_TRUE(viewer.showIndex(directory.helpFile()));
     EXPECT_EQ(viewer.currentKeyword(), QString());
     EXPECT_TRUE(textOf(viewer).startsWith(QStringLiteral("Contents")));
 
-    EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), HelpCommand::Quit));
+    viewer.close();
     EXPECT_FALSE(viewer.window()->isVisible());
 }
 
 TEST_F(Viewer, UnknownOrEmptyKeywordsOpenTheIndex)
 {
     for (const QString &keyword : {QString(), QStringLiteral("Nothing")}) {
-        viewer.WinHelp(directory.helpFile(), HelpCommand::Key, keyword);
+        viewer.showTopic(directory.helpFile(), keyword);
         EXPECT_EQ(viewer.currentKeyword(), QString()) << keyword.toStdString();
         EXPECT_TRUE(textOf(viewer).startsWith(QStringLiteral("Contents")));
     }
@@ -86,7 +86,7 @@ TEST_F(Viewer, UnknownOrEmptyKeywordsOpenTheIndex)
 
 TEST_F(Viewer, LinksLeadToTheirTopics)
 {
-    viewer.WinHelp(directory.helpFile(), HelpCommand::Index);
+    viewer.showIndex(directory.helpFile());
     auto *browser = viewer.window()->findChild<QTextBrowser *>();
     emit browser->anchorClicked(QUrl(QStringLiteral("topic:Ratio")));
     EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Ratio"));
@@ -94,7 +94,7 @@ TEST_F(Viewer, LinksLeadToTheirTopics)
 
 TEST_F(Viewer, AFileThatCannotBeReadIsSaidSo)
 {
-    EXPECT_FALSE(viewer.WinHelp(directory.path() + QStringLiteral("/missing.hlp"), HelpCommand::Index));
+    EXPECT_FALSE(viewer.showIndex(directory.path() + QStringLiteral("/missing.hlp")));
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
 }
@@ -124,23 +124,25 @@ TEST_F(Viewer, BrokenHelpFilesShowWhatTheyCanAndNeverHang)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.content);
         file.close();
-        for (const HelpCommand command : {HelpCommand::Index, HelpCommand::Key}) {
-            EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), command, QStringLiteral("Bars"))) << c.name;
+        for (const bool index : {true, false}) {
+            EXPECT_TRUE(index ? viewer.showIndex(directory.helpFile())
+                              : viewer.showTopic(directory.helpFile(), QStringLiteral("Bars")))
+                << c.name;
             EXPECT_TRUE(viewer.window()->isVisible()) << c.name;
-            const QString &start = command == HelpCommand::Index ? c.indexStart : c.barsStart;
+            const QString &start = index ? c.indexStart : c.barsStart;
             EXPECT_TRUE(textOf(viewer).startsWith(start)) << c.name << ": " << textOf(viewer).left(40).toStdString();
         }
     }
     // A directory where the file should be cannot be read, and the viewer says so.
     QFile::remove(directory.helpFile());
     ASSERT_TRUE(QDir().mkdir(directory.helpFile()));
-    EXPECT_FALSE(viewer.WinHelp(directory.helpFile(), HelpCommand::Index));
+    EXPECT_FALSE(viewer.showIndex(directory.helpFile()));
     EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
 }
 
-TEST_F(Viewer, QuitBeforeAnyOpeningDoesNothing)
+TEST_F(Viewer, CloseBeforeAnyOpeningDoesNothing)
 {
-    EXPECT_TRUE(viewer.WinHelp(directory.helpFile(), HelpCommand::Quit));
+    viewer.close();
     EXPECT_EQ(viewer.window(), nullptr);
 }
 
@@ -148,19 +150,19 @@ TEST_F(Viewer, ShowTestHelpOpensEachTestsTopicOrTheIndex)
 {
     patterns::SharedSettings settings;
     patterns::TestHelp help(settings, viewer, directory.path());
-    ASSERT_TRUE(help.CheckHelpFile());
-    EXPECT_EQ(settings.HelpFilePath, directory.helpFile());
+    ASSERT_TRUE(help.checkHelpFile());
+    EXPECT_EQ(settings.helpFilePath, directory.helpFile());
     const char *keywords[] = {"Purity", "Dots", "Lines", "Ratio", "Balance", "Resolution", "Type", "Bars", ""};
     for (int test = 1; test <= 9; ++test) {
-        settings.CurrentTest = test;
-        help.ShowTestHelp();
+        settings.currentTest = test;
+        help.showTestHelp();
         EXPECT_EQ(viewer.currentKeyword(), QString::fromLatin1(keywords[test - 1])) << "test " << test;
     }
-    settings.CurrentTest = 2;
-    settings.TopicHelp = false;
-    help.ShowTestHelp();
+    settings.currentTest = 2;
+    settings.topicHelp = false;
+    help.showTestHelp();
     EXPECT_EQ(viewer.currentKeyword(), QString());
-    help.CloseHelp();
+    help.closeHelp();
     EXPECT_FALSE(viewer.window()->isVisible());
 }
 

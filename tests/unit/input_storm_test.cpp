@@ -5,7 +5,7 @@
 //
 // RASTLY_STORM_SEED replays a run (the seed is printed when a run fails), RASTLY_STORM_EVENTS
 // sets its length (50,000 by default).
-#include "about/about.h"
+#include "about/about_box.h"
 #include "app/program.h"
 #include "patterns/color_bars.h"
 #include "patterns/dot_grid.h"
@@ -90,12 +90,12 @@ public:
     {
         // The About box waits in a loop of its own; the user closes it again at once.
         QObject::connect(&m_closer, &QTimer::timeout, [] {
-            if (auto *box = dynamic_cast<about::About *>(QApplication::activeModalWidget()))
+            if (auto *box = dynamic_cast<about::AboutBox *>(QApplication::activeModalWidget()))
                 box->close();
         });
         m_closer.start(1);
         QObject::connect(&m_duringDrawing, &QTimer::timeout, [this] {
-            if (!m_program.settings().Busy || m_passesBeforeChange-- > 0)
+            if (!m_program.settings().busy || m_passesBeforeChange-- > 0)
                 return;
             m_duringDrawing.stop();
             optionChange();
@@ -123,7 +123,8 @@ public:
             const Qt::KeyboardModifiers modifiers = chance(0.2) ? Qt::ShiftModifier : Qt::NoModifier;
             QWidget *target = chance(0.5) ? static_cast<QWidget *>(&display()) : control();
             what << "key " << std::hex << key << std::dec << " on " << nameOf(target);
-            const bool pressesPower = target == panel().Command1() && (key == Qt::Key_Space || key == Qt::Key_Return);
+            const bool pressesPower =
+                target == panel().powerButton() && (key == Qt::Key_Space || key == Qt::Key_Return);
             if (!pressesPower)
                 press(target, key, modifiers);
             break;
@@ -133,7 +134,7 @@ public:
             const QPoint at(pick(std::max(1, target->width())), pick(std::max(1, target->height())));
             const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
             what << "click " << int(button) << " at " << at.x() << "," << at.y() << " on " << nameOf(target);
-            if (target != panel().Command1() && target != panel().Combo1())
+            if (target != panel().powerButton() && target != panel().testList())
                 QTest::mouseClick(target, button, {}, at);
             break;
         }
@@ -166,7 +167,7 @@ public:
                 panel().showModal();
                 break;
             case 1:
-                panel().Command3()->click();
+                panel().hideButton()->click();
                 break;
             case 2:
                 panel().minimise();
@@ -178,11 +179,11 @@ public:
             break;
         case 8:
             what << "list entry";
-            panel().Combo1()->select(pick(8));
+            panel().testList()->select(pick(8));
             break;
         default:
             what << "strip tile";
-            QTest::mouseClick(panel().Picture1(), Qt::LeftButton, {}, QPoint(pick(279), 4 + pick(18)));
+            QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(pick(279), 4 + pick(18)));
             break;
         }
         if (m_during)
@@ -196,12 +197,12 @@ public:
         // Events already posted (a change due during a drawing) may start the timer again.
         for (int round = 0; round < 5; ++round) {
             QCoreApplication::processEvents();
-            if (!display().Timer2().isActive() && !m_program.settings().Busy) {
+            if (!display().redrawTimer().isActive() && !m_program.settings().busy) {
                 // No drawing came, or it ended before the change was due.
                 m_duringDrawing.stop();
                 return;
             }
-            QTest::qWaitFor([&] { return !display().Timer2().isActive() && !m_program.settings().Busy; }, 1000);
+            QTest::qWaitFor([&] { return !display().redrawTimer().isActive() && !m_program.settings().busy; }, 1000);
         }
     }
 
@@ -209,16 +210,16 @@ public:
     std::optional<std::string> fault()
     {
         const patterns::SharedSettings &s = m_program.settings();
-        if (s.Busy)
-            return "Busy is set with no routine running";
-        if (display().Timer2().isActive())
+        if (s.busy)
+            return "busy is set with no routine running";
+        if (display().redrawTimer().isActive())
             return "the deferred redraw never ran";
-        if (s.CurrentTest < 1 || s.CurrentTest > 9)
-            return "CurrentTest " + std::to_string(s.CurrentTest);
-        for (const int value : {s.PurityColor, s.DotsDensity, s.LinesDensity, s.RatioDetail, s.BalanceLevel})
+        if (s.currentTest < 1 || s.currentTest > 9)
+            return "currentTest " + std::to_string(s.currentTest);
+        for (const int value : {s.purityColor, s.dotsDensity, s.linesDensity, s.ratioDetail, s.balanceLevel})
             if (value < 1 || value > 3)
                 return "a choice of 1 to 3 is " + std::to_string(value);
-        for (const auto &row : s.PanelCheckState)
+        for (const auto &row : s.keptChecks)
             for (const int value : row)
                 if (value != 0 && value != 1)
                     return "a kept check value is " + std::to_string(value);
@@ -226,14 +227,14 @@ public:
             return "the drawing state was not restored";
         if (display().cursor().shape() != Qt::ArrowCursor || panel().cursor().shape() != Qt::ArrowCursor)
             return "a mouse pointer is still the hourglass";
-        if (s.CurrentTest != 9)
+        if (s.currentTest != 9)
             if (auto wrong = controlsDiffer())
                 return wrong;
         if (display().isVisible())
             if (auto expected = expectedPicture())
                 if (auto at = firstDifference(*expected, display().surface())) {
                     std::ostringstream out;
-                    out << "the display does not show test " << s.CurrentTest << " with its options: at " << at->x
+                    out << "the display does not show test " << s.currentTest << " with its options: at " << at->x
                         << "," << at->y << std::hex << " it shows " << display().surface().pixel(at->x, at->y)
                         << " instead of " << expected->pixel(at->x, at->y);
                     return out.str();
@@ -242,19 +243,20 @@ public:
     }
 
 private:
-    shell::Ras &display() { return m_program.display(); }
-    panel::RasCpnl &panel() { return m_program.panel(); }
+    shell::DisplayWindow &display() { return m_program.display(); }
+    panel::ControlPanel &panel() { return m_program.panel(); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     int pick(std::size_t n) { return int(std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random)); }
 
     std::vector<QWidget *> controls()
     {
-        std::vector<QWidget *> all{panel().Picture1(), panel().Combo1(),   panel().Command1(), panel().Command2(),
-                                   panel().Command3(), panel().Command4(), panel().Picture2(), panel().Picture3(),
-                                   panel().Picture4(), panel().Check2(),   display().Label1()};
+        std::vector<QWidget *> all{panel().testStrip(),  panel().testList(),          panel().powerButton(),
+                                   panel().helpButton(), panel().hideButton(),        panel().shiftButton(),
+                                   panel().aboutScrew(), panel().sourceScrew(),       panel().optionArea(),
+                                   panel().modeCheck(),  display().crosshairReadout()};
         for (int i = 0; i < 3; ++i) {
-            all.push_back(panel().Check1(i));
-            all.push_back(panel().Option1(i));
+            all.push_back(panel().optionCheck(i));
+            all.push_back(panel().optionButton(i));
         }
         return all;
     }
@@ -290,7 +292,7 @@ private:
     // The strip's hidden gesture, held in a random order, sometimes broken off.
     void gesture()
     {
-        QWidget *strip = panel().Picture1();
+        QWidget *strip = panel().testStrip();
         strip->setFocus();
         std::vector<Qt::Key> keys{Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_T};
         std::shuffle(keys.begin(), keys.end(), m_random);
@@ -304,8 +306,9 @@ private:
     // A click on one of the option area's controls, whichever test shows.
     void optionChange()
     {
-        QWidget *targets[] = {panel().Check1(0), panel().Check1(1), panel().Check1(2), panel().Check2(),
-                              panel().Option1(0), panel().Option1(1), panel().Option1(2), panel().Command4()};
+        QWidget *targets[] = {panel().optionCheck(0),  panel().optionCheck(1),  panel().optionCheck(2),
+                              panel().modeCheck(),     panel().optionButton(0), panel().optionButton(1),
+                              panel().optionButton(2), panel().shiftButton()};
         QWidget *target = targets[pick(std::size(targets))];
         if (target->isVisible())
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
@@ -318,15 +321,15 @@ private:
             return change.visible && control->isVisibleTo(&panel()) != *change.visible;
         };
         for (int i = 0; i < 3; ++i) {
-            if (differs(panel().Option1(i), c.option[i]))
-                return "Option1(" + std::to_string(i) + ") shown wrongly";
-            if (differs(panel().Check1(i), c.check1[i]))
-                return "Check1(" + std::to_string(i) + ") shown wrongly";
+            if (differs(panel().optionButton(i), c.optionButtons[i]))
+                return "optionButton(" + std::to_string(i) + ") shown wrongly";
+            if (differs(panel().optionCheck(i), c.optionChecks[i]))
+                return "optionCheck(" + std::to_string(i) + ") shown wrongly";
         }
-        if (differs(panel().Check2(), c.check2))
-            return std::string("Check2 shown wrongly");
-        if (c.command4Visible && panel().Command4()->isVisibleTo(&panel()) != *c.command4Visible)
-            return std::string("Command4 shown wrongly");
+        if (differs(panel().modeCheck(), c.modeCheck))
+            return std::string("the mode check box shown wrongly");
+        if (c.shiftButtonVisible && panel().shiftButton()->isVisibleTo(&panel()) != *c.shiftButtonVisible)
+            return std::string("the shift button shown wrongly");
         return std::nullopt;
     }
 
@@ -335,26 +338,26 @@ private:
     std::optional<Surface> expectedPicture()
     {
         const patterns::SharedSettings &s = m_program.settings();
-        auto checked = [&](int i) { return panel().check1Value(i) != 0; };
+        auto checked = [&](int i) { return panel().optionCheckValue(i) != 0; };
         const platform::Colour colour = patterns::testColourOf(checked(0), checked(1), checked(2));
         Surface e(display().surface().width(), display().surface().height());
-        switch (s.CurrentTest) {
+        switch (s.currentTest) {
         case 1:
-            patterns::renderPurityScales(e, {panel().check2Value() != 0, s.PurityColor, colour});
+            patterns::renderPurityScales(e, {panel().modeCheckValue() != 0, s.purityColor, colour});
             break;
         case 2:
-            patterns::renderDotGrid(e, s.DotsDensity, colour);
+            patterns::renderDotGrid(e, s.dotsDensity, colour);
             break;
         case 3:
-            if (panel().check2Value() != 0)
+            if (panel().modeCheckValue() != 0)
                 return std::nullopt;
-            patterns::renderLineGrid(e, s.LinesDensity, colour);
+            patterns::renderLineGrid(e, s.linesDensity, colour);
             break;
         case 4:
-            patterns::renderAspectCircles(e, s.RatioDetail);
+            patterns::renderAspectCircles(e, s.ratioDetail);
             break;
         case 5:
-            patterns::renderWhiteBalance(e, s.BalanceLevel);
+            patterns::renderWhiteBalance(e, s.balanceLevel);
             break;
         case 6:
             patterns::renderResolutionLines(e, {checked(0), checked(1)});
@@ -363,7 +366,7 @@ private:
             patterns::renderReadabilityText(e, display().readabilityTile(), checked(0));
             break;
         case 8:
-            patterns::renderColorBars(e, {checked(0), checked(1), checked(2), s.BarColorOrder});
+            patterns::renderColorBars(e, {checked(0), checked(1), checked(2), s.barColorOrder});
             break;
         default:
             patterns::renderStudioBars(e);

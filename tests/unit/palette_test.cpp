@@ -23,7 +23,7 @@ TEST(StandardColours, HalfAndFullIntensityTable)
 
 TEST(DisplayPalette, FixedEntries)
 {
-    const Palette &p = DisplayPalette();
+    const Palette &p = displayPalette();
     for (int i = 0; i <= 9; ++i)
         EXPECT_EQ(p[i], rgb(0, 0, 0)) << i;
     const std::pair<int, platform::Colour> fixed[] = {
@@ -38,7 +38,7 @@ TEST(DisplayPalette, FixedEntries)
 
 TEST(DisplayPalette, RampsRiseInTheirOwnChannelsThenTowardsWhite)
 {
-    const Palette &p = DisplayPalette();
+    const Palette &p = displayPalette();
     const struct {
         int first;
         bool red, green, blue;
@@ -59,7 +59,7 @@ TEST(DisplayPalette, RampsRiseInTheirOwnChannelsThenTowardsWhite)
 
 TEST(DisplayPalette, GreyRamp)
 {
-    const Palette &p = DisplayPalette();
+    const Palette &p = displayPalette();
     const std::pair<int, int> steps[] = {{0, 0}, {1, 7}, {2, 15}, {3, 23}, {31, 247}, {32, 255}};
     for (const auto &[k, g] : steps)
         EXPECT_EQ(p[214 + k], rgb(g, g, g)) << k;

@@ -1,4 +1,4 @@
-#include "about/about.h"
+#include "about/about_box.h"
 #include "app/program.h"
 #include "support/key_events.h"
 #include "support/program_directory.h"
@@ -15,6 +15,8 @@
 namespace rastly::panel {
 namespace {
 
+using Text = about::AboutBox::Text;
+
 struct PanelShown : ::testing::Test {
     void SetUp() override
     {
@@ -23,7 +25,7 @@ struct PanelShown : ::testing::Test {
         panel().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&panel()));
     }
-    RasCpnl &panel() { return program.panel(); }
+    ControlPanel &panel() { return program.panel(); }
     patterns::SharedSettings &settings() { return program.settings(); }
     // A key on a control as the user types it there: the control has the focus.
     void press(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString &text = {})
@@ -34,8 +36,8 @@ struct PanelShown : ::testing::Test {
     std::vector<QWidget *> keyControls()
     {
         // Those shown on the colour bars, the test at start.
-        return {panel().Picture1(), panel().Picture4(), panel().Combo1(), panel().Check1(0), panel().Check1(1),
-                panel().Command2(), panel().Command4()};
+        return {panel().testStrip(),    panel().optionArea(), panel().testList(),   panel().optionCheck(0),
+                panel().optionCheck(1), panel().helpButton(), panel().shiftButton()};
     }
 
     rastly::testing::ProgramDirectory directory;
@@ -50,31 +52,31 @@ TEST_F(PanelShown, EscHidesThePanelFromEveryControlButTheScrews)
         EXPECT_FALSE(panel().isVisible()) << control->objectName().toStdString();
     }
     panel().showModal();
-    press(panel().Picture2(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    press(panel().aboutScrew(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
     EXPECT_TRUE(panel().isVisible());
     // While a drawing runs, Esc is ignored.
-    settings().Busy = true;
-    press(panel().Combo1(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-    settings().Busy = false;
+    settings().busy = true;
+    press(panel().testList(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    settings().busy = false;
     EXPECT_TRUE(panel().isVisible());
 }
 
 TEST_F(PanelShown, DigitsChooseTestsFromTheControlsAndOtherCharactersDoNothing)
 {
-    for (QWidget *control : std::vector<QWidget *>{panel().Picture1(), panel().Picture4(), panel().Command2(),
-                                                   panel().Command3()}) {
-        const int other = settings().CurrentTest == 2 ? 5 : 2;
+    for (QWidget *control : std::vector<QWidget *>{panel().testStrip(), panel().optionArea(), panel().helpButton(),
+                                                   panel().hideButton()}) {
+        const int other = settings().currentTest == 2 ? 5 : 2;
         press(control, Qt::Key(Qt::Key_0 + other), {}, QString::number(other));
-        EXPECT_EQ(settings().CurrentTest, other) << control->objectName().toStdString();
-        EXPECT_TRUE(panel().Picture1()->hasFocus());
+        EXPECT_EQ(settings().currentTest, other) << control->objectName().toStdString();
+        EXPECT_TRUE(panel().testStrip()->hasFocus());
     }
-    const int before = settings().CurrentTest;
+    const int before = settings().currentTest;
     for (const char c : {'9', '0', 'q'})
-        press(panel().Picture1(), Qt::Key_A, {}, QString(QChar::fromLatin1(c)));
-    EXPECT_EQ(settings().CurrentTest, before);
+        press(panel().testStrip(), Qt::Key_A, {}, QString(QChar::fromLatin1(c)));
+    EXPECT_EQ(settings().currentTest, before);
     EXPECT_TRUE(panel().isVisible());
-    press(panel().Combo1(), Qt::Key_5, {}, QStringLiteral("5"));
-    EXPECT_EQ(settings().CurrentTest, before) << "the list has no character handling but Esc";
+    press(panel().testList(), Qt::Key_5, {}, QStringLiteral("5"));
+    EXPECT_EQ(settings().currentTest, before) << "the list has no character handling but Esc";
 }
 
 TEST_F(PanelShown, F1OpensTheIndexAndShiftF1TheTopic)
@@ -84,15 +86,15 @@ TEST_F(PanelShown, F1OpensTheIndexAndShiftF1TheTopic)
         Qt::KeyboardModifiers modifiers;
         const char *keyword;
     } cases[] = {
-        {panel().Command2(), Qt::ShiftModifier, "Bars"},
-        {panel().Command2(), {}, ""},
-        {panel().Check1(1), Qt::ControlModifier | Qt::ShiftModifier, ""},
-        {panel().Picture1(), Qt::ShiftModifier, "Bars"},
-        {panel().Picture4(), {}, ""},
-        {panel().Combo1(), Qt::ShiftModifier, "Bars"},
+        {panel().helpButton(), Qt::ShiftModifier, "Bars"},
+        {panel().helpButton(), {}, ""},
+        {panel().optionCheck(1), Qt::ControlModifier | Qt::ShiftModifier, ""},
+        {panel().testStrip(), Qt::ShiftModifier, "Bars"},
+        {panel().optionArea(), {}, ""},
+        {panel().testList(), Qt::ShiftModifier, "Bars"},
     };
     for (const auto &c : cases) {
-        program.helpViewer().WinHelp(settings().HelpFilePath, platform::HelpCommand::Key, QStringLiteral("Dots"));
+        program.helpViewer().showTopic(settings().helpFilePath, QStringLiteral("Dots"));
         press(c.control, Qt::Key_F1, c.modifiers);
         EXPECT_EQ(program.helpViewer().currentKeyword(), QString::fromLatin1(c.keyword))
             << c.control->objectName().toStdString();
@@ -101,31 +103,32 @@ TEST_F(PanelShown, F1OpensTheIndexAndShiftF1TheTopic)
 
 TEST_F(PanelShown, ArrowsStepThroughTheTestsInARing)
 {
-    for (QWidget *control : {static_cast<QWidget *>(panel().Picture1()), static_cast<QWidget *>(panel().Picture4())}) {
-        settings().CurrentTest = 8;
-        panel().Combo1()->select(7);
+    for (QWidget *control :
+         {static_cast<QWidget *>(panel().testStrip()), static_cast<QWidget *>(panel().optionArea())}) {
+        settings().currentTest = 8;
+        panel().testList()->select(7);
         press(control, Qt::Key_Right);
-        EXPECT_EQ(settings().CurrentTest, 1);
+        EXPECT_EQ(settings().currentTest, 1);
         press(control, Qt::Key_Up);
-        EXPECT_EQ(settings().CurrentTest, 8);
+        EXPECT_EQ(settings().currentTest, 8);
         press(control, Qt::Key_Left);
-        EXPECT_EQ(settings().CurrentTest, 7);
+        EXPECT_EQ(settings().currentTest, 7);
         press(control, Qt::Key_Down);
-        EXPECT_EQ(settings().CurrentTest, 8);
+        EXPECT_EQ(settings().currentTest, 8);
     }
 }
 
 TEST_F(PanelShown, TheRightButtonHidesFromEveryControlButTheList)
 {
-    for (QWidget *control : {static_cast<QWidget *>(&panel()), static_cast<QWidget *>(panel().Check1(0)),
-                             static_cast<QWidget *>(panel().Picture1()), static_cast<QWidget *>(panel().Command1()),
-                             static_cast<QWidget *>(panel().Picture3())}) {
+    for (QWidget *control : {static_cast<QWidget *>(&panel()), static_cast<QWidget *>(panel().optionCheck(0)),
+                             static_cast<QWidget *>(panel().testStrip()), static_cast<QWidget *>(panel().powerButton()),
+                             static_cast<QWidget *>(panel().sourceScrew())}) {
         panel().showModal();
         QTest::mouseClick(control, Qt::RightButton, {}, QPoint(2, 2));
         EXPECT_FALSE(panel().isVisible()) << control->objectName().toStdString();
     }
     panel().showModal();
-    QTest::mouseClick(panel().Combo1(), Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mouseClick(panel().testList(), Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_TRUE(panel().isVisible());
 }
 
@@ -135,41 +138,42 @@ TEST_F(PanelShown, StripTilesChooseTheirTestsInsideTheirRows)
         int x, y, test;
     } clicks[] = {{0, 4, 1}, {34, 21, 1}, {35, 10, 2}, {69, 10, 2}, {70, 10, 3}, {245, 10, 8}, {278, 10, 8}};
     for (const auto &c : clicks) {
-        panel().Combo1()->select(c.test == 4 ? 4 : 3);
-        QTest::mouseClick(panel().Picture1(), Qt::LeftButton, {}, QPoint(c.x, c.y));
-        EXPECT_EQ(settings().CurrentTest, c.test) << c.x << ", " << c.y;
+        panel().testList()->select(c.test == 4 ? 4 : 3);
+        QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+        EXPECT_EQ(settings().currentTest, c.test) << c.x << ", " << c.y;
     }
     for (const int y : {3, 22, 0, 25}) {
-        panel().Combo1()->select(3);
-        QTest::mouseClick(panel().Picture1(), Qt::LeftButton, {}, QPoint(100, y));
-        EXPECT_EQ(settings().CurrentTest, 4) << "y " << y;
+        panel().testList()->select(3);
+        QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(100, y));
+        EXPECT_EQ(settings().currentTest, 4) << "y " << y;
     }
 }
 
 TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
 {
-    QWidget *strip = panel().Picture1();
+    QWidget *strip = panel().testStrip();
     strip->setFocus();
     auto hold = [&](Qt::Key key) { rastly::testing::sendKey(strip, QEvent::KeyPress, key); };
     auto release = [&](Qt::Key key) { rastly::testing::sendKey(strip, QEvent::KeyRelease, key); };
     for (const Qt::Key key : {Qt::Key_R, Qt::Key_A, Qt::Key_S, Qt::Key_T})
         hold(key);
-    EXPECT_EQ(panel().GestureKeyMask(), 15);
+    EXPECT_EQ(panel().gestureKeyMask(), 15);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(settings().CurrentTest, 9);
-    EXPECT_EQ(panel().Combo1()->currentIndex(), -1);
-    EXPECT_EQ(panel().LastListIndex(), -1);
-    for (QWidget *control : {static_cast<QWidget *>(panel().Check1(0)), static_cast<QWidget *>(panel().Check1(1)),
-                             static_cast<QWidget *>(panel().Check1(2)), static_cast<QWidget *>(panel().Check2()),
-                             static_cast<QWidget *>(panel().Option1(0)), static_cast<QWidget *>(panel().Command4())})
+    EXPECT_EQ(settings().currentTest, 9);
+    EXPECT_EQ(panel().testList()->currentIndex(), -1);
+    EXPECT_EQ(panel().lastListIndex(), -1);
+    for (QWidget *control :
+         {static_cast<QWidget *>(panel().optionCheck(0)), static_cast<QWidget *>(panel().optionCheck(1)),
+          static_cast<QWidget *>(panel().optionCheck(2)), static_cast<QWidget *>(panel().modeCheck()),
+          static_cast<QWidget *>(panel().optionButton(0)), static_cast<QWidget *>(panel().shiftButton())})
         EXPECT_FALSE(control->isVisibleTo(&panel())) << control->objectName().toStdString();
     EXPECT_EQ(program.display().surface().pixel(0, 0), platform::rgb(222, 222, 222)) << "the chart";
 
     // One key let go: an ordinary tile click.
     release(Qt::Key_S);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(settings().CurrentTest, 2);
-    EXPECT_TRUE(panel().Check1(0)->isVisibleTo(&panel())) << "the test's controls again";
+    EXPECT_EQ(settings().currentTest, 2);
+    EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel())) << "the test's controls again";
 
     // A gesture key released that was not pressed here spoils the gesture until the focus
     // comes back.
@@ -177,59 +181,59 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
     release(Qt::Key_R);
     release(Qt::Key_R);
     hold(Qt::Key_R);
-    EXPECT_NE(panel().GestureKeyMask(), 15);
+    EXPECT_NE(panel().gestureKeyMask(), 15);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(settings().CurrentTest, 1);
-    panel().Combo1()->setFocus();
+    EXPECT_EQ(settings().currentTest, 1);
+    panel().testList()->setFocus();
     strip->setFocus();
-    EXPECT_EQ(panel().GestureKeyMask(), 0);
+    EXPECT_EQ(panel().gestureKeyMask(), 0);
 }
 
 TEST_F(PanelShown, TheScrewFocusesTheStripAndOpensTheAboutBox)
 {
-    panel().Combo1()->setFocus();
-    QTest::mousePress(panel().Picture2(), Qt::LeftButton, {}, QPoint(8, 8));
-    EXPECT_EQ(panel().focusWidget(), panel().Picture1());
+    panel().testList()->setFocus();
+    QTest::mousePress(panel().aboutScrew(), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(panel().focusWidget(), panel().testStrip());
     EXPECT_EQ(panel().face().pixel(50, 46), platform::rgb(255, 255, 255)) << "white brackets before the box opens";
 
     QString title;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *box = dynamic_cast<about::About *>(QApplication::activeModalWidget());
+        auto *box = dynamic_cast<about::AboutBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        title = box->Label(1)->text();
+        title = box->label(Text::Title)->text();
         QTest::keyClick(box, Qt::Key_Space);
     });
     closer.start(5);
-    QTest::mouseRelease(panel().Picture2(), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseRelease(panel().aboutScrew(), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(title, QString::fromUtf8(" \u2022 Rastly \u2022 "));
 }
 
 TEST(AboutBox, PlacedAQuarterDownWithItsTextsAndClosingEveryWay)
 {
-    about::About box(QIcon(), 15);
+    about::AboutBox box(QIcon(), 15);
     EXPECT_EQ(box.size(), QSize(305, 177));
     EXPECT_EQ(box.pos(), QPoint(167, 75)) << "(640 - 305) / 2, (480 - 177) / 4";
-    EXPECT_EQ(box.Label(2)->text(), QStringLiteral("Version: 2.0"));
-    EXPECT_TRUE(box.Label(4)->text().startsWith(QString::fromUtf8("A Windows\u2122 application")));
-    EXPECT_EQ(box.Label(1)->font().family(), QStringLiteral("Times New Roman"));
-    EXPECT_TRUE(box.Label(1)->font().bold());
-    EXPECT_EQ(box.Timer1().interval(), 10000);
-    EXPECT_TRUE(box.Timer1().isActive());
+    EXPECT_EQ(box.label(Text::Version)->text(), QStringLiteral("Version: 2.0"));
+    EXPECT_TRUE(box.label(Text::Description)->text().startsWith(QString::fromUtf8("A Windows\u2122 application")));
+    EXPECT_EQ(box.label(Text::Title)->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(box.label(Text::Title)->font().bold());
+    EXPECT_EQ(box.closeTimer().interval(), 10000);
+    EXPECT_TRUE(box.closeTimer().isActive());
     EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
 
-    const std::function<void(about::About &)> ways[] = {
-        [](about::About &b) { QTest::mouseClick(b.Label(3), Qt::LeftButton); },
-        [](about::About &b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(150, 170)); },
-        [](about::About &b) { QTest::keyClick(&b, Qt::Key_A); },
-        [](about::About &b) {
-            b.Timer1().start(1);
+    const std::function<void(about::AboutBox &)> ways[] = {
+        [](about::AboutBox &b) { QTest::mouseClick(b.label(Text::Copyright), Qt::LeftButton); },
+        [](about::AboutBox &b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(150, 170)); },
+        [](about::AboutBox &b) { QTest::keyClick(&b, Qt::Key_A); },
+        [](about::AboutBox &b) {
+            b.closeTimer().start(1);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !b.isVisible(); }, 1000));
         },
     };
     for (const auto &way : ways) {
-        about::About b(QIcon(), 15);
+        about::AboutBox b(QIcon(), 15);
         b.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&b));
         way(b);

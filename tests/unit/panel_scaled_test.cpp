@@ -17,9 +17,9 @@ struct ScaledPanel : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
-        ASSERT_TRUE(program.settings().ScaledPanel) << "run this on a 120-DPI screen";
+        ASSERT_TRUE(program.settings().scaledPanel) << "run this on a 120-DPI screen";
     }
-    RasCpnl &panel() { return program.panel(); }
+    ControlPanel &panel() { return program.panel(); }
 
     rastly::testing::ProgramDirectory directory;
     app::Program program{directory.path()};
@@ -29,17 +29,17 @@ TEST_F(ScaledPanel, ControlsTakeTheScaledPlaces)
 {
     EXPECT_EQ(panel().size(), QSize(431, 241));
     EXPECT_EQ(panel().pos(), QPoint(104, 59));
-    EXPECT_EQ(panel().Picture1()->geometry(), QRect(77, 72, 279, 26));
-    EXPECT_EQ(panel().Picture2()->pos(), QPoint(406, 216));
-    EXPECT_EQ(panel().Picture3()->pos(), QPoint(9, 9));
-    EXPECT_EQ(panel().Check1(1)->y(), 22);
-    EXPECT_EQ(panel().Option1(1)->y(), 22);
-    EXPECT_EQ(panel().Line1()[0], QLine(120, 130, 311, 130));
-    EXPECT_EQ(panel().Line1()[1], QLine(311, 106, 311, 131));
-    panel().Combo1()->select(1);
-    EXPECT_EQ(panel().Option1(0)->x(), 163);
-    panel().Combo1()->select(3);
-    EXPECT_EQ(panel().Option1(0)->x(), 85);
+    EXPECT_EQ(panel().testStrip()->geometry(), QRect(77, 72, 279, 26));
+    EXPECT_EQ(panel().aboutScrew()->pos(), QPoint(406, 216));
+    EXPECT_EQ(panel().sourceScrew()->pos(), QPoint(9, 9));
+    EXPECT_EQ(panel().optionCheck(1)->y(), 22);
+    EXPECT_EQ(panel().optionButton(1)->y(), 22);
+    EXPECT_EQ(panel().listEdges()[0], QLine(120, 130, 311, 130));
+    EXPECT_EQ(panel().listEdges()[1], QLine(311, 106, 311, 131));
+    panel().testList()->select(1);
+    EXPECT_EQ(panel().optionButton(0)->x(), 163);
+    panel().testList()->select(3);
+    EXPECT_EQ(panel().optionButton(0)->x(), 85);
 }
 
 TEST_F(ScaledPanel, FaceAtKeyPixels)
@@ -61,13 +61,13 @@ TEST_F(ScaledPanel, FaceAtKeyPixels)
     for (const auto &p : pixels)
         EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;
 
-    const platform::Surface &screw = panel().Picture3()->surface();
+    const platform::Surface &screw = panel().sourceScrew()->surface();
     for (const auto &[x, y] : {std::pair{406, 9}, {9, 216}})
         for (int dy = 0; dy < screw.height(); ++dy)
             for (int dx = 0; dx < screw.width(); ++dx)
                 ASSERT_EQ(f.pixel(x + dx, y + dy), screw.pixel(dx, dy)) << x << "," << y;
 
-    const platform::Surface &options = panel().Picture4()->surface();
+    const platform::Surface &options = panel().optionArea()->surface();
     EXPECT_EQ(options.width(), 261);
     EXPECT_EQ(options.pixel(16, 18), platform::rgb(0, 255, 255));
     EXPECT_EQ(options.pixel(62, 18), platform::rgb(0, 255, 255));

@@ -28,16 +28,16 @@ struct LoadedPanel : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
         QTest::qWait(20);
     }
-    RasCpnl &panel() { return program.panel(); }
+    ControlPanel &panel() { return program.panel(); }
     patterns::SharedSettings &settings() { return program.settings(); }
     platform::Surface &display() { return program.display().surface(); }
 
     // Chooses a test in the list as the user would.
-    void choose(int test) { panel().Combo1()->select(test - 1); }
+    void choose(int test) { panel().testList()->select(test - 1); }
     // Lets a deferred redraw run.
     void settle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !program.display().Timer2().isActive(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !program.display().redrawTimer().isActive(); }, 1000));
     }
 
     rastly::testing::ProgramDirectory directory;
@@ -47,19 +47,19 @@ struct LoadedPanel : ::testing::Test {
 TEST_F(LoadedPanel, LoadLeavesTheStartingState)
 {
     const patterns::SharedSettings &s = settings();
-    EXPECT_FALSE(s.Busy);
-    EXPECT_EQ(s.CurrentTest, 8);
-    EXPECT_TRUE(s.TopicHelp);
-    EXPECT_FALSE(s.ScaledPanel);
-    EXPECT_EQ(s.PanelCheckState[patterns::BarsChecks], (std::array<int, 3>{1, 1, 1}));
-    EXPECT_EQ(s.BarColorOrder, (std::array<int, 6>{13, 12, 14, 10, 11, 9}));
-    EXPECT_EQ((std::array<int, 5>{s.PurityColor, s.DotsDensity, s.LinesDensity, s.RatioDetail, s.BalanceLevel}),
+    EXPECT_FALSE(s.busy);
+    EXPECT_EQ(s.currentTest, 8);
+    EXPECT_TRUE(s.topicHelp);
+    EXPECT_FALSE(s.scaledPanel);
+    EXPECT_EQ(s.keptChecks[patterns::BarsChecks], (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(s.barColorOrder, (std::array<int, 6>{13, 12, 14, 10, 11, 9}));
+    EXPECT_EQ((std::array<int, 5>{s.purityColor, s.dotsDensity, s.linesDensity, s.ratioDetail, s.balanceLevel}),
               (std::array<int, 5>{1, 2, 2, 2, 1}));
-    EXPECT_EQ(s.HelpFilePath, directory.helpFile());
-    EXPECT_EQ(panel().LastListIndex(), 7);
-    EXPECT_EQ(panel().Combo1()->count(), 8);
-    EXPECT_EQ(panel().Combo1()->itemText(0), QStringLiteral("Color Purity/Scales"));
-    EXPECT_EQ(panel().Combo1()->currentText(), QStringLiteral("Color bars"));
+    EXPECT_EQ(s.helpFilePath, directory.helpFile());
+    EXPECT_EQ(panel().lastListIndex(), 7);
+    EXPECT_EQ(panel().testList()->count(), 8);
+    EXPECT_EQ(panel().testList()->itemText(0), QStringLiteral("Color Purity/Scales"));
+    EXPECT_EQ(panel().testList()->currentText(), QStringLiteral("Color bars"));
     EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
     EXPECT_EQ(panel().windowModality(), Qt::WindowModal);
     EXPECT_EQ(panel().size(), QSize(345, 193));
@@ -70,37 +70,38 @@ TEST_F(LoadedPanel, LoadLeavesTheStartingState)
     EXPECT_EQ(program.display().cursor().shape(), Qt::ArrowCursor);
     // The colour bars' options, and the mark on tile 8.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(panel().Check1(i)->value(), 1);
-    EXPECT_FALSE(panel().Check2()->isVisibleTo(&panel()));
-    EXPECT_TRUE(panel().Command4()->isVisibleTo(&panel()));
-    EXPECT_EQ(panel().Picture1()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192));
+        EXPECT_EQ(panel().optionCheck(i)->value(), 1);
+    EXPECT_FALSE(panel().modeCheck()->isVisibleTo(&panel()));
+    EXPECT_TRUE(panel().shiftButton()->isVisibleTo(&panel()));
+    EXPECT_EQ(panel().testStrip()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192));
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
 }
 
 TEST_F(LoadedPanel, ControlsSitAtTheirPlaces)
 {
-    EXPECT_EQ(panel().Picture1()->geometry(), QRect(33, 55, 279, 26));
-    EXPECT_EQ(panel().Combo1()->geometry(), QRect(96, 85, 153, 20));
-    EXPECT_EQ(panel().Command2()->geometry(), QRect(33, 85, 46, 20));
-    EXPECT_EQ(panel().Command3()->geometry(), QRect(266, 85, 46, 20));
-    EXPECT_EQ(panel().Command1()->geometry(), QRect(36, 139, 46, 22));
-    EXPECT_EQ(panel().Picture4()->geometry(), QRect(104, 116, 209, 55));
-    EXPECT_EQ(panel().Command4()->geometry(), QRect(13, 23, 41, 21));
-    EXPECT_EQ(panel().Check2()->geometry(), QRect(5, 25, 60, 17));
-    EXPECT_EQ(panel().Check1(1)->geometry(), QRect(68, 19, 106, 16));
-    EXPECT_EQ(panel().Option1(2)->geometry(), QRect(68, 35, 47, 17));
-    EXPECT_EQ(panel().Picture2()->geometry(), QRect(320, 168, 16, 16));
-    EXPECT_EQ(panel().Picture3()->geometry(), QRect(9, 9, 16, 16));
-    EXPECT_EQ(panel().Line1()[0], QLine(96, 105, 249, 105));
-    EXPECT_EQ(panel().Line1()[1], QLine(249, 105, 249, 84));
-    EXPECT_EQ(panel().Command2()->text(), QStringLiteral("he&lp"));
-    EXPECT_EQ(panel().Command4()->text(), QStringLiteral("shif&t"));
+    EXPECT_EQ(panel().testStrip()->geometry(), QRect(33, 55, 279, 26));
+    EXPECT_EQ(panel().testList()->geometry(), QRect(96, 85, 153, 20));
+    EXPECT_EQ(panel().helpButton()->geometry(), QRect(33, 85, 46, 20));
+    EXPECT_EQ(panel().hideButton()->geometry(), QRect(266, 85, 46, 20));
+    EXPECT_EQ(panel().powerButton()->geometry(), QRect(36, 139, 46, 22));
+    EXPECT_EQ(panel().optionArea()->geometry(), QRect(104, 116, 209, 55));
+    EXPECT_EQ(panel().shiftButton()->geometry(), QRect(13, 23, 41, 21));
+    EXPECT_EQ(panel().modeCheck()->geometry(), QRect(5, 25, 60, 17));
+    EXPECT_EQ(panel().optionCheck(1)->geometry(), QRect(68, 19, 106, 16));
+    EXPECT_EQ(panel().optionButton(2)->geometry(), QRect(68, 35, 47, 17));
+    EXPECT_EQ(panel().aboutScrew()->geometry(), QRect(320, 168, 16, 16));
+    EXPECT_EQ(panel().sourceScrew()->geometry(), QRect(9, 9, 16, 16));
+    EXPECT_EQ(panel().listEdges()[0], QLine(96, 105, 249, 105));
+    EXPECT_EQ(panel().listEdges()[1], QLine(249, 105, 249, 84));
+    EXPECT_EQ(panel().helpButton()->text(), QStringLiteral("he&lp"));
+    EXPECT_EQ(panel().shiftButton()->text(), QStringLiteral("shif&t"));
 
     // The tab order of the table.
-    const QWidget *expected[] = {panel().Picture1(), panel().Combo1(),  panel().Command4(), panel().Check2(),
-                                 panel().Check1(0), panel().Check1(1), panel().Check1(2),  panel().Option1(0),
-                                 panel().Option1(1), panel().Option1(2), panel().Command2(), panel().Command3(),
-                                 panel().Command1(), panel().Picture2(), panel().Picture3(), panel().Picture4()};
+    const QWidget *expected[] = {
+        panel().testStrip(),     panel().testList(),      panel().shiftButton(),  panel().modeCheck(),
+        panel().optionCheck(0),  panel().optionCheck(1),  panel().optionCheck(2), panel().optionButton(0),
+        panel().optionButton(1), panel().optionButton(2), panel().helpButton(),   panel().hideButton(),
+        panel().powerButton(),   panel().aboutScrew(),    panel().sourceScrew(),  panel().optionArea()};
     for (std::size_t i = 1; i < std::size(expected); ++i)
         EXPECT_EQ(expected[i - 1]->nextInFocusChain(), expected[i]) << "after control " << i - 1;
 }
@@ -127,14 +128,14 @@ TEST_F(LoadedPanel, FaceAtKeyPixels)
         EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;
 
     // Screw heads at the four corners, 9 pixels from the edges.
-    const platform::Surface &screw = panel().Picture3()->surface();
+    const platform::Surface &screw = panel().sourceScrew()->surface();
     for (const auto &[x, y] : {std::pair{320, 9}, {9, 168}})
         for (int dy = 0; dy < 16; ++dy)
             for (int dx = 0; dx < 16; ++dx)
                 ASSERT_EQ(f.pixel(x + dx, y + dy), screw.pixel(dx, dy)) << x << "," << y;
 
     // "Mode:" underlined in the option area.
-    const platform::Surface &options = panel().Picture4()->surface();
+    const platform::Surface &options = panel().optionArea()->surface();
     EXPECT_EQ(options.pixel(14, 15), rgb(0, 255, 255));
     EXPECT_EQ(options.pixel(52, 15), rgb(0, 255, 255));
     EXPECT_EQ(options.pixel(53, 15), rgb(0, 0, 0));
@@ -143,7 +144,7 @@ TEST_F(LoadedPanel, FaceAtKeyPixels)
 TEST_F(LoadedPanel, StripBracketsFollowTheFocusColours)
 {
     for (const auto &[line, label] : {std::pair{15, 14}, {7, 7}}) {
-        panel().DrawStripBrackets(line, label);
+        panel().drawStripBrackets(line, label);
         const platform::Surface &f = panel().face();
         EXPECT_EQ(f.pixel(50, 46), standardColour(line));  // top of the "Setup" bracket
         EXPECT_EQ(f.pixel(50, 53), standardColour(line));  // its tick
@@ -155,47 +156,47 @@ TEST_F(LoadedPanel, StripBracketsFollowTheFocusColours)
 TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
 {
     choose(2);
-    EXPECT_EQ(settings().CurrentTest, 2);
-    EXPECT_EQ(panel().LastListIndex(), 1);
-    EXPECT_EQ(panel().Option1(0)->text(), QStringLiteral("&High"));
-    EXPECT_EQ(panel().Option1(0)->x(), 133);
-    EXPECT_TRUE(panel().Option1(1)->isChecked());
-    EXPECT_EQ(panel().Check1(0)->text(), QStringLiteral("&Red"));
-    EXPECT_FALSE(panel().Command4()->isVisibleTo(&panel()));
-    EXPECT_EQ(panel().Picture1()->surface().pixel(35 + 2, 2), rgb(0, 192, 192));
-    EXPECT_NE(panel().Picture1()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192)) << "the old mark is gone";
+    EXPECT_EQ(settings().currentTest, 2);
+    EXPECT_EQ(panel().lastListIndex(), 1);
+    EXPECT_EQ(panel().optionButton(0)->text(), QStringLiteral("&High"));
+    EXPECT_EQ(panel().optionButton(0)->x(), 133);
+    EXPECT_TRUE(panel().optionButton(1)->isChecked());
+    EXPECT_EQ(panel().optionCheck(0)->text(), QStringLiteral("&Red"));
+    EXPECT_FALSE(panel().shiftButton()->isVisibleTo(&panel()));
+    EXPECT_EQ(panel().testStrip()->surface().pixel(35 + 2, 2), rgb(0, 192, 192));
+    EXPECT_NE(panel().testStrip()->surface().pixel(7 * 35 + 2, 2), rgb(0, 192, 192)) << "the old mark is gone";
     EXPECT_EQ(display().pixel(1, 1), rgb(0, 0, 0)) << "test 2 clears the display first";
-    EXPECT_TRUE(panel().Picture1()->hasFocus());
+    EXPECT_TRUE(panel().testStrip()->hasFocus());
 
     // Choosing the same test again redraws nothing but still moves the focus to the strip.
     display().setPixel({5, 5}, rgb(1, 2, 3));
-    panel().Combo1()->setFocus();
+    panel().testList()->setFocus();
     choose(2);
     EXPECT_EQ(display().pixel(5, 5), rgb(1, 2, 3));
-    EXPECT_TRUE(panel().Picture1()->hasFocus());
+    EXPECT_TRUE(panel().testStrip()->hasFocus());
 }
 
 TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
 {
-    int *const kept[] = {&settings().PurityColor, &settings().DotsDensity, &settings().LinesDensity,
-                         &settings().RatioDetail, &settings().BalanceLevel};
+    int *const kept[] = {&settings().purityColor, &settings().dotsDensity, &settings().linesDensity,
+                         &settings().ratioDetail, &settings().balanceLevel};
     for (int test = 1; test <= 5; ++test) {
         choose(test);
-        panel().Option1(2)->click();
+        panel().optionButton(2)->click();
         EXPECT_EQ(*kept[test - 1], 3) << "test " << test;
         // Clicking it again changes nothing and draws nothing: the strip's mark is not redone.
-        panel().Picture1()->surface().setPixel({0, 0}, rgb(1, 2, 3));
-        panel().Option1(2)->click();
-        EXPECT_EQ(panel().Picture1()->surface().pixel(0, 0), rgb(1, 2, 3)) << "test " << test;
+        panel().testStrip()->surface().setPixel({0, 0}, rgb(1, 2, 3));
+        panel().optionButton(2)->click();
+        EXPECT_EQ(panel().testStrip()->surface().pixel(0, 0), rgb(1, 2, 3)) << "test " << test;
     }
     // Only the chosen test's setting moved.
     choose(2);
-    EXPECT_TRUE(panel().Option1(2)->isChecked());
+    EXPECT_TRUE(panel().optionButton(2)->isChecked());
 
     // On the bars an option click (from code) redraws at once.
     choose(8);
     display().setPixel({0, 0}, rgb(1, 2, 3));
-    panel().Option1(0)->select();
+    panel().optionButton(0)->select();
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
 }
 
@@ -210,33 +211,33 @@ TEST_F(LoadedPanel, CheckBoxChangesAreStoredByTheTableAndRedrawLater)
     for (const auto &c : cases) {
         choose(c.test);
         if (c.test == 1) {
-            panel().Check2()->setValue(1); // the scales show the colour check boxes
+            panel().modeCheck()->setValue(1); // the scales show the colour check boxes
             settle();
         }
-        const auto before = settings().PanelCheckState;
-        auto *box = panel().Check1(c.index);
+        const auto before = settings().keptChecks;
+        auto *box = panel().optionCheck(c.index);
         box->setValue(1 - box->value());
         auto expected = before;
         if (c.row >= 0)
             expected[c.row][c.column] = box->value();
-        EXPECT_EQ(settings().PanelCheckState, expected) << "test " << c.test;
-        EXPECT_TRUE(program.display().Timer2().isActive()) << "test " << c.test;
+        EXPECT_EQ(settings().keptChecks, expected) << "test " << c.test;
+        EXPECT_TRUE(program.display().redrawTimer().isActive()) << "test " << c.test;
         settle();
     }
 }
 
 TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
 {
-    panel().Check1(1)->setValue(0);
-    EXPECT_FALSE(panel().Check1(2)->isVisibleTo(&panel()));
-    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][2], 1) << "its value is kept";
+    panel().optionCheck(1)->setValue(0);
+    EXPECT_FALSE(panel().optionCheck(2)->isVisibleTo(&panel()));
+    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "its value is kept";
     settle();
     platform::Surface expected(640, 480);
-    patterns::renderColorBars(expected, {true, false, true, settings().BarColorOrder});
+    patterns::renderColorBars(expected, {true, false, true, settings().barColorOrder});
     EXPECT_EQ(display().pixel(40, 100), expected.pixel(40, 100));
     EXPECT_EQ(display().pixel(40, 100), rgb(255, 0, 255));
-    panel().Check1(1)->setValue(1);
-    EXPECT_TRUE(panel().Check1(2)->isVisibleTo(&panel()));
+    panel().optionCheck(1)->setValue(1);
+    EXPECT_TRUE(panel().optionCheck(2)->isVisibleTo(&panel()));
 }
 
 TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
@@ -244,60 +245,60 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     choose(7);
     display().filledBox({0, 0}, {639, 479}, rgb(0, 0, 0));
     display().setPixel({3, 4}, rgb(255, 255, 255));
-    panel().Check1(0)->setValue(1);
+    panel().optionCheck(0)->setValue(1);
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(639, 479), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(3, 4), rgb(0, 0, 0));
-    EXPECT_EQ(settings().PanelCheckState[patterns::ResolutionAndTypeChecks][2], 1);
-    EXPECT_FALSE(program.display().Timer2().isActive()) << "no redraw";
+    EXPECT_EQ(settings().keptChecks[patterns::ResolutionAndTypeChecks][2], 1);
+    EXPECT_FALSE(program.display().redrawTimer().isActive()) << "no redraw";
     EXPECT_EQ(display().state(), platform::DrawingState{});
-    EXPECT_FALSE(settings().Busy);
-    panel().Check1(0)->setValue(0);
+    EXPECT_FALSE(settings().busy);
+    panel().optionCheck(0)->setValue(0);
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0));
     EXPECT_EQ(display().pixel(3, 4), rgb(255, 255, 255));
 }
 
-TEST_F(LoadedPanel, Check2IsKeptForTestsOneAndThreeAndReconfigures)
+TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
 {
     choose(3);
-    panel().Check2()->setValue(1);
-    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][1], 1);
-    EXPECT_FALSE(panel().Option1(0)->isVisibleTo(&panel())) << "Active hides the density";
-    EXPECT_TRUE(program.display().Timer2().isActive());
+    panel().modeCheck()->setValue(1);
+    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][1], 1);
+    EXPECT_FALSE(panel().optionButton(0)->isVisibleTo(&panel())) << "Active hides the density";
+    EXPECT_TRUE(program.display().redrawTimer().isActive());
     choose(1);
-    EXPECT_EQ(panel().Check2()->value(), 0) << "test 1 keeps its own Scales";
-    panel().Check2()->setValue(1);
-    EXPECT_EQ(settings().PanelCheckState[patterns::Check2Row][0], 1);
-    EXPECT_TRUE(panel().Check1(0)->isVisibleTo(&panel()));
+    EXPECT_EQ(panel().modeCheck()->value(), 0) << "test 1 keeps its own Scales";
+    panel().modeCheck()->setValue(1);
+    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], 1);
+    EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel()));
 }
 
 TEST_F(LoadedPanel, BusyHandlersIgnoreTheirEvents)
 {
-    settings().Busy = true;
-    panel().Combo1()->select(1);
-    panel().Check1(0)->setValue(0);
-    panel().Command4()->click();
-    settings().Busy = false;
-    EXPECT_EQ(settings().CurrentTest, 8);
-    EXPECT_EQ(settings().PanelCheckState[patterns::BarsChecks][0], 1);
-    EXPECT_EQ(settings().BarColorOrder, patterns::SharedSettings().BarColorOrder);
-    EXPECT_FALSE(program.display().Timer2().isActive());
+    settings().busy = true;
+    panel().testList()->select(1);
+    panel().optionCheck(0)->setValue(0);
+    panel().shiftButton()->click();
+    settings().busy = false;
+    EXPECT_EQ(settings().currentTest, 8);
+    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][0], 1);
+    EXPECT_EQ(settings().barColorOrder, patterns::SharedSettings().barColorOrder);
+    EXPECT_FALSE(program.display().redrawTimer().isActive());
 }
 
 TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
 {
-    panel().Command4()->click();
-    EXPECT_EQ(settings().BarColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
+    panel().shiftButton()->click();
+    EXPECT_EQ(settings().barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 255));
 }
 
 TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
 {
-    panel().Command2()->click();
+    panel().helpButton()->click();
     ASSERT_NE(program.helpViewer().window(), nullptr);
     EXPECT_TRUE(program.helpViewer().window()->isVisible());
     EXPECT_EQ(program.helpViewer().currentKeyword(), QString());
-    EXPECT_TRUE(settings().TopicHelp);
+    EXPECT_TRUE(settings().topicHelp);
     // The viewer is not blocked by the modal panel.
     EXPECT_FALSE(QGuiApplication::modalWindow() &&
                  program.helpViewer().window()->windowHandle()->isAncestorOf(QGuiApplication::modalWindow()));
@@ -306,34 +307,34 @@ TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
 
 TEST_F(LoadedPanel, HideEndsTheModalShowing)
 {
-    panel().Command3()->click();
+    panel().hideButton()->click();
     EXPECT_FALSE(panel().isVisible());
     EXPECT_TRUE(program.display().isVisible());
 }
 
 TEST_F(LoadedPanel, PowerPutsOutTheLampCollapsesThePictureAndClosesHelpOnTheExitTick)
 {
-    panel().Command2()->click();
-    panel().Command1()->click();
+    panel().helpButton()->click();
+    panel().powerButton()->click();
     EXPECT_EQ(panel().face().pixel(55, 128), rgb(0, 0, 0));
     EXPECT_EQ(panel().face().pixel(50, 124), rgb(0, 0, 0));
     EXPECT_FALSE(panel().isVisible());
-    EXPECT_TRUE(settings().Busy);
+    EXPECT_TRUE(settings().busy);
     EXPECT_EQ(display().pixel(320, 240), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(100, 100), rgb(0, 0, 0));
-    QTimer &exit = program.display().Timer1();
+    QTimer &exit = program.display().exitTimer();
     EXPECT_TRUE(exit.isActive());
     EXPECT_EQ(exit.interval(), 2000);
     // Further presses and option changes do nothing now.
-    panel().Command4()->click();
-    EXPECT_EQ(settings().BarColorOrder, patterns::SharedSettings().BarColorOrder);
+    panel().shiftButton()->click();
+    EXPECT_EQ(settings().barColorOrder, patterns::SharedSettings().barColorOrder);
     exit.start(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program.helpViewer().window()->isVisible(); }, 1000));
 }
 
 TEST_F(LoadedPanel, ClosingThePanelClosesTheHelpViewer)
 {
-    panel().Command2()->click();
+    panel().helpButton()->click();
     ASSERT_TRUE(program.helpViewer().window()->isVisible());
     panel().close();
     EXPECT_FALSE(program.helpViewer().window()->isVisible());

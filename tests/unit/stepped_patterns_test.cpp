@@ -62,7 +62,7 @@ TEST(ResolutionLines, OddHeightEndsOnTheLastRow)
 
 TEST(ReadabilityTile, IsBuiltFromTheGlyphTable)
 {
-    const platform::Surface tile = resources::ReadabilityTile();
+    const platform::Surface tile = resources::readabilityTile();
     ASSERT_EQ(tile.width(), 86);
     ASSERT_EQ(tile.height(), 24);
     const auto p = pictureOf(tile);
@@ -91,7 +91,7 @@ TEST(ReadabilityTile, IsBuiltFromTheGlyphTable)
 
 TEST(ReadabilityText, BlackTypeOnWhiteCutAtTheEdgesAndInvertedExactly)
 {
-    const platform::Surface tile = resources::ReadabilityTile();
+    const platform::Surface tile = resources::readabilityTile();
     platform::Surface normal(640, 480), inverted(640, 480);
     int copies = 0;
     renderReadabilityText(normal, tile, false, [&] { ++copies; });
@@ -108,7 +108,7 @@ TEST(ReadabilityText, BlackTypeOnWhiteCutAtTheEdgesAndInvertedExactly)
 
 TEST(ReadabilityText, InvertSurfaceTurnsOneSettingIntoTheOther)
 {
-    const platform::Surface tile = resources::ReadabilityTile();
+    const platform::Surface tile = resources::readabilityTile();
     platform::Surface a(300, 100), b(300, 100);
     renderReadabilityText(a, tile, false);
     renderReadabilityText(b, tile, true);

@@ -186,18 +186,18 @@ TEST(BlockCopy, CopiesOrInvertsAndClipsToBothSurfaces)
         Point destination;
         Point sourceOrigin;
         int width, height;
-        RasterOp op;
+        CopyMode mode;
         Picture expected;
     } cases[] = {
-        {{1, 1}, {0, 0}, 2, 3, RasterOp::SrcCopy, {"........", ".RG.....", ".BW.....", ".C......"}},
-        {{1, 1}, {0, 0}, 2, 3, RasterOp::NotSrcCopy, {"........", ".CM.....", ".Y......", ".RW....."}},
-        {{-1, 2}, {0, 0}, 2, 3, RasterOp::SrcCopy, {"........", "........", "G.......", "W......."}},
-        {{6, 0}, {1, 1}, 5, 5, RasterOp::SrcCopy, {"......W.", "........", "........", "........"}},
-        {{0, 0}, {-1, 0}, 3, 1, RasterOp::SrcCopy, {".RG.....", "........", "........", "........"}},
+        {{1, 1}, {0, 0}, 2, 3, CopyMode::Plain, {"........", ".RG.....", ".BW.....", ".C......"}},
+        {{1, 1}, {0, 0}, 2, 3, CopyMode::Inverted, {"........", ".CM.....", ".Y......", ".RW....."}},
+        {{-1, 2}, {0, 0}, 2, 3, CopyMode::Plain, {"........", "........", "G.......", "W......."}},
+        {{6, 0}, {1, 1}, 5, 5, CopyMode::Plain, {"......W.", "........", "........", "........"}},
+        {{0, 0}, {-1, 0}, 3, 1, CopyMode::Plain, {".RG.....", "........", "........", "........"}},
     };
     for (const Case &c : cases) {
         Surface s(8, 4);
-        s.blockCopy(c.destination, c.width, c.height, tile, c.sourceOrigin, c.op);
+        s.blockCopy(c.destination, c.width, c.height, tile, c.sourceOrigin, c.mode);
         EXPECT_EQ(pictureOf(s), c.expected) << "to " << c.destination.x << "," << c.destination.y;
     }
 }
@@ -205,9 +205,9 @@ TEST(BlockCopy, CopiesOrInvertsAndClipsToBothSurfaces)
 TEST(BlockCopy, OverlappingCopyWithinOneSurfaceReadsTheOriginal)
 {
     Surface s = surfaceOf({"RGBC....", "........"});
-    s.blockCopy({1, 0}, 4, 1, s, {0, 0}, RasterOp::SrcCopy);
+    s.blockCopy({1, 0}, 4, 1, s, {0, 0}, CopyMode::Plain);
     EXPECT_EQ(pictureOf(s)[0], "RRGBC...");
-    s.blockCopy({0, 1}, 8, 1, s, {0, 0}, RasterOp::NotSrcCopy);
+    s.blockCopy({0, 1}, 8, 1, s, {0, 0}, CopyMode::Inverted);
     EXPECT_EQ(pictureOf(s)[1], "CCMYRWWW");
 }
 
@@ -220,7 +220,7 @@ TEST(ChangedRect, HoldsTheBoundsOfWhatWasPaintedSinceTheLastCall)
     s.filledBox({-5, -5}, {-1, -1}, Red); // wholly outside
     EXPECT_EQ(s.takeChangedRect(), (Rect{2, 1, 6, 3}));
     EXPECT_TRUE(s.takeChangedRect().isEmpty());
-    s.blockCopy({6, 4}, 4, 4, s, {0, 0}, RasterOp::SrcCopy);
+    s.blockCopy({6, 4}, 4, 4, s, {0, 0}, CopyMode::Plain);
     EXPECT_EQ(s.takeChangedRect(), (Rect{6, 4, 7, 5}));
     s.clear();
     EXPECT_EQ(s.takeChangedRect(), s.bounds());

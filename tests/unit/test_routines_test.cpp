@@ -39,29 +39,29 @@ TEST_F(Routines, CurrentTestColorHasSevenResults)
         {{0, 1, 1}, rgb(0, 255, 255)},   {{1, 1, 1}, rgb(255, 255, 255)},
     };
     for (const auto &c : cases) {
-        panel.check1 = c.checks;
-        EXPECT_EQ(routines.CurrentTestColor(), c.colour) << c.checks[0] << c.checks[1] << c.checks[2];
+        panel.optionChecks = c.checks;
+        EXPECT_EQ(routines.currentTestColour(), c.colour) << c.checks[0] << c.checks[1] << c.checks[2];
     }
 }
 
 TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
 {
-    // An event already waiting is delivered by the frame's message pass, while Busy is set and
+    // An event already waiting is delivered by the frame's message pass, while busy is set and
     // both pointers show the hourglass.
     bool delivered = false;
     QTimer::singleShot(0, [&] {
         delivered = true;
-        EXPECT_TRUE(settings.Busy);
+        EXPECT_TRUE(settings.busy);
         EXPECT_EQ(panel.pointer, Pointer::Hourglass);
         EXPECT_EQ(display.pointer, Pointer::Hourglass);
     });
     display.surface().state().foreground = rgb(1, 2, 3);
     const platform::DrawingState before = display.surface().state();
 
-    routines.DrawColorBars();
+    routines.drawColorBars();
 
     EXPECT_TRUE(delivered);
-    EXPECT_FALSE(settings.Busy);
+    EXPECT_FALSE(settings.busy);
     EXPECT_EQ(display.log, (std::vector<std::string>{"panel hourglass", "display hourglass",
                                                      "display default", "panel default"}));
     EXPECT_EQ(display.surface().state(), before);
@@ -69,17 +69,17 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
     EXPECT_EQ(display.presented.back(), display.surface().bounds());
 
     platform::Surface expected(640, 480);
-    renderColorBars(expected, {true, true, true, settings.BarColorOrder});
+    renderColorBars(expected, {true, true, true, settings.barColorOrder});
     EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
 }
 
 TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
 {
-    panel.check1 = {0, 1, 0};
-    ShiftBarColors(settings.BarColorOrder);
-    routines.DrawColorBars();
+    panel.optionChecks = {0, 1, 0};
+    shiftBarColors(settings.barColorOrder);
+    routines.drawColorBars();
     platform::Surface expected(640, 480);
-    renderColorBars(expected, {false, true, false, settings.BarColorOrder});
+    renderColorBars(expected, {false, true, false, settings.barColorOrder});
     EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
 }
 
@@ -91,7 +91,7 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
     const struct {
         int test;
         bool crosshairVisible;
-        int check2;
+        int modeCheck;
         bool crosshairAfter;
         Probe probe;
     } cases[] = {
@@ -105,14 +105,14 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
     };
     const platform::Colour old = rgb(1, 2, 3);
     for (const auto &c : cases) {
-        settings.CurrentTest = c.test;
+        settings.currentTest = c.test;
         display.crosshairVisible = c.crosshairVisible;
-        panel.check2 = c.check2;
-        panel.check1 = {0, 0, 0};
+        panel.modeCheck = c.modeCheck;
+        panel.optionChecks = {0, 0, 0};
         display.surface().filledBox({0, 0}, {639, 479}, old);
         display.surface().takeChangedRect();
 
-        routines.DrawCurrentTest();
+        routines.drawCurrentTest();
 
         EXPECT_EQ(display.crosshairVisible, c.crosshairAfter) << "test " << c.test;
         EXPECT_EQ(panel.markedTile, c.test);
@@ -129,8 +129,8 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
 
 TEST_F(Routines, DrawCurrentTestOfTheBarsDrawsThemWithoutClearing)
 {
-    settings.CurrentTest = 8;
-    routines.DrawCurrentTest();
+    settings.currentTest = 8;
+    routines.drawCurrentTest();
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(639, 479), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(50, 0), rgb(0, 0, 0));
@@ -149,13 +149,13 @@ using rastly::testing::pictureOf;
 TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
 {
     for (int test = 1; test <= 9; ++test) {
-        for (const int check2 : {0, 1}) {
-            settings.CurrentTest = test;
-            panel.check2 = check2;
-            panel.check1 = {1, 0, 1};
-            routines.DrawCurrentTest();
+        for (const int mode : {0, 1}) {
+            settings.currentTest = test;
+            panel.modeCheck = mode;
+            panel.optionChecks = {1, 0, 1};
+            routines.drawCurrentTest();
             EXPECT_EQ(display.surface().state(), platform::DrawingState{}) << "test " << test;
-            EXPECT_FALSE(settings.Busy) << "test " << test;
+            EXPECT_FALSE(settings.busy) << "test " << test;
             EXPECT_EQ(display.pointer, Pointer::Default);
             EXPECT_EQ(panel.pointer, Pointer::Default);
         }
@@ -164,13 +164,13 @@ TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
 
 TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
 {
-    settings.CurrentTest = 3;
-    panel.check2 = 1;
-    panel.check1 = {0, 1, 1};
+    settings.currentTest = 3;
+    panel.modeCheck = 1;
+    panel.optionChecks = {0, 1, 1};
     display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
     bool busyDuring = false;
-    QTimer::singleShot(0, [&] { busyDuring = settings.Busy; });
-    routines.DrawLineGrid();
+    QTimer::singleShot(0, [&] { busyDuring = settings.busy; });
+    routines.drawLineGrid();
     QCoreApplication::processEvents();
     EXPECT_TRUE(display.crosshairVisible);
     EXPECT_EQ(display.crosshairColour, rgb(0, 255, 255));
@@ -182,8 +182,8 @@ TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
 TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
 {
     for (const int test : {6, 7}) {
-        settings.CurrentTest = test;
-        panel.check1 = {0, 0, 0};
+        settings.currentTest = test;
+        panel.optionChecks = {0, 0, 0};
         display.surface().clear();
         bool firstElementDrawn = false;
         QTimer::singleShot(0, [&] { firstElementDrawn = display.surface().pixel(0, 0) != rgb(0, 0, 0) ||
@@ -195,29 +195,29 @@ TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
 
 TEST_F(Routines, ChangingTheGratingWhileItIsDrawnEndsWithTheOtherOneComplete)
 {
-    settings.CurrentTest = 6;
-    panel.check1 = {0, 0, 0};
+    settings.currentTest = 6;
+    panel.optionChecks = {0, 0, 0};
     int passes = 0;
     QTimer::singleShot(0, [&] {
         ++passes;
-        panel.check1[0] = 1; // "Horizontal/Vertical" clicked during the first lines
+        panel.optionChecks[0] = 1; // "Horizontal/Vertical" clicked during the first lines
     });
-    routines.DrawCurrentTest();
+    routines.drawCurrentTest();
     EXPECT_EQ(passes, 1);
     platform::Surface expected(640, 480);
     renderResolutionLines(expected, {true, false});
     EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
-    EXPECT_FALSE(settings.Busy);
+    EXPECT_FALSE(settings.busy);
 }
 
 TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
 {
     for (const int toggles : {1, 2}) {
-        settings.CurrentTest = 7;
-        panel.check1 = {0, 0, 0};
+        settings.currentTest = 7;
+        panel.optionChecks = {0, 0, 0};
         for (int i = 0; i < toggles; ++i)
-            QTimer::singleShot(0, [&] { panel.check1[0] = 1 - panel.check1[0]; });
-        routines.DrawCurrentTest();
+            QTimer::singleShot(0, [&] { panel.optionChecks[0] = 1 - panel.optionChecks[0]; });
+        routines.drawCurrentTest();
         platform::Surface expected(640, 480);
         renderReadabilityText(expected, display.tile, toggles == 1);
         EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected)) << toggles << " toggles";
@@ -227,13 +227,13 @@ TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
 
 TEST_F(Routines, ThePowerOffCollapseHidesThePanelAndTheCrosshairAndStartsTheExit)
 {
-    settings.CurrentTest = 3;
+    settings.currentTest = 3;
     display.crosshairVisible = true;
-    routines.PowerOffCollapse();
+    routines.powerOffCollapse();
     EXPECT_TRUE(panel.hidden);
     EXPECT_FALSE(display.crosshairVisible);
-    EXPECT_TRUE(display.timer1Enabled);
-    EXPECT_TRUE(settings.Busy) << "and it stays set";
+    EXPECT_TRUE(display.exitTimerStarted);
+    EXPECT_TRUE(settings.busy) << "and it stays set";
     EXPECT_EQ(display.presentedNow, 10 + 1) << "each of the ten rings at once, then the dot";
     EXPECT_EQ(display.surface().pixel(320, 240), rgb(255, 255, 255));
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(0, 0, 0));
@@ -242,11 +242,11 @@ TEST_F(Routines, ThePowerOffCollapseHidesThePanelAndTheCrosshairAndStartsTheExit
 
 TEST_F(Routines, ThePowerOffCollapseDoesNothingWhileBusy)
 {
-    settings.Busy = true;
+    settings.busy = true;
     display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
-    routines.PowerOffCollapse();
+    routines.powerOffCollapse();
     EXPECT_FALSE(panel.hidden);
-    EXPECT_FALSE(display.timer1Enabled);
+    EXPECT_FALSE(display.exitTimerStarted);
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(1, 2, 3));
 }
 
@@ -258,8 +258,8 @@ namespace {
 
 TEST_F(Routines, TheSteppedPatternsPresentEachElementAlone)
 {
-    settings.CurrentTest = 6;
-    panel.check1 = {0, 1, 0};
+    settings.currentTest = 6;
+    panel.optionChecks = {0, 1, 0};
     display.surface().clear();
     display.surface().takeChangedRect();
     routines.drawTestRoutine(6);
@@ -268,7 +268,7 @@ TEST_F(Routines, TheSteppedPatternsPresentEachElementAlone)
         EXPECT_EQ(display.presented[i], (platform::Rect{0, 2 * i, 639, 2 * i})) << "line " << i;
 
     display.presented.clear();
-    settings.CurrentTest = 7;
+    settings.currentTest = 7;
     routines.drawTestRoutine(7);
     ASSERT_GE(display.presented.size(), 2u);
     EXPECT_EQ(display.presented[0], (platform::Rect{0, 0, 85, 23}));

@@ -1,4 +1,4 @@
-#include "ras.h"
+#include "display_window.h"
 
 #include "crosshair.h"
 
@@ -6,7 +6,7 @@
 
 namespace rastly::shell {
 
-platform::Rect Ras::crosshairLinePixels(const CrosshairLine &line) const
+platform::Rect DisplayWindow::crosshairLinePixels(const CrosshairLine &line) const
 {
     const platform::Point a{platform::pixelOf(line.from.x), platform::pixelOf(line.from.y)};
     const platform::Point b{platform::pixelOf(line.to.x), platform::pixelOf(line.to.y)};
@@ -14,31 +14,31 @@ platform::Rect Ras::crosshairLinePixels(const CrosshairLine &line) const
         .intersected(m_surface.bounds());
 }
 
-void Ras::updateCrosshair()
+void DisplayWindow::updateCrosshair()
 {
     for (const CrosshairLine &line : m_lines)
         update(logicalRect(crosshairLinePixels(line)));
 }
 
-void Ras::showCrosshair(platform::Colour colour)
+void DisplayWindow::showCrosshair(platform::Colour colour)
 {
     for (CrosshairLine &line : m_lines) {
         line.colour = colour;
         line.visible = true;
     }
     updateCrosshair();
-    m_label1->show();
+    m_crosshairReadout->show();
 }
 
-void Ras::hideCrosshair()
+void DisplayWindow::hideCrosshair()
 {
     for (CrosshairLine &line : m_lines)
         line.visible = false;
     updateCrosshair();
-    m_label1->hide();
+    m_crosshairReadout->hide();
 }
 
-void Ras::PlaceCrosshair(float x, float y)
+void DisplayWindow::placeCrosshair(float x, float y)
 {
     const int w = m_surface.width(), h = m_surface.height();
     // Where the lines were shows the pattern again; where they go shows them.
@@ -49,19 +49,19 @@ void Ras::PlaceCrosshair(float x, float y)
     m_lines[3].from.y = m_lines[3].to.y = float(h - y - 1);
     updateCrosshair();
     m_crosshairPoint = {x, y};
-    const bool freeDrag = !m_settings.AutoMode && m_moveCount != 0 && m_leftButtonDown;
-    m_label1->setText(crosshairReadout(x, y, w, h, freeDrag));
+    const bool freeDrag = !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
+    m_crosshairReadout->setText(crosshairReadoutText(x, y, w, h, freeDrag));
     placeReadout();
 }
 
-void Ras::placeReadout()
+void DisplayWindow::placeReadout()
 {
     // The readout's size in display pixels, and back to the window's logical ones.
     const qreal ratio = m_image.devicePixelRatio();
-    const QSize size(int(m_label1->width() * ratio), int(m_label1->height() * ratio));
+    const QSize size(int(m_crosshairReadout->width() * ratio), int(m_crosshairReadout->height() * ratio));
     const QPoint at = crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(),
                                                m_surface.height(), size);
-    m_label1->move(int(at.x() / ratio), int(at.y() / ratio));
+    m_crosshairReadout->move(int(at.x() / ratio), int(at.y() / ratio));
 }
 
 } // namespace rastly::shell

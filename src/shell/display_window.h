@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panel/display_window.h"
-#include "panel/ras_cpnl.h"
+#include "panel/control_panel.h"
+#include "panel/display.h"
 #include "patterns/shared_settings.h"
 #include "patterns/test_help.h"
 #include "patterns/test_routines.h"
@@ -31,32 +31,33 @@ struct CrosshairLine {
 
 // The borderless display window that covers the screen and shows the test patterns. Its
 // surface holds one pixel per device pixel of the screen.
-class Ras : public QWidget, public panel::DisplayWindow {
+class DisplayWindow : public QWidget, public panel::Display {
 public:
-    Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::RasCpnl &panel,
-        patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random);
-    ~Ras() override;
+    DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::ControlPanel &panel,
+                  patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random);
+    ~DisplayWindow() override;
 
     // Draws the current test again, as the window system asks when the window is exposed.
-    void Repaint();
-    // Restores the cursor's display count to SavedCursorCount and ends the program.
-    void DisplayUnload();
+    void redrawPattern();
+    // Restores the cursor's display count to savedCursorCount and ends the program.
+    void endProgram();
     // Moves the crosshair's lines to the point and its mirror images and writes the readout.
-    void PlaceCrosshair(float x, float y);
-    void DemonstrationStep();
+    void placeCrosshair(float x, float y);
+    // One step of the demonstration: another test with random options, and the next step's time.
+    void demonstrationStep();
 
     const std::array<CrosshairLine, 4> &crosshairLines() const { return m_lines; }
-    QLabel *Label1() const { return m_label1; }
-    QTimer &Timer1() { return m_timer1; }
-    QTimer &Timer2() { return m_timer2; }
-    QTimer &Timer3() { return m_timer3; }
-    int MoveCount() const { return m_moveCount; }
+    QLabel *crosshairReadout() const { return m_crosshairReadout; }
+    QTimer &exitTimer() { return m_exitTimer; }
+    QTimer &redrawTimer() { return m_redrawTimer; }
+    QTimer &demonstrationTimer() { return m_demonstrationTimer; }
+    int moveCount() const { return m_moveCount; }
 
     bool loadDisplay() override;
     QWidget *widget() override { return this; }
     void showDisplay() override;
     void hideDisplay() override { hide(); }
-    void enableTimer2() override { m_timer2.start(); }
+    void startRedrawTimer() override { m_redrawTimer.start(); }
     void startDemonstration() override;
 
     platform::Surface &surface() override { return m_surface; }
@@ -65,8 +66,8 @@ public:
     bool isCrosshairVisible() const override { return m_lines[0].visible; }
     void showCrosshair(platform::Colour colour) override;
     void hideCrosshair() override;
-    const platform::Surface &readabilityTile() const override { return m_picture1; }
-    void enableTimer1() override { m_timer1.start(); }
+    const platform::Surface &readabilityTile() const override { return m_readabilityTile; }
+    void startExitTimer() override { m_exitTimer.start(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -95,7 +96,7 @@ private:
 
     patterns::SharedSettings &m_settings;
     platform::CursorCount &m_cursor;
-    panel::RasCpnl &m_panel;
+    panel::ControlPanel &m_panel;
     patterns::TestRoutines &m_routines;
     patterns::TestHelp &m_help;
     platform::RandomSource &m_random;
@@ -105,11 +106,11 @@ private:
     bool m_exposed = false;
     std::array<CrosshairLine, 4> m_lines;
     platform::PointF m_crosshairPoint;
-    QLabel *m_label1 = nullptr;
-    platform::Surface m_picture1; // the hidden picture box with the readability tile
-    QTimer m_timer1;
-    QTimer m_timer2;
-    QTimer m_timer3;
+    QLabel *m_crosshairReadout = nullptr;
+    platform::Surface m_readabilityTile; // the picture the readability test stamps over the screen
+    QTimer m_exitTimer;
+    QTimer m_redrawTimer;
+    QTimer m_demonstrationTimer;
     int m_moveCount = 0;
     bool m_leftButtonDown = false;
 };

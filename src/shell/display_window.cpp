@@ -1,4 +1,4 @@
-#include "ras.h"
+#include "display_window.h"
 
 #include "screen_check.h"
 
@@ -20,13 +20,14 @@
 
 namespace rastly::shell {
 
-Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::RasCpnl &panel,
-         patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random)
+DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor,
+                             panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
+                             platform::RandomSource &random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
       m_panel(panel), m_routines(routines), m_help(help), m_random(random),
-      m_picture1(resources::ReadabilityTile())
+      m_readabilityTile(resources::readabilityTile())
 {
-    setObjectName(QStringLiteral("Ras"));
+    setObjectName(QStringLiteral("displayWindow"));
     setWindowTitle(patterns::AppTitle);
     setWindowIcon(resources::programIcon());
     // Every pixel comes from the surface: no background to erase first.
@@ -36,49 +37,49 @@ Ras::Ras(patterns::SharedSettings &settings, platform::CursorCount &cursor, pane
     // Moves without a button count in the demonstration.
     setMouseTracking(true);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setStyleSheet(QStringLiteral("background: black; color: rgb(192, 192, 192);"));
+    m_crosshairReadout = new QLabel(this);
+    m_crosshairReadout->setObjectName(QStringLiteral("crosshairReadout"));
+    m_crosshairReadout->setStyleSheet(QStringLiteral("background: black; color: rgb(192, 192, 192);"));
     // A fixed-pitch font in place of the old system one, so the numbers line up.
     QFont readoutFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     readoutFont.setPointSize(9);
-    m_label1->setFont(readoutFont);
-    m_label1->setMouseTracking(true);
+    m_crosshairReadout->setFont(readoutFont);
+    m_crosshairReadout->setMouseTracking(true);
     // The "X=" and "Y=" lines keep their place whether or not the "M=" line is above them.
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    m_label1->installEventFilter(this);
-    m_label1->hide();
+    m_crosshairReadout->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    m_crosshairReadout->installEventFilter(this);
+    m_crosshairReadout->hide();
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
 
     // The exit after the power-off picture; the display's unload does not run.
-    m_timer1.setInterval(2000);
-    m_timer1.setSingleShot(true);
-    connect(&m_timer1, &QTimer::timeout, this, [this] {
-        m_help.CloseHelp();
+    m_exitTimer.setInterval(2000);
+    m_exitTimer.setSingleShot(true);
+    connect(&m_exitTimer, &QTimer::timeout, this, [this] {
+        m_help.closeHelp();
         QCoreApplication::quit();
     });
 
     // The deferred redraw: one tick after the handler that started it has returned. A tick
     // that comes while a pattern is being drawn (during its message passes) waits for the end.
-    m_timer2.setInterval(1);
-    connect(&m_timer2, &QTimer::timeout, this, [this] {
-        if (m_settings.Busy)
+    m_redrawTimer.setInterval(1);
+    connect(&m_redrawTimer, &QTimer::timeout, this, [this] {
+        if (m_settings.busy)
             return;
-        m_timer2.stop();
-        m_routines.DrawCurrentTest();
+        m_redrawTimer.stop();
+        m_routines.drawCurrentTest();
     });
 
-    m_timer3.setInterval(5000);
-    connect(&m_timer3, &QTimer::timeout, this, [this] { DemonstrationStep(); });
+    m_demonstrationTimer.setInterval(5000);
+    connect(&m_demonstrationTimer, &QTimer::timeout, this, [this] { demonstrationStep(); });
 }
 
-Ras::~Ras()
+DisplayWindow::~DisplayWindow()
 {
     m_cursor.setVisibilityListener({});
 }
 
-bool Ras::loadDisplay()
+bool DisplayWindow::loadDisplay()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
@@ -100,44 +101,44 @@ bool Ras::loadDisplay()
     m_lines[0] = m_lines[2] = {{halfW, 0}, {halfW, float(h)}, false};
     m_lines[1] = m_lines[3] = {{0, halfH}, {float(w), halfH}, false};
     // The readout fits its three lines at their longest on this screen.
-    const QFontMetrics metrics(m_label1->font());
+    const QFontMetrics metrics(m_crosshairReadout->font());
     const QString longest = QStringLiteral("M=%1:%2").arg(w).arg(h);
-    m_label1->setFixedSize(std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(
-                                                                             QStringLiteral("X=%1:100%").arg(w))) + 4,
-                           3 * metrics.lineSpacing() + 2);
-    PlaceCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
+    m_crosshairReadout->setFixedSize(
+        std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(QStringLiteral("X=%1:100%").arg(w))) + 4,
+        3 * metrics.lineSpacing() + 2);
+    placeCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
 
     create();
     windowHandle()->installEventFilter(this);
     return true;
 }
 
-void Ras::Repaint()
+void DisplayWindow::redrawPattern()
 {
-    if (m_settings.Busy || !isVisible())
+    if (m_settings.busy || !isVisible())
         return;
-    if (m_settings.CurrentTest == 3 && m_panel.check2Value() != 0)
+    if (m_settings.currentTest == 3 && m_panel.modeCheckValue() != 0)
         return;
-    m_routines.drawTestRoutine(m_settings.CurrentTest);
+    m_routines.drawTestRoutine(m_settings.currentTest);
 }
 
-void Ras::showDisplay()
+void DisplayWindow::showDisplay()
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
 }
 
-void Ras::DisplayUnload()
+void DisplayWindow::endProgram()
 {
-    const int saved = m_settings.SavedCursorCount;
-    while (m_cursor.ShowCursor(false) >= saved) {
+    const int saved = m_settings.savedCursorCount;
+    while (m_cursor.hide() >= saved) {
     }
-    while (m_cursor.ShowCursor(true) < saved) {
+    while (m_cursor.show() < saved) {
     }
     QCoreApplication::quit();
 }
 
-QRect Ras::logicalRect(const platform::Rect &devicePixels) const
+QRect DisplayWindow::logicalRect(const platform::Rect &devicePixels) const
 {
     // Widened to whole logical pixels so that every device pixel of it is repainted.
     const qreal ratio = m_image.devicePixelRatio();
@@ -148,13 +149,13 @@ QRect Ras::logicalRect(const platform::Rect &devicePixels) const
     return QRect(left, top, right - left, bottom - top);
 }
 
-platform::Point Ras::devicePixelOf(const QPointF &logical) const
+platform::Point DisplayWindow::devicePixelOf(const QPointF &logical) const
 {
     const qreal ratio = m_image.devicePixelRatio();
     return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
 }
 
-void Ras::presentChanges(patterns::Present when)
+void DisplayWindow::presentChanges(patterns::Present when)
 {
     const platform::Rect changed = m_surface.takeChangedRect();
     if (changed.isEmpty())
@@ -165,39 +166,39 @@ void Ras::presentChanges(patterns::Present when)
         update(logicalRect(changed));
 }
 
-void Ras::setPointer(platform::Pointer pointer)
+void DisplayWindow::setPointer(platform::Pointer pointer)
 {
     m_pointer = pointer;
     applyCursor();
 }
 
-void Ras::applyCursor()
+void DisplayWindow::applyCursor()
 {
     setCursor(m_cursor.isVisible() ? platform::cursorShapeOf(m_pointer) : Qt::BlankCursor);
 }
 
-bool Ras::eventFilter(QObject *watched, QEvent *event)
+bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const bool exposed = windowHandle()->isExposed();
         // Coming into view (first show, shown again) draws the pattern anew once the window
         // system has finished showing the window.
         if (exposed && !m_exposed)
-            QMetaObject::invokeMethod(this, &Ras::Repaint, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &DisplayWindow::redrawPattern, Qt::QueuedConnection);
         m_exposed = exposed;
     }
     // The readout has a release handler of its own and none for presses; its moves reach the
     // display as the label lets them through.
-    if (watched == m_label1 && event->type() == QEvent::MouseButtonPress)
+    if (watched == m_crosshairReadout && event->type() == QEvent::MouseButtonPress)
         return true;
-    if (watched == m_label1 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_crosshairReadout && event->type() == QEvent::MouseButtonRelease) {
         releaseBringsPanelOrMinimises(static_cast<QMouseEvent *>(event)->button());
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Ras::paintEvent(QPaintEvent *)
+void DisplayWindow::paintEvent(QPaintEvent *)
 {
     // The system clip holds only the region to repaint: the image is blitted there, 1:1 in
     // device pixels.
@@ -216,10 +217,10 @@ void Ras::paintEvent(QPaintEvent *)
     }
 }
 
-void Ras::closeEvent(QCloseEvent *event)
+void DisplayWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    DisplayUnload();
+    endProgram();
 }
 
 } // namespace rastly::shell

@@ -7,7 +7,7 @@ class QWidget;
 namespace rastly::panel {
 
 // What the control panel needs of the display window.
-class DisplayWindow : public patterns::DisplayTarget {
+class Display : public patterns::DisplayTarget {
 public:
     // Covers the screen and checks its size; false, after the message, when it is too small.
     virtual bool loadDisplay() = 0;
@@ -18,7 +18,7 @@ public:
     // Starts the unattended demonstration: the cursor hidden, a random test every few seconds.
     virtual void startDemonstration() = 0;
     // Starts the one-shot timer whose tick redraws the current test.
-    virtual void enableTimer2() = 0;
+    virtual void startRedrawTimer() = 0;
 };
 
 } // namespace rastly::panel

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <array>
+
 class QLabel;
 
 namespace rastly::about {
@@ -11,13 +13,15 @@ namespace rastly::about {
 // The About box: the program's icon, title, version, copyright and description. It closes on
 // any click on it, on any key, or by itself ten seconds after it opened; a new box is made for
 // every opening.
-class About : public QDialog {
+class AboutBox : public QDialog {
 public:
     // icon is the control panel's; twipsPerPixel the screen's, as the panel lays itself out.
-    About(const QIcon &icon, double twipsPerPixel, QWidget *parent = nullptr);
+    AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent = nullptr);
 
-    QTimer &Timer1() { return m_timer1; }
-    QLabel *Label(int index) const { return m_labels[index - 1]; }
+    // The box's lines of text, top to bottom.
+    enum class Text { Title, Version, Copyright, Description };
+    QLabel *label(Text text) const { return m_labels[std::size_t(text)]; }
+    QTimer &closeTimer() { return m_closeTimer; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -25,8 +29,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_labels[4] = {};
-    QTimer m_timer1;
+    std::array<QLabel *, 4> m_labels{};
+    QTimer m_closeTimer;
 };
 
 } // namespace rastly::about

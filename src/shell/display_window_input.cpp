@@ -1,4 +1,4 @@
-#include "ras.h"
+#include "display_window.h"
 
 #include "crosshair.h"
 #include "display_keys.h"
@@ -18,7 +18,7 @@ void toggle(platform::CheckBox *box) { box->setValue(box->value() == 0 ? 1 : 0);
 
 } // namespace
 
-bool Ras::event(QEvent *event)
+bool DisplayWindow::event(QEvent *event)
 {
     // Tab and Backtab are characters like any other here: they bring the panel back.
     if (event->type() == QEvent::KeyPress) {
@@ -31,42 +31,42 @@ bool Ras::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void Ras::keyPressEvent(QKeyEvent *event)
+void DisplayWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool demonstration = m_settings.AutoMode;
+    const bool demonstration = m_settings.demonstrationRunning;
     keyDown(event->key(), event->modifiers());
     // Any key ends the demonstration and nothing else happens.
     if (!demonstration && !event->text().isEmpty())
         characterTyped(event->text().at(0));
 }
 
-void Ras::keyDown(int key, Qt::KeyboardModifiers modifiers)
+void DisplayWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (m_settings.AutoMode) {
+    if (m_settings.demonstrationRunning) {
         close();
         return;
     }
     if (key == Qt::Key_F1) {
-        m_settings.TopicHelp = true;
-        m_help.ShowTestHelp();
+        m_settings.topicHelp = true;
+        m_help.showTestHelp();
     }
     if (key == Qt::Key_F4 && platform::heldModifiers(modifiers) == Qt::AltModifier)
         close();
 }
 
-void Ras::characterTyped(QChar character)
+void DisplayWindow::characterTyped(QChar character)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
     if (character == QChar(27))
         m_panel.minimise();
-    apply(displayKeyCommand(character, m_settings.CurrentTest));
+    apply(displayKeyCommand(character, m_settings.currentTest));
 }
 
-void Ras::apply(const DisplayKeyCommand &command)
+void DisplayWindow::apply(const DisplayKeyCommand &command)
 {
     const int i = command.index;
-    const bool check2Clear = m_panel.check2Value() == 0;
+    const bool modeClear = m_panel.modeCheckValue() == 0;
     switch (command.action) {
     case KeyAction::Nothing:
         break;
@@ -74,42 +74,42 @@ void Ras::apply(const DisplayKeyCommand &command)
         m_panel.showModal();
         break;
     case KeyAction::SelectTest:
-        m_panel.Combo1()->select(i);
+        m_panel.testList()->select(i);
         break;
-    case KeyAction::ToggleCheck2:
-        toggle(m_panel.Check2());
+    case KeyAction::ToggleModeCheck:
+        toggle(m_panel.modeCheck());
         break;
     case KeyAction::PressShift:
-        m_panel.Command4()->click();
+        m_panel.shiftButton()->click();
         break;
     case KeyAction::SelectOptionOrToggleCheck:
-        if (check2Clear)
-            m_panel.Option1(i)->select();
+        if (modeClear)
+            m_panel.optionButton(i)->select();
         else
-            toggle(m_panel.Check1(i));
+            toggle(m_panel.optionCheck(i));
         break;
     case KeyAction::SelectOption:
-        m_panel.Option1(i)->select();
+        m_panel.optionButton(i)->select();
         break;
-    case KeyAction::SelectOptionIfCheck2Clear:
-        if (check2Clear)
-            m_panel.Option1(i)->select();
+    case KeyAction::SelectOptionIfModeClear:
+        if (modeClear)
+            m_panel.optionButton(i)->select();
         break;
     case KeyAction::ToggleCheck:
-        toggle(m_panel.Check1(i));
+        toggle(m_panel.optionCheck(i));
         break;
     case KeyAction::ToggleCheckIfSeparators:
-        if (m_panel.check1Value(1) != 0)
-            toggle(m_panel.Check1(i));
+        if (m_panel.optionCheckValue(1) != 0)
+            toggle(m_panel.optionCheck(i));
         break;
     }
 }
 
-void Ras::mousePressEvent(QMouseEvent *event)
+void DisplayWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
-    if (m_settings.AutoMode) {
+    if (m_settings.demonstrationRunning) {
         close();
         return;
     }
@@ -117,7 +117,7 @@ void Ras::mousePressEvent(QMouseEvent *event)
         m_leftButtonDown = true;
 }
 
-bool Ras::releaseBringsPanelOrMinimises(Qt::MouseButton button)
+bool DisplayWindow::releaseBringsPanelOrMinimises(Qt::MouseButton button)
 {
     if (button == Qt::LeftButton && m_moveCount < 2) {
         // A click, not a drag.
@@ -135,36 +135,36 @@ bool Ras::releaseBringsPanelOrMinimises(Qt::MouseButton button)
     return false;
 }
 
-void Ras::mouseReleaseEvent(QMouseEvent *event)
+void DisplayWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
     m_leftButtonDown = false;
     if (!releaseBringsPanelOrMinimises(event->button()))
-        m_label1->setText(readoutAfterDrag(m_label1->text()));
+        m_crosshairReadout->setText(readoutAfterDrag(m_crosshairReadout->text()));
 }
 
-void Ras::mouseMoveEvent(QMouseEvent *event)
+void DisplayWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_settings.AutoMode && m_moveCount > 1) {
+    if (m_settings.demonstrationRunning && m_moveCount > 1) {
         close();
         return;
     }
     const platform::Point p = devicePixelOf(event->globalPosition() - QPointF(mapToGlobal(QPoint(0, 0))));
     const bool leftAlone = event->buttons() == Qt::LeftButton;
-    const bool onCrosshair = m_settings.CurrentTest == 3 && m_panel.check2Value() == 1;
+    const bool onCrosshair = m_settings.currentTest == 3 && m_panel.modeCheckValue() == 1;
     if (onCrosshair && leftAlone && m_moveCount > 1) {
         if (platform::heldModifiers(event->modifiers()) == Qt::ShiftModifier) {
             const auto [x, y] = symmetricCrosshairPoint(p.x, p.y, m_surface.width(), m_surface.height());
             // The demonstration's flag keeps the "M=" line out of the readout.
-            m_settings.AutoMode = true;
-            PlaceCrosshair(x, y);
-            m_settings.AutoMode = false;
+            m_settings.demonstrationRunning = true;
+            placeCrosshair(x, y);
+            m_settings.demonstrationRunning = false;
         } else {
-            PlaceCrosshair(float(p.x), float(p.y));
+            placeCrosshair(float(p.x), float(p.y));
         }
     }
-    if (((m_settings.CurrentTest == 3 && leftAlone) || m_settings.AutoMode) && m_moveCount < 2)
+    if (((m_settings.currentTest == 3 && leftAlone) || m_settings.demonstrationRunning) && m_moveCount < 2)
         ++m_moveCount;
 }
 

@@ -33,7 +33,7 @@ struct ShownProgram : ::testing::Test {
         QTest::qWait(20); // what the start-up still had to paint
 
     }
-    Ras &display() { return program.display(); }
+    DisplayWindow &display() { return program.display(); }
     platform::Surface &surface() { return display().surface(); }
 
     rastly::testing::ProgramDirectory directory;
@@ -43,7 +43,7 @@ struct ShownProgram : ::testing::Test {
 platform::Surface expectedBars(int w, int h)
 {
     platform::Surface bars(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().BarColorOrder});
+    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
     return bars;
 }
 
@@ -91,20 +91,20 @@ TEST_F(ShownProgram, RepaintDrawsTheCurrentTestExceptWhenBusyHiddenOrTheCrosshai
 {
     const auto cleared = [&] {
         surface().clear();
-        display().Repaint();
+        display().redrawPattern();
         return surface().pixel(0, 0) == rgb(0, 0, 0);
     };
     EXPECT_FALSE(cleared());
 
-    program.settings().Busy = true;
+    program.settings().busy = true;
     EXPECT_TRUE(cleared());
-    program.settings().Busy = false;
+    program.settings().busy = false;
 
-    program.settings().CurrentTest = 3;
-    program.panel().Check2()->setChecked(true);
+    program.settings().currentTest = 3;
+    program.panel().modeCheck()->setChecked(true);
     EXPECT_TRUE(cleared());
-    program.panel().Check2()->setChecked(false);
-    program.settings().CurrentTest = 8;
+    program.panel().modeCheck()->setChecked(false);
+    program.settings().currentTest = 8;
 
     display().hide();
     EXPECT_TRUE(cleared());
@@ -128,24 +128,24 @@ TEST_F(ShownProgram, UnloadRestoresTheSavedCursorCount)
     for (const auto &c : cases) {
         platform::CursorCount &cursor = program.cursor();
         while (cursor.count() != 0)
-            cursor.ShowCursor(cursor.count() < 0);
+            cursor.count() < 0 ? cursor.show() : cursor.hide();
         for (int i = 0; i < c.hides; ++i)
-            cursor.ShowCursor(false);
+            cursor.hide();
         for (int i = 0; i < c.shows; ++i)
-            cursor.ShowCursor(true);
-        program.settings().SavedCursorCount = c.saved;
-        display().DisplayUnload();
+            cursor.show();
+        program.settings().savedCursorCount = c.saved;
+        display().endProgram();
         EXPECT_EQ(cursor.count(), c.saved) << c.hides << " " << c.shows;
     }
 }
 
 TEST_F(ShownProgram, CursorIsHiddenOnTheDisplayWhileTheCountIsNegative)
 {
-    program.cursor().ShowCursor(false);
+    program.cursor().hide();
     EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
     display().setPointer(platform::Pointer::Hourglass);
     EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
-    program.cursor().ShowCursor(true);
+    program.cursor().show();
     EXPECT_EQ(display().cursor().shape(), Qt::WaitCursor);
     display().setPointer(platform::Pointer::Default);
     EXPECT_EQ(display().cursor().shape(), Qt::ArrowCursor);
@@ -169,7 +169,7 @@ TEST_F(ShownProgram, CrosshairStartsNearTheCornersHidden)
         EXPECT_EQ(lines[i].to.x, float(w));
     }
     EXPECT_FALSE(display().isCrosshairVisible());
-    EXPECT_FALSE(display().Label1()->isVisible());
+    EXPECT_FALSE(display().crosshairReadout()->isVisible());
 }
 
 TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
@@ -179,7 +179,7 @@ TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
     const int ly = platform::pixelOf(display().crosshairLines()[1].from.y);
     display().showCrosshair(rgb(255, 0, 0));
     EXPECT_TRUE(display().isCrosshairVisible());
-    EXPECT_TRUE(display().Label1()->isVisible());
+    EXPECT_TRUE(display().crosshairReadout()->isVisible());
     const auto patternAt = [&](int x, int y) {
         const platform::Colour c = surface().pixel(x, y);
         return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));

@@ -1,6 +1,6 @@
-#include "ras_cpnl.h"
+#include "control_panel.h"
 
-#include "about/about.h"
+#include "about/about_box.h"
 #include "patterns/catalogue.h"
 
 #include "platform/keys.h"
@@ -28,28 +28,28 @@ int gestureBit(int key)
 
 } // namespace
 
-void RasCpnl::routeEvents()
+void ControlPanel::routeEvents()
 {
     using K = KeyDownRoute;
     using C = CharacterRoute;
-    m_routing = {{m_picture1, K::GestureKeysThenStripKeys, C::PanelKeyPress, true},
-                 {m_picture4, K::StripKeys, C::PanelKeyPress, true},
+    m_routing = {{m_testStrip, K::GestureKeysThenStripKeys, C::PanelCharacters, true},
+                 {m_optionArea, K::StripKeys, C::PanelCharacters, true},
                  // F1 on the list opens the help index too, as on every other control.
-                 {m_combo1, K::HelpKey, C::EscHides, false},
-                 {m_picture2, K::None, C::None, true},
-                 {m_picture3, K::None, C::None, true}};
-    for (QWidget *control : std::initializer_list<QWidget *>{m_check1[0], m_check1[1], m_check1[2], m_check2,
-                                                             m_option1[0], m_option1[1], m_option1[2], m_command1,
-                                                             m_command2, m_command3, m_command4})
-        m_routing.push_back({control, K::HelpKey, C::PanelKeyPress, true});
+                 {m_testList, K::HelpKey, C::EscHides, false},
+                 {m_aboutScrew, K::None, C::None, true},
+                 {m_sourceScrew, K::None, C::None, true}};
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_optionChecks[0], m_optionChecks[1], m_optionChecks[2], m_modeCheck, m_optionButtons[0],
+             m_optionButtons[1], m_optionButtons[2], m_powerButton, m_helpButton, m_hideButton, m_shiftButton})
+        m_routing.push_back({control, K::HelpKey, C::PanelCharacters, true});
     for (const Routing &r : m_routing)
         r.control->installEventFilter(this);
 }
 
-bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
+bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_combo1 && event->type() == QEvent::FocusIn)
-        m_lastListIndex = m_combo1->currentIndex();
+    if (watched == m_testList && event->type() == QEvent::FocusIn)
+        m_lastListIndex = m_testList->currentIndex();
     const auto routing = std::find_if(m_routing.begin(), m_routing.end(),
                                       [watched](const Routing &r) { return r.control == watched; });
     if (routing == m_routing.end())
@@ -62,15 +62,15 @@ bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
             routeKey(*routing, static_cast<QKeyEvent *>(event));
         break;
     case QEvent::KeyRelease:
-        if (watched == m_picture1 && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        if (watched == m_testStrip && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
             stripKeyUp(static_cast<QKeyEvent *>(event)->key());
         break;
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == m_picture1)
+        if (watched == m_testStrip)
             stripPressed(mouse->button(), mouse->position());
-        if (watched == m_picture2)
-            m_picture1->setFocus();
+        if (watched == m_aboutScrew)
+            m_testStrip->setFocus();
         break;
     }
     case QEvent::MouseButtonRelease: {
@@ -79,8 +79,8 @@ bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
             hideOnRightRelease(mouse->button());
         else if (mouse->button() == Qt::RightButton)
             return true; // the list's own: not passed on to the face, which would hide
-        if (watched == m_picture2 && mouse->button() == Qt::LeftButton)
-            openAbout();
+        if (watched == m_aboutScrew && mouse->button() == Qt::LeftButton)
+            openAboutBox();
         break;
     }
     default:
@@ -89,14 +89,14 @@ bool RasCpnl::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void RasCpnl::routeKey(const Routing &routing, QKeyEvent *event)
+void ControlPanel::routeKey(const Routing &routing, QKeyEvent *event)
 {
     const int key = event->key();
     switch (routing.keyDown) {
     case KeyDownRoute::None:
         break;
     case KeyDownRoute::HelpKey:
-        HandlePanelHelpKey(key, event->modifiers());
+        handleHelpKey(key, event->modifiers());
         break;
     case KeyDownRoute::GestureKeysThenStripKeys:
         if (const int bit = gestureBit(key)) {
@@ -104,33 +104,33 @@ void RasCpnl::routeKey(const Routing &routing, QKeyEvent *event)
                 m_gestureKeyMask |= bit;
             break;
         }
-        HandleStripKeyDown(key, event->modifiers());
+        handleStripKey(key, event->modifiers());
         break;
     case KeyDownRoute::StripKeys:
-        HandleStripKeyDown(key, event->modifiers());
+        handleStripKey(key, event->modifiers());
         break;
     }
     if (event->text().isEmpty())
         return;
     const QChar character = event->text().at(0);
-    if (routing.characters == CharacterRoute::PanelKeyPress)
-        HandlePanelKeyPress(character);
-    else if (routing.characters == CharacterRoute::EscHides && character == QChar(27) && !m_settings.Busy)
+    if (routing.characters == CharacterRoute::PanelCharacters)
+        handleCharacter(character);
+    else if (routing.characters == CharacterRoute::EscHides && character == QChar(27) && !m_settings.busy)
         hide();
 }
 
-void RasCpnl::HandlePanelHelpKey(int key, Qt::KeyboardModifiers modifiers)
+void ControlPanel::handleHelpKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key != Qt::Key_F1)
         return;
     // Shift+F1 the current test's topic, F1 alone (or with Ctrl or Alt) the index.
-    m_settings.TopicHelp = platform::heldModifiers(modifiers) == Qt::ShiftModifier;
-    m_help.ShowTestHelp();
+    m_settings.topicHelp = platform::heldModifiers(modifiers) == Qt::ShiftModifier;
+    m_help.showTestHelp();
 }
 
-void RasCpnl::HandlePanelKeyPress(QChar character)
+void ControlPanel::handleCharacter(QChar character)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
     if (character == QChar(27)) {
         hide();
@@ -139,22 +139,22 @@ void RasCpnl::HandlePanelKeyPress(QChar character)
     if (character < QLatin1Char('1') || character > QLatin1Char('8'))
         return;
     const int test = character.unicode() - '0';
-    if (test == m_settings.CurrentTest)
+    if (test == m_settings.currentTest)
         return;
-    m_settings.CurrentTest = test;
-    m_combo1->select(test - 1);
-    m_picture1->setFocus();
+    m_settings.currentTest = test;
+    m_testList->select(test - 1);
+    m_testStrip->setFocus();
 }
 
-void RasCpnl::HandleStripKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void ControlPanel::handleStripKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
     if (key == Qt::Key_F1) {
-        HandlePanelHelpKey(key, modifiers);
+        handleHelpKey(key, modifiers);
         return;
     }
-    int test = m_settings.CurrentTest;
+    int test = m_settings.currentTest;
     if (key == Qt::Key_Right || key == Qt::Key_Down)
         test = test >= patterns::ListedTests ? 1 : test + 1; // the hidden test goes on to test 1
     else if (key == Qt::Key_Left || key == Qt::Key_Up)
@@ -163,58 +163,59 @@ void RasCpnl::HandleStripKeyDown(int key, Qt::KeyboardModifiers modifiers)
         return;
     if (test < 1 || test > patterns::ListedTests)
         return;
-    m_settings.CurrentTest = test;
-    m_combo1->select(test - 1);
+    m_settings.currentTest = test;
+    m_testList->select(test - 1);
 }
 
-void RasCpnl::stripKeyUp(int key)
+void ControlPanel::stripKeyUp(int key)
 {
     // A key released here that was pressed elsewhere takes its bit away all the same, and the
     // gesture fails until the strip gets the focus again.
     m_gestureKeyMask -= gestureBit(key);
 }
 
-void RasCpnl::stripPressed(Qt::MouseButton button, QPointF at)
+void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
 {
-    if (m_settings.Busy)
+    if (m_settings.busy)
         return;
     if (m_gestureKeyMask == 15 && button == Qt::LeftButton) {
-        if (m_settings.CurrentTest != 9)
+        if (m_settings.currentTest != 9)
             showHiddenTest();
         return;
     }
     if (at.y() > 3 && at.y() < 22 && button == Qt::LeftButton) {
         const int test = int(std::lround(at.x())) / TestStrip::TilePitch + 1;
-        if (test == m_settings.CurrentTest || test < 1 || test > patterns::ListedTests)
+        if (test == m_settings.currentTest || test < 1 || test > patterns::ListedTests)
             return;
-        m_settings.CurrentTest = test;
-        m_combo1->select(test - 1);
+        m_settings.currentTest = test;
+        m_testList->select(test - 1);
     }
 }
 
-void RasCpnl::showHiddenTest()
+void ControlPanel::showHiddenTest()
 {
-    m_combo1->select(-1);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_check1[0], m_option1[0], m_option1[1], m_option1[2],
-                                                             m_check1[1], m_check1[2], m_check2, m_command4})
+    m_testList->select(-1);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_optionChecks[0], m_optionButtons[0], m_optionButtons[1], m_optionButtons[2],
+                                          m_optionChecks[1], m_optionChecks[2], m_modeCheck, m_shiftButton})
         control->hide();
-    m_settings.CurrentTest = 9;
-    m_routines.DrawCurrentTest();
+    m_settings.currentTest = 9;
+    m_routines.drawCurrentTest();
 }
 
-void RasCpnl::hideOnRightRelease(Qt::MouseButton button)
+void ControlPanel::hideOnRightRelease(Qt::MouseButton button)
 {
-    if (!m_settings.Busy && button == Qt::RightButton)
+    if (!m_settings.busy && button == Qt::RightButton)
         hide();
 }
 
-void RasCpnl::mouseReleaseEvent(QMouseEvent *event)
+void ControlPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     hideOnRightRelease(event->button());
     QDialog::mouseReleaseEvent(event);
 }
 
-void RasCpnl::keyPressEvent(QKeyEvent *event)
+void ControlPanel::keyPressEvent(QKeyEvent *event)
 {
     // Esc is the panel's own key handling's (which hides, unless a drawing runs), not the
     // dialog's rejection.
@@ -223,9 +224,9 @@ void RasCpnl::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void RasCpnl::openAbout()
+void ControlPanel::openAboutBox()
 {
-    about::About box(windowIcon(), m_layout.twipsPerPixel, this);
+    about::AboutBox box(windowIcon(), m_layout.twipsPerPixel, this);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "about.h"
+#include "about_box.h"
 
 #include "patterns/shared_settings.h"
 #include "platform/window_placement.h"
@@ -23,10 +23,10 @@ struct Place {
 
 } // namespace
 
-About::About(const QIcon &icon, double twipsPerPixel, QWidget *parent)
+AboutBox::AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
 {
-    setObjectName(QStringLiteral("About"));
+    setObjectName(QStringLiteral("aboutBox"));
     const double scale = 15 / twipsPerPixel;
     auto px = [scale](int pixels) { return int(std::lround(pixels * scale)); };
     auto place = [&](QWidget *w, Place p) { w->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height)); };
@@ -36,28 +36,30 @@ About::About(const QIcon &icon, double twipsPerPixel, QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    auto *picture1 = new QLabel(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    place(picture1, {12, 16, 32, 32});
-    picture1->setPixmap(icon.pixmap(px(32), px(32)));
-    picture1->installEventFilter(this);
+    auto *iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("icon"));
+    place(iconLabel, {12, 16, 32, 32});
+    iconLabel->setPixmap(icon.pixmap(px(32), px(32)));
+    iconLabel->installEventFilter(this);
 
     const struct {
+        const char *name;
         Place place;
         QString text;
         QFont font;
     } labels[] = {
-        {{56, 11, 241, 33}, Title, QFont(QStringLiteral("Times New Roman"), 17, QFont::Bold)},
-        {{69, 38, 216, 16}, QStringLiteral("Version: ") + patterns::AppVersion, QFont(QStringLiteral("MS Sans Serif"))},
-        {{8, 64, 289, 33}, patterns::AppCopyright, QFont(QStringLiteral("MS Serif"))},
-        {{8, 112, 290, 46}, Description, QFont(QStringLiteral("Arial"), -1, QFont::Bold)},
+        {"title", {56, 11, 241, 33}, Title, QFont(QStringLiteral("Times New Roman"), 17, QFont::Bold)},
+        {"version", {69, 38, 216, 16}, QStringLiteral("Version: ") + patterns::AppVersion,
+         QFont(QStringLiteral("MS Sans Serif"))},
+        {"copyright", {8, 64, 289, 33}, patterns::AppCopyright, QFont(QStringLiteral("MS Serif"))},
+        {"description", {8, 112, 290, 46}, Description, QFont(QStringLiteral("Arial"), -1, QFont::Bold)},
     };
     const double pointSizes[] = {17, 8.25, 9.75, 8.25};
     for (int i = 0; i < 4; ++i) {
         QFont font = labels[i].font;
         font.setPointSizeF(pointSizes[i]);
         m_labels[i] = new QLabel(labels[i].text, this);
-        m_labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        m_labels[i]->setObjectName(QString::fromLatin1(labels[i].name));
         m_labels[i]->setFont(font);
         m_labels[i]->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop);
         place(m_labels[i], labels[i].place);
@@ -66,14 +68,14 @@ About::About(const QIcon &icon, double twipsPerPixel, QWidget *parent)
 
     platform::placeCentredAQuarterDown(*this);
 
-    m_timer1.setInterval(10000);
-    m_timer1.setSingleShot(true);
-    connect(&m_timer1, &QTimer::timeout, this, &QDialog::accept);
-    m_timer1.start();
+    m_closeTimer.setInterval(10000);
+    m_closeTimer.setSingleShot(true);
+    connect(&m_closeTimer, &QTimer::timeout, this, &QDialog::accept);
+    m_closeTimer.start();
     setWindowModality(Qt::ApplicationModal);
 }
 
-bool About::eventFilter(QObject *watched, QEvent *event)
+bool AboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         accept();
@@ -82,8 +84,8 @@ bool About::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void About::keyPressEvent(QKeyEvent *) { accept(); }
+void AboutBox::keyPressEvent(QKeyEvent *) { accept(); }
 
-void About::mouseReleaseEvent(QMouseEvent *) { accept(); }
+void AboutBox::mouseReleaseEvent(QMouseEvent *) { accept(); }
 
 } // namespace rastly::about

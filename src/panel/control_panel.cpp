@@ -1,0 +1,472 @@
+#include "control_panel.h"
+
+#include "patterns/catalogue.h"
+#include "patterns/color_bars.h"
+#include "platform/window_placement.h"
+#include "resources/bitmaps.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cassert>
+
+namespace rastly::panel {
+
+namespace {
+
+using patterns::SharedSettings;
+
+const QColor Cyan(0, 255, 255);
+const QColor LineGrey(192, 192, 192);
+
+void colourControl(QWidget *control, const QColor &background, const QColor &text)
+{
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, background);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void applyChange(QAbstractButton *control, const patterns::ControlChange &change)
+{
+    if (change.caption)
+        control->setText(QString::fromUtf8(*change.caption));
+    if (change.visible)
+        control->setVisible(*change.visible);
+}
+
+int logicalDpi() { return int(QGuiApplication::primaryScreen()->logicalDotsPerInchX() + 0.5); }
+
+} // namespace
+
+ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
+                           patterns::TestHelp &help, Display &display)
+    : QDialog(display.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_settings(settings), m_routines(routines), m_help(help), m_display(display),
+      m_layout(panelLayoutFor(logicalDpi()))
+{
+    setObjectName(QStringLiteral("controlPanel"));
+    setWindowIcon(resources::programIcon());
+    setFixedSize(m_layout.client);
+    // A small sans serif like the panels of old equipment; long captions fit their controls.
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_face = platform::Surface(m_layout.client.width(), m_layout.client.height());
+    m_face.filledBox({0, 0}, {float(m_face.width()), float(m_face.height())}, platform::rgb(128, 128, 128));
+    m_face.takeChangedRect();
+    m_faceImage = QImage(reinterpret_cast<uchar *>(m_face.bits()), m_face.width(), m_face.height(),
+                         m_face.bytesPerLine(), QImage::Format_RGB32);
+    createControls();
+    placeControls();
+}
+
+ControlPanel::~ControlPanel()
+{
+    // Hiding while the window is taken down moves the focus; the face is gone by then.
+    m_testStrip->setFocusHandlers({}, {});
+}
+
+void ControlPanel::createControls()
+{
+    m_testStrip = new TestStrip(this);
+    m_testStrip->setObjectName(QStringLiteral("testStrip"));
+    m_testStrip->setStripPicture(resources::testStripBitmap());
+    m_testStrip->setFocusHandlers(
+        [this] {
+            m_gestureKeyMask = 0;
+            drawStripBrackets(15, 14);
+        },
+        [this] { drawStripBrackets(7, 7); });
+
+    m_testList = new platform::DropDownList(this);
+    m_testList->setObjectName(QStringLiteral("testList"));
+    colourControl(m_testList, Qt::black, Cyan);
+    m_testList->setSelectionHandler([this] { listChanged(); });
+
+    auto button = [this](const char *name, const char *caption) {
+        auto *b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_helpButton = button("helpButton", "he&lp");
+    m_hideButton = button("hideButton", "hi&de");
+    m_powerButton = button("powerButton", "&Power");
+    connect(m_powerButton, &QPushButton::clicked, this, [this] { powerOff(); });
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { openHelpIndex(); });
+    connect(m_hideButton, &QPushButton::clicked, this, [this] { hide(); });
+
+    auto screw = [this](const char *name, resources::ScrewHead head) {
+        auto *p = new platform::PictureBox(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setFocusPolicy(Qt::StrongFocus);
+        p->resizeSurface(m_layout.aboutScrew.width(), m_layout.aboutScrew.height(), platform::rgb(128, 128, 128));
+        p->setPicture(resources::screwHeadBitmap(head));
+        return p;
+    };
+    m_aboutScrew = screw("aboutScrew", resources::ScrewHead::BottomRight);
+    m_sourceScrew = screw("sourceScrew", resources::ScrewHead::TopLeft);
+
+    m_optionArea = new platform::PictureBox(this);
+    m_optionArea->setObjectName(QStringLiteral("optionArea"));
+    m_optionArea->setFocusPolicy(Qt::StrongFocus);
+    m_optionArea->resizeSurface(m_layout.optionArea.width(), m_layout.optionArea.height(), platform::rgb(0, 0, 0));
+
+    m_shiftButton = new QPushButton(QStringLiteral("shif&t"), m_optionArea);
+    m_shiftButton->setObjectName(QStringLiteral("shiftButton"));
+    m_shiftButton->setAutoDefault(false);
+    connect(m_shiftButton, &QPushButton::clicked, this, [this] { shiftBars(); });
+
+    m_modeCheck = new platform::CheckBox(m_optionArea);
+    m_modeCheck->setObjectName(QStringLiteral("modeCheck"));
+    m_modeCheck->setText(QStringLiteral("Scales"));
+    m_modeCheck->hide();
+    m_modeCheck->setChangeHandler([this] { modeCheckChanged(); });
+    colourControl(m_modeCheck, Qt::black, Cyan);
+    for (int i = 0; i < 3; ++i) {
+        m_optionChecks[i] = new platform::CheckBox(m_optionArea);
+        m_optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
+        m_optionChecks[i]->hide();
+        m_optionChecks[i]->setChangeHandler([this, i] { optionCheckChanged(i); });
+        colourControl(m_optionChecks[i], Qt::black, Cyan);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_optionButtons[i] = new platform::OptionButton(m_optionArea);
+        m_optionButtons[i]->setObjectName(QStringLiteral("optionButton%1").arg(i));
+        colourControl(m_optionButtons[i], Qt::black, Cyan);
+    }
+    // Selected as laid out, before the handlers are bound.
+    m_optionButtons[0]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        m_optionButtons[i]->setSelectHandler([this, i] { optionButtonSelected(i); });
+
+    routeEvents();
+
+    const QWidget *order[] = {m_testStrip,        m_testList,         m_shiftButton,     m_modeCheck,
+                              m_optionChecks[0],  m_optionChecks[1],  m_optionChecks[2], m_optionButtons[0],
+                              m_optionButtons[1], m_optionButtons[2], m_helpButton,      m_hideButton,
+                              m_powerButton,      m_aboutScrew,       m_sourceScrew,     m_optionArea};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+}
+
+void ControlPanel::placeControls()
+{
+    const PanelLayout &l = m_layout;
+    m_testStrip->setGeometry(l.testStrip);
+    m_testList->setFixedSize(l.testList.size());
+    m_testList->move(l.testList.topLeft());
+    for (const auto &[control, place] : {std::pair<QWidget *, QRect>{m_powerButton, l.powerButton},
+                                         {m_helpButton, l.helpButton}, {m_hideButton, l.hideButton},
+                                         {m_aboutScrew, l.aboutScrew}, {m_sourceScrew, l.sourceScrew},
+                                         {m_optionArea, l.optionArea}, {m_shiftButton, l.shiftButton},
+                                         {m_modeCheck, l.modeCheck}}) {
+        control->setGeometry(place);
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_optionChecks[i]->setGeometry(l.optionChecks[i]);
+        m_optionButtons[i]->setGeometry(l.optionButtons[i]);
+    }
+    m_listEdges = l.listEdges;
+}
+
+platform::CheckBox *ControlPanel::optionCheck(int index) const
+{
+    assert(index >= 0 && index < 3);
+    return m_optionChecks[index];
+}
+
+platform::OptionButton *ControlPanel::optionButton(int index) const
+{
+    assert(index >= 0 && index < 3);
+    return m_optionButtons[index];
+}
+
+bool ControlPanel::load(const QString &commandLine)
+{
+    setPointer(platform::Pointer::Hourglass);
+    if (!m_display.loadDisplay())
+        return false;
+    m_display.setPointer(platform::Pointer::Hourglass);
+
+    const SharedSettings start;
+    m_settings.busy = false;
+    m_settings.keptChecks[patterns::BarsChecks] = start.keptChecks[patterns::BarsChecks];
+    for (int test = patterns::FirstTest; test <= patterns::ListedTests; ++test)
+        m_testList->addItem(QString::fromUtf8(patterns::catalogueEntry(test)->listEntry));
+    m_settings.purityColor = start.purityColor;
+    m_settings.dotsDensity = start.dotsDensity;
+    m_settings.linesDensity = start.linesDensity;
+    m_settings.ratioDetail = start.ratioDetail;
+    m_settings.balanceLevel = start.balanceLevel;
+    m_settings.barColorOrder = start.barColorOrder;
+    m_settings.currentTest = start.currentTest;
+    m_settings.topicHelp = true;
+    m_settings.scaledPanel = m_layout.scaled;
+    if (m_settings.scaledPanel) {
+        m_listEdges = {scaled::ListEdges[0], scaled::ListEdges[1]};
+        m_optionChecks[1]->move(m_optionChecks[1]->x(), scaled::SecondRowTop);
+        m_optionButtons[1]->move(m_optionButtons[1]->x(), scaled::SecondRowTop);
+    }
+
+    platform::placeCentredAQuarterDown(*this);
+
+    m_testList->select(m_settings.currentTest - 1);
+    setWindowTitle(patterns::AppTitle);
+    drawFace();
+    configureForTest();
+    m_display.showDisplay();
+    if (commandLine.toLower() == QLatin1String("/auto")) {
+        m_display.startDemonstration();
+        return true;
+    }
+    if (!m_help.checkHelpFile())
+        return false;
+    QGuiApplication::setApplicationDisplayName(patterns::AppTitle);
+    showModal();
+    return true;
+}
+
+void ControlPanel::showModal()
+{
+    setWindowModality(Qt::WindowModal);
+    show();
+    if (isMinimized())
+        return;
+    raise();
+    activateWindow();
+}
+
+void ControlPanel::minimise() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void ControlPanel::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The program minimises and restores as one: the display goes and comes with the panel.
+    if (isMinimized()) {
+        setWindowTitle(patterns::AppShortName);
+        m_display.hideDisplay();
+    } else {
+        setWindowTitle(patterns::AppTitle);
+        m_display.showDisplay();
+    }
+}
+
+void ControlPanel::configureForTest()
+{
+    m_settings.busy = true;
+    applyConfiguration(patterns::panelConfigurationFor(m_settings));
+    m_settings.busy = false;
+}
+
+void ControlPanel::applyConfiguration(const patterns::PanelConfiguration &c)
+{
+    for (int i = 0; i < 3; ++i)
+        applyChange(m_optionButtons[i], c.optionButtons[i]);
+    if (c.selectedOption)
+        m_optionButtons[*c.selectedOption - 1]->select();
+    if (c.optionLeft)
+        for (platform::OptionButton *option : m_optionButtons)
+            option->move(*c.optionLeft, option->y());
+    for (int i = 0; i < 3; ++i) {
+        if (c.optionChecks[i].value)
+            m_optionChecks[i]->setValue(*c.optionChecks[i].value);
+        applyChange(m_optionChecks[i], c.optionChecks[i]);
+    }
+    if (c.modeCheck.value)
+        m_modeCheck->setValue(*c.modeCheck.value);
+    applyChange(m_modeCheck, c.modeCheck);
+    if (c.shiftButtonVisible)
+        m_shiftButton->setVisible(*c.shiftButtonVisible);
+}
+
+FaceGeometry ControlPanel::faceGeometry() const
+{
+    FaceGeometry g;
+    g.client = m_layout.client;
+    g.stripAsLaidOut = m_testStrip->geometry();
+    g.strip = m_testStrip->pos();
+    g.optionArea = m_optionArea->geometry();
+    g.powerButton = m_powerButton->pos();
+    g.logicalDpi = int(1440 / m_layout.twipsPerPixel + 0.5);
+    return g;
+}
+
+void ControlPanel::drawFace()
+{
+    FaceGeometry geometry = faceGeometry();
+    // The strip takes its bitmap's size; the groove was laid out round the size it had.
+    m_testStrip->autoSize();
+    if (m_layout.scaled)
+        m_testStrip->move(scaled::Strip);
+    geometry.strip = m_testStrip->pos();
+    m_faceMetrics = FaceMetrics::forLayout(m_layout.scaled);
+    PanelFace(m_face, m_faceMetrics, geometry).drawFace(m_optionArea->surface(), m_optionArea->font());
+    m_optionArea->presentChanges();
+    drawCornerScrews();
+}
+
+void ControlPanel::drawStripBrackets(int lineColour, int labelColour)
+{
+    PanelFace(m_face, m_faceMetrics, faceGeometry()).drawStripBrackets(lineColour, labelColour);
+    presentFace(true);
+}
+
+void ControlPanel::drawCornerScrews()
+{
+    PanelFace(m_face, m_faceMetrics, faceGeometry()).copyCornerScrews(m_sourceScrew->surface());
+    if (m_layout.scaled) {
+        m_aboutScrew->move(scaled::AboutScrew);
+        m_sourceScrew->move(scaled::SourceScrew);
+    }
+    presentFace();
+}
+
+void ControlPanel::presentFace(bool immediately) { platform::presentSurfaceChanges(*this, m_face, immediately); }
+
+void ControlPanel::setPointer(platform::Pointer pointer) { setCursor(platform::cursorShapeOf(pointer)); }
+
+void ControlPanel::listChanged()
+{
+    if (m_settings.busy)
+        return;
+    if (isVisible())
+        m_testStrip->setFocus();
+    const int index = m_testList->currentIndex();
+    if (m_lastListIndex == index)
+        return;
+    m_settings.currentTest = index + 1;
+    m_lastListIndex = index;
+    configureForTest();
+    m_routines.drawCurrentTest();
+}
+
+void ControlPanel::optionButtonSelected(int index)
+{
+    if (m_settings.busy)
+        return;
+    int *const stored[] = {&m_settings.purityColor, &m_settings.dotsDensity, &m_settings.linesDensity,
+                           &m_settings.ratioDetail, &m_settings.balanceLevel};
+    const int test = m_settings.currentTest;
+    if (test >= 1 && test <= 5) {
+        int &choice = *stored[test - 1];
+        if (choice == index + 1)
+            return;
+        choice = index + 1;
+    }
+    m_routines.drawCurrentTest();
+}
+
+void ControlPanel::optionCheckChanged(int index)
+{
+    if (m_settings.busy)
+        return;
+    const int value = m_optionChecks[index]->value();
+    auto &kept = m_settings.keptChecks;
+    switch (m_settings.currentTest) {
+    case 1:
+        kept[patterns::PurityChecks][index] = value;
+        break;
+    case 2:
+        kept[patterns::DotsChecks][index] = value;
+        break;
+    case 3:
+        kept[patterns::LinesChecks][index] = value;
+        break;
+    case 6:
+        kept[patterns::ResolutionAndTypeChecks][index] = value;
+        break;
+    case 7:
+        invertDisplay(value);
+        return;
+    case 8:
+        if (index == 1)
+            m_optionChecks[2]->setVisible(value == 1);
+        kept[patterns::BarsChecks][index] = value;
+        break;
+    default:
+        break;
+    }
+    m_display.startRedrawTimer();
+}
+
+void ControlPanel::invertDisplay(int value)
+{
+    // Inverting in place is cheaper than drawing the type field again.
+    setPointer(platform::Pointer::Hourglass);
+    m_display.setPointer(platform::Pointer::Hourglass);
+    m_settings.busy = true;
+    m_settings.keptChecks[patterns::ResolutionAndTypeChecks][2] = value;
+    platform::Surface &surface = m_display.surface();
+    surface.state().drawMode = platform::DrawMode::Xor;
+    surface.filledBox({0, 0}, {float(surface.width() - 1), float(surface.height() - 1)}, surface.state().foreground);
+    surface.state().drawMode = platform::DrawMode::Copy;
+    m_display.presentChanges();
+    m_settings.busy = false;
+    m_display.setPointer(platform::Pointer::Default);
+    setPointer(platform::Pointer::Default);
+}
+
+void ControlPanel::modeCheckChanged()
+{
+    if (m_settings.busy)
+        return;
+    const int value = m_modeCheck->value();
+    if (m_settings.currentTest == 1)
+        m_settings.keptChecks[patterns::ModeChecks][0] = value;
+    else if (m_settings.currentTest == 3)
+        m_settings.keptChecks[patterns::ModeChecks][1] = value;
+    configureForTest();
+    m_display.startRedrawTimer();
+}
+
+void ControlPanel::powerOff()
+{
+    PanelFace(m_face, m_faceMetrics, faceGeometry()).darkenLamp();
+    presentFace(true);
+    m_routines.powerOffCollapse();
+}
+
+void ControlPanel::openHelpIndex()
+{
+    m_settings.topicHelp = false;
+    m_help.showTestHelp();
+    m_settings.topicHelp = true;
+}
+
+void ControlPanel::shiftBars()
+{
+    if (m_settings.busy)
+        return;
+    patterns::shiftBarColors(m_settings.barColorOrder);
+    m_routines.drawColorBars();
+}
+
+void ControlPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_faceImage);
+    // The two line controls along the list's lower and right edges, end points included.
+    for (const QLine &line : m_listEdges) {
+        const QRect covered = QRect(line.p1(), line.p2()).normalized();
+        painter.fillRect(covered, LineGrey);
+    }
+}
+
+void ControlPanel::closeEvent(QCloseEvent *event)
+{
+    m_help.closeHelp();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace rastly::panel

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "display.h"
+#include "panel_face.h"
+#include "panel_layout.h"
+#include "test_strip.h"
+
+#include "patterns/panel_configuration.h"
+#include "patterns/panel_controls.h"
+#include "patterns/shared_settings.h"
+#include "patterns/test_help.h"
+#include "patterns/test_routines.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QPushButton;
+
+namespace rastly::panel {
+
+// The control panel: the program's start-up window, floating above the display, from which
+// the user chooses the test and its options.
+class ControlPanel : public QDialog, public patterns::PanelControls {
+public:
+    ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines, patterns::TestHelp &help,
+                 Display &display);
+    ~ControlPanel() override;
+
+    // The start-up of the whole program, after the single-copy check; false when it was refused
+    // and must end with failure. The command line "/auto" in any letter case starts the
+    // demonstration instead of showing the panel.
+    bool load(const QString &commandLine);
+    void configureForTest();
+    void drawFace();
+    void drawStripBrackets(int lineColour, int labelColour);
+    void drawCornerScrews();
+    // Shows the panel above the display; the display gets no input while it is visible. A
+    // minimised panel is shown as its icon.
+    void showModal();
+    void minimise();
+
+    int lastListIndex() const { return m_lastListIndex; }
+    int gestureKeyMask() const { return m_gestureKeyMask; }
+
+    // The panel's key handlers: F1 on a control; a character on a control; a key on the
+    // strip or the option area.
+    void handleHelpKey(int key, Qt::KeyboardModifiers modifiers);
+    void handleCharacter(QChar character);
+    void handleStripKey(int key, Qt::KeyboardModifiers modifiers);
+    const PanelLayout &layout() const { return m_layout; }
+    const platform::Surface &face() const { return m_face; }
+
+    // The controls. The strip of test tiles and the list choose the test. The option area holds
+    // the shift button of the colour bars, the mode check box ("Scales" on test 1, "Active" on
+    // test 3), and three check boxes and three option buttons for the current test's options.
+    // The screw at the bottom right opens the About box; the one at the top left is the picture
+    // the other corners copy. The list's edges are two light lines along its lower and right
+    // sides.
+    TestStrip *testStrip() const { return m_testStrip; }
+    platform::DropDownList *testList() const { return m_testList; }
+    QPushButton *powerButton() const { return m_powerButton; }
+    QPushButton *helpButton() const { return m_helpButton; }
+    QPushButton *hideButton() const { return m_hideButton; }
+    QPushButton *shiftButton() const { return m_shiftButton; }
+    platform::PictureBox *aboutScrew() const { return m_aboutScrew; }
+    platform::PictureBox *sourceScrew() const { return m_sourceScrew; }
+    platform::PictureBox *optionArea() const { return m_optionArea; }
+    platform::CheckBox *optionCheck(int index) const;
+    platform::CheckBox *modeCheck() const { return m_modeCheck; }
+    platform::OptionButton *optionButton(int index) const;
+    const std::array<QLine, 2> &listEdges() const { return m_listEdges; }
+
+    int optionCheckValue(int index) const override { return optionCheck(index)->value(); }
+    int modeCheckValue() const override { return m_modeCheck->value(); }
+    void setPointer(platform::Pointer pointer) override;
+    void markStripTile(int test) override { m_testStrip->markTest(test); }
+    void hidePanel() override { hide(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Which handlers a control's events go to, before the control does what it normally does.
+    enum class KeyDownRoute { None, HelpKey, StripKeys, GestureKeysThenStripKeys };
+    enum class CharacterRoute { None, PanelCharacters, EscHides };
+    struct Routing {
+        QWidget *control;
+        KeyDownRoute keyDown;
+        CharacterRoute characters;
+        bool rightReleaseHides;
+    };
+    void routeEvents();
+    void routeKey(const Routing &routing, QKeyEvent *event);
+    void stripKeyUp(int key);
+    void stripPressed(Qt::MouseButton button, QPointF at);
+    void showHiddenTest();
+    void hideOnRightRelease(Qt::MouseButton button);
+    void openAboutBox();
+
+    void createControls();
+    void placeControls();
+    void applyConfiguration(const patterns::PanelConfiguration &configuration);
+    FaceGeometry faceGeometry() const;
+    void presentFace(bool immediately = false);
+
+    // Handlers of the controls.
+    void listChanged();
+    void optionButtonSelected(int index);
+    void optionCheckChanged(int index);
+    void modeCheckChanged();
+    void powerOff();
+    void openHelpIndex();
+    void shiftBars();
+    void invertDisplay(int value);
+
+    patterns::SharedSettings &m_settings;
+    patterns::TestRoutines &m_routines;
+    patterns::TestHelp &m_help;
+    Display &m_display;
+
+    PanelLayout m_layout;
+    FaceMetrics m_faceMetrics;
+    platform::Surface m_face;
+    QImage m_faceImage; // the face's pixels, not a copy
+    int m_lastListIndex = 0;
+    int m_gestureKeyMask = 0;
+    std::vector<Routing> m_routing;
+
+    TestStrip *m_testStrip = nullptr;
+    platform::DropDownList *m_testList = nullptr;
+    QPushButton *m_powerButton = nullptr, *m_helpButton = nullptr, *m_hideButton = nullptr, *m_shiftButton = nullptr;
+    platform::PictureBox *m_aboutScrew = nullptr, *m_sourceScrew = nullptr, *m_optionArea = nullptr;
+    std::array<platform::CheckBox *, 3> m_optionChecks{};
+    platform::CheckBox *m_modeCheck = nullptr;
+    std::array<platform::OptionButton *, 3> m_optionButtons{};
+    std::array<QLine, 2> m_listEdges;
+};
+
+} // namespace rastly::panel
