@@ -180,12 +180,13 @@ void DisplayWindow::applyCursor()
 bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        const bool exposed = windowHandle()->isExposed();
-        // Coming into view (first show, shown again) draws the pattern anew once the window
-        // system has finished showing the window.
-        if (exposed && !m_exposed)
-            QMetaObject::invokeMethod(this, &DisplayWindow::redrawPattern, Qt::QueuedConnection);
-        m_exposed = exposed;
+        const bool comingIntoView = windowHandle()->isExposed() && !m_exposed;
+        m_exposed = windowHandle()->isExposed();
+        // Coming into view (first show, shown again) draws the pattern anew before any of the
+        // window is painted: the first picture to appear is the finished one, and when it
+        // appears the drawing is over and input is taken again.
+        if (comingIntoView)
+            redrawPattern();
     }
     // The readout has a release handler of its own and none for presses; its moves reach the
     // display as the label lets them through.
