@@ -1,6 +1,7 @@
 #include "patterns/color_bars.h"
 #include "patterns/shared_settings.h"
 #include "support/golden_image.h"
+#include "support/pattern_oracle.h"
 #include "support/surface_picture.h"
 
 #include <gtest/gtest.h>
@@ -96,17 +97,17 @@ TEST(ColorBars, SeparatorColourMattersOnlyWithSeparators)
 
 TEST(ColorBars, CoverEveryPixelAtOddSizes)
 {
-    // Screens whose width the unit does not divide: no pixel keeps the black background
-    // except inside a black separator.
+    // Screens whose width and height the unit does not divide: every pixel is its bar's.
     for (const auto &[w, h] : {std::pair{641, 480}, {480, 480}, {1023, 767}}) {
         for (const bool vertical : {true, false}) {
             for (const bool separators : {true, false}) {
                 platform::Surface surface(w, h);
                 surface.filledBox({0, 0}, {float(w), float(h)}, platform::rgb(1, 2, 3));
                 renderColorBars(surface, options(vertical, separators, true));
-                const auto picture = pictureOf(surface);
-                const std::string edge = vertical ? picture[h - 1] : column(picture, w - 1);
-                ASSERT_EQ(edge.find('?'), std::string::npos)
+                EXPECT_EQ(rastly::testing::expectedColourBars(w, h, vertical, separators, true,
+                                                              SharedSettings().barColorOrder)
+                              .differences(surface),
+                          "")
                     << w << "x" << h << (vertical ? " vertical" : " horizontal") << separators;
             }
         }

@@ -81,14 +81,13 @@ TEST(LineGrid, HighDensityAt640x480)
     platform::Surface s(640, 480);
     renderLineGrid(s, 1, rgb(0, 255, 255));
     const std::vector<int> columns = steps(0, 40, 600, {639}), rows = steps(0, 40, 440, {479});
+    // Between the rows of the grid, a row is lit in the columns of the grid alone.
     for (int y : {1, 100, 478}) {
         std::vector<int> lit;
         for (int x = 0; x < 640; ++x)
             if (s.pixel(x, y) == rgb(0, 255, 255))
                 lit.push_back(x);
-        if (std::find(rows.begin(), rows.end(), y) == rows.end()) {
-            EXPECT_EQ(lit, columns) << "row " << y;
-        }
+        EXPECT_EQ(lit, columns) << "row " << y;
     }
     for (int y : rows)
         for (int x = 0; x < 640; ++x)
