@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <cassert>
+#include <utility>
 
 namespace rastly::panel {
 
@@ -263,9 +264,13 @@ void ControlPanel::changeEvent(QEvent *event)
 
 void ControlPanel::configureForTest()
 {
-    m_settings.busy = true;
+    // Busy while the controls change, so that nothing draws; a drawing that was running when
+    // the user's click came goes on busy.
+    const bool wasBusy = std::exchange(m_settings.busy, true);
+    m_configuring = true;
     applyConfiguration(patterns::panelConfigurationFor(m_settings));
-    m_settings.busy = false;
+    m_configuring = false;
+    m_settings.busy = wasBusy;
 }
 
 void ControlPanel::applyConfiguration(const patterns::PanelConfiguration &c)
@@ -350,9 +355,16 @@ void ControlPanel::listChanged()
     m_routines.drawCurrentTest();
 }
 
+// A click on an option control while a drawing runs (in one of its message passes) is
+// remembered at once, so that the panel never shows a choice other than the remembered one. A
+// check box's change is drawn by the drawing itself, which reads its options after its first
+// pass (the gratings and the type field read theirs again at their end). An option button's
+// change moves the picture's lines, which a drawing that did not clear the display first would
+// draw over the old ones: the test is drawn again once the drawing has ended.
+
 void ControlPanel::optionButtonSelected(int index)
 {
-    if (m_settings.busy)
+    if (m_configuring)
         return;
     int *const stored[] = {&m_settings.purityColor, &m_settings.dotsDensity, &m_settings.linesDensity,
                            &m_settings.ratioDetail, &m_settings.balanceLevel};
@@ -363,12 +375,15 @@ void ControlPanel::optionButtonSelected(int index)
             return;
         choice = index + 1;
     }
-    m_routines.drawCurrentTest();
+    if (m_settings.busy)
+        m_display.startRedrawTimer();
+    else
+        m_routines.drawCurrentTest();
 }
 
 void ControlPanel::optionCheckChanged(int index)
 {
-    if (m_settings.busy)
+    if (m_configuring)
         return;
     const int value = m_optionChecks[index]->value();
     auto &kept = m_settings.keptChecks;
@@ -386,7 +401,9 @@ void ControlPanel::optionCheckChanged(int index)
         kept[patterns::ResolutionAndTypeChecks][index] = value;
         break;
     case 7:
-        invertDisplay(value);
+        kept[patterns::ResolutionAndTypeChecks][2] = value;
+        if (!m_settings.busy)
+            invertDisplay();
         return;
     case 8:
         if (index == 1)
@@ -396,16 +413,16 @@ void ControlPanel::optionCheckChanged(int index)
     default:
         break;
     }
-    m_display.startRedrawTimer();
+    if (!m_settings.busy)
+        m_display.startRedrawTimer();
 }
 
-void ControlPanel::invertDisplay(int value)
+void ControlPanel::invertDisplay()
 {
     // Inverting in place is cheaper than drawing the type field again.
     setPointer(platform::Pointer::Hourglass);
     m_display.setPointer(platform::Pointer::Hourglass);
     m_settings.busy = true;
-    m_settings.keptChecks[patterns::ResolutionAndTypeChecks][2] = value;
     platform::Surface &surface = m_display.surface();
     surface.state().drawMode = platform::DrawMode::Xor;
     surface.filledBox({0, 0}, {float(surface.width() - 1), float(surface.height() - 1)}, surface.state().foreground);
@@ -418,7 +435,7 @@ void ControlPanel::invertDisplay(int value)
 
 void ControlPanel::modeCheckChanged()
 {
-    if (m_settings.busy)
+    if (m_configuring)
         return;
     const int value = m_modeCheck->value();
     if (m_settings.currentTest == 1)
@@ -426,6 +443,8 @@ void ControlPanel::modeCheckChanged()
     else if (m_settings.currentTest == 3)
         m_settings.keptChecks[patterns::ModeChecks][1] = value;
     configureForTest();
+    // The mode changes what the test draws (the scales, the crosshair): drawn again once a
+    // drawing that is running has ended.
     m_display.startRedrawTimer();
 }
 

@@ -122,7 +122,7 @@ private:
     void powerOff();
     void openHelpIndex();
     void shiftBars();
-    void invertDisplay(int value);
+    void invertDisplay();
 
     patterns::SharedSettings &m_settings;
     patterns::TestRoutines &m_routines;
@@ -135,6 +135,7 @@ private:
     QImage m_faceImage; // the face's pixels, not a copy
     int m_lastListIndex = 0;
     int m_gestureKeyMask = 0;
+    bool m_configuring = false; // the option controls' changes are the configuration's own
     std::vector<Routing> m_routing;
 
     TestStrip *m_testStrip = nullptr;

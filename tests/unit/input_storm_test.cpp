@@ -314,20 +314,32 @@ private:
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
     }
 
+    // Where the option area differs from the configuration of the current test's remembered
+    // settings: a control shown or hidden, captioned, set or selected otherwise.
     std::optional<std::string> controlsDiffer()
     {
         const patterns::PanelConfiguration c = patterns::panelConfigurationFor(m_program.settings());
-        auto differs = [&](QWidget *control, const patterns::ControlChange &change) {
-            return change.visible && control->isVisibleTo(&panel()) != *change.visible;
+        auto differs = [&](QAbstractButton *control, const patterns::ControlChange &change,
+                           int value) -> std::optional<std::string> {
+            const std::string name = control->objectName().toStdString();
+            if (change.visible && control->isVisibleTo(&panel()) != *change.visible)
+                return name + (*change.visible ? " hidden" : " shown");
+            if (change.caption && control->text() != QString::fromUtf8(*change.caption))
+                return name + " captioned " + control->text().toStdString() + ", not " + *change.caption;
+            if (change.value && value != *change.value)
+                return name + " has the value " + std::to_string(value) + ", not " + std::to_string(*change.value);
+            return std::nullopt;
         };
         for (int i = 0; i < 3; ++i) {
-            if (differs(panel().optionButton(i), c.optionButtons[i]))
-                return "optionButton(" + std::to_string(i) + ") shown wrongly";
-            if (differs(panel().optionCheck(i), c.optionChecks[i]))
-                return "optionCheck(" + std::to_string(i) + ") shown wrongly";
+            if (auto wrong = differs(panel().optionButton(i), c.optionButtons[i], 0))
+                return wrong;
+            if (auto wrong = differs(panel().optionCheck(i), c.optionChecks[i], panel().optionCheckValue(i)))
+                return wrong;
         }
-        if (differs(panel().modeCheck(), c.modeCheck))
-            return std::string("the mode check box shown wrongly");
+        if (auto wrong = differs(panel().modeCheck(), c.modeCheck, panel().modeCheckValue()))
+            return wrong;
+        if (c.selectedOption && !panel().optionButton(*c.selectedOption - 1)->isChecked())
+            return "option " + std::to_string(*c.selectedOption) + " of the remembered choice is not selected";
         if (c.shiftButtonVisible && panel().shiftButton()->isVisibleTo(&panel()) != *c.shiftButtonVisible)
             return std::string("the shift button shown wrongly");
         return std::nullopt;

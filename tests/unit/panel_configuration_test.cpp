@@ -51,7 +51,7 @@ std::string describe(const PanelConfiguration &c)
 struct Case {
     int test;
     bool scaled;
-    int mode; // the kept value of Scales (test 1) or Active (test 3)
+    int mode; // the kept value of the test's mode check box; the other test's is the opposite
     int separators;
     std::string expected;
 };
@@ -64,12 +64,15 @@ TEST_P(PanelConfigurationFor, SetsTheControlsOfTheTable)
     SharedSettings s;
     s.currentTest = c.test;
     s.scaledPanel = c.scaled;
+    // Every remembered setting differs from its neighbours' as far as three choices allow, and
+    // every row of check values from the others: a test shown with another's settings fails.
     s.purityColor = 3;
     s.dotsDensity = 1;
     s.linesDensity = 3;
     s.ratioDetail = 2;
-    s.balanceLevel = 1;
-    s.keptChecks = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, c.separators, 0}, {c.mode, c.mode, 0}}};
+    s.balanceLevel = 2;
+    const int scales = c.test == 3 ? 1 - c.mode : c.mode;
+    s.keptChecks = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, c.separators, 1}, {scales, 1 - scales, 0}}};
     EXPECT_EQ(describe(panelConfigurationFor(s)), c.expected);
 }
 
@@ -90,16 +93,16 @@ const Case Cases[] = {
      "mode &Active=0; shift hidden"},
     {3, true, 1, 1, "options hidden; checks [&Red=0] [&Green=0] [&Blue=1]; mode &Active=1; shift hidden"},
     {4, false, 0, 1, "options [&High] [&Medium] [&Low] at 68 select 2; checks hidden; mode hidden; shift hidden"},
-    {5, true, 0, 1, "options [&White] [&2/3] [&1/3] at 85 select 1; checks hidden; mode hidden; shift hidden"},
+    {5, true, 0, 1, "options [&White] [&2/3] [&1/3] at 85 select 2; checks hidden; mode hidden; shift hidden"},
     {6, false, 0, 1,
-     "options hidden; checks [&Horizontal/Vertical=1] [&1 pixel/2 pixels=0] [hidden]; mode hidden; "
+     "options hidden; checks [&Horizontal/Vertical=0] [&1 pixel/2 pixels=1] [hidden]; mode hidden; "
      "shift hidden"},
     {7, false, 0, 1, "options hidden; checks [&Invert=1] [hidden] [hidden]; mode hidden; shift hidden"},
     {8, false, 0, 1,
-     "options hidden; checks [&Vertical/Horizontal=1] [&Separator bars=1] [&Black/White=0]; mode hidden; "
+     "options hidden; checks [&Vertical/Horizontal=1] [&Separator bars=1] [&Black/White=1]; mode hidden; "
      "shift shown"},
     {8, false, 0, 0,
-     "options hidden; checks [&Vertical/Horizontal=1] [&Separator bars=0] [&Black/White=0 (hidden)]; "
+     "options hidden; checks [&Vertical/Horizontal=1] [&Separator bars=0] [&Black/White=1 (hidden)]; "
      "mode hidden; shift shown"},
     {9, false, 1, 1, "options untouched; checks untouched; mode untouched; shift untouched"},
     {0, false, 0, 1, "options untouched; checks untouched; mode untouched; shift untouched"},
@@ -110,6 +113,57 @@ INSTANTIATE_TEST_SUITE_P(Table, PanelConfigurationFor, ::testing::ValuesIn(Cases
     return "Test" + std::to_string(c.test) + (c.scaled ? "Scaled" : "") + "Mode" + std::to_string(c.mode) +
            "Separators" + std::to_string(c.separators);
 });
+
+// Each test shows the choice and the check values remembered for it, whatever the other tests
+// keep: its own settings are given one value, every other test's the others.
+TEST(PanelConfigurationForEachTest, ShowsItsOwnRememberedSettings)
+{
+    for (int test = 1; test <= 5; ++test)
+        for (int choice = 1; choice <= 3; ++choice) {
+            SharedSettings s;
+            s.currentTest = test;
+            int *const choices[] = {&s.purityColor, &s.dotsDensity, &s.linesDensity, &s.ratioDetail, &s.balanceLevel};
+            for (int *other : choices)
+                *other = choice % 3 + 1;
+            *choices[test - 1] = choice;
+            s.keptChecks[ModeChecks] = {0, 0, 0}; // the option buttons show on tests 1 and 3
+            EXPECT_EQ(panelConfigurationFor(s).selectedOption, choice) << "test " << test;
+        }
+
+    const struct {
+        int test, row, column; // where the value is kept
+        bool modeCheck;        // shown by the mode check box; otherwise by the check box of the column
+    } places[] = {
+        {1, PurityChecks, 0, false},        {1, PurityChecks, 1, false},  {1, PurityChecks, 2, false},
+        {2, DotsChecks, 0, false},          {2, DotsChecks, 1, false},    {2, DotsChecks, 2, false},
+        {3, LinesChecks, 0, false},         {3, LinesChecks, 1, false},   {3, LinesChecks, 2, false},
+        {6, ResolutionAndTypeChecks, 0, false}, {6, ResolutionAndTypeChecks, 1, false},
+        {8, BarsChecks, 0, false},          {8, BarsChecks, 1, false},    {8, BarsChecks, 2, false},
+        {1, ModeChecks, 0, true},           {3, ModeChecks, 1, true},
+    };
+    for (const auto &place : places)
+        for (const int value : {0, 1}) {
+            SharedSettings s;
+            s.currentTest = place.test;
+            for (auto &row : s.keptChecks)
+                row = {1 - value, 1 - value, 1 - value};
+            s.keptChecks[place.row][std::size_t(place.column)] = value;
+            if (place.test == 1 && !place.modeCheck)
+                s.keptChecks[ModeChecks][0] = 1; // the scales show the check boxes
+            const PanelConfiguration c = panelConfigurationFor(s);
+            const ControlChange &shown = place.modeCheck ? c.modeCheck : c.optionChecks[std::size_t(place.column)];
+            EXPECT_EQ(shown.value, value) << "test " << place.test << ", row " << place.row << ", column " << place.column;
+        }
+    // The type field's one check box, "Invert", keeps its value in the last column of its row.
+    for (const int value : {0, 1}) {
+        SharedSettings s;
+        s.currentTest = 7;
+        for (auto &row : s.keptChecks)
+            row = {1 - value, 1 - value, 1 - value};
+        s.keptChecks[ResolutionAndTypeChecks][2] = value;
+        EXPECT_EQ(panelConfigurationFor(s).optionChecks[0].value, value);
+    }
+}
 
 } // namespace
 } // namespace rastly::patterns

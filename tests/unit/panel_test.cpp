@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "patterns/color_bars.h"
 #include "resources/standard_colours.h"
+#include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 
 #include <QApplication>
@@ -200,6 +201,69 @@ TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
 }
 
+TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
+{
+    using namespace rastly::testing;
+    choose(2);
+    panel().optionButton(2)->click();    // "Low"
+    panel().optionCheck(0)->setValue(1); // "Red"
+    settle();
+    choose(3);
+    panel().optionButton(0)->click();    // "High"
+    panel().optionCheck(2)->setValue(1); // "Blue"
+    settle();
+    choose(4);
+    panel().optionButton(2)->click();
+    choose(5);
+    panel().optionButton(1)->click();
+    choose(1);
+    panel().optionButton(1)->click();
+    choose(6);
+    panel().optionCheck(1)->setValue(1); // "1 pixel"
+    settle();
+    choose(8);
+    panel().optionCheck(1)->setValue(0); // no separators
+    settle();
+
+    // The option area as it reads: the shown controls' captions, the selected button marked
+    // "*", each check box's value.
+    auto optionArea = [&] {
+        std::string shown;
+        for (int i = 0; i < 3; ++i)
+            if (panel().optionButton(i)->isVisibleTo(&panel()))
+                shown += panel().optionButton(i)->text().toStdString() +
+                         (panel().optionButton(i)->isChecked() ? "* " : " ");
+        for (int i = 0; i < 3; ++i)
+            if (panel().optionCheck(i)->isVisibleTo(&panel()))
+                shown += panel().optionCheck(i)->text().toStdString() + "=" +
+                         std::to_string(panel().optionCheck(i)->value()) + " ";
+        if (panel().modeCheck()->isVisibleTo(&panel()))
+            shown += panel().modeCheck()->text().toStdString() + "=" + std::to_string(panel().modeCheck()->value());
+        return shown;
+    };
+    const struct {
+        int test;
+        const char *options;
+        ExpectedPicture picture;
+    } visits[] = {
+        {3, "&High* &Medium &Low &Red=0 &Green=0 &Blue=1 &Active=0", expectedLineGrid(640, 480, 1, rgb(0, 0, 255))},
+        {2, "&High &Medium &Low* &Red=1 &Green=0 &Blue=0 ", expectedDotGrid(640, 480, 3, rgb(255, 0, 0))},
+        {5, "&White &2/3* &1/3 ", expectedWhiteBalance(640, 480, 2)},
+        {4, "&High &Medium &Low* ", expectedAspectCircles(640, 480, 3)},
+        {1, "&Red &Green* &Blue &Scales=0", expectedPurityField(640, 480, 2)},
+        {6, "&Horizontal/Vertical=0 &1 pixel/2 pixels=1 ", expectedGrating(640, 480, false, true)},
+        {8, "&Vertical/Horizontal=1 &Separator bars=0 ",
+         expectedColourBars(640, 480, true, false, true, patterns::SharedSettings().barColorOrder)},
+        {2, "&High &Medium &Low* &Red=1 &Green=0 &Blue=0 ", expectedDotGrid(640, 480, 3, rgb(255, 0, 0))},
+        {3, "&High* &Medium &Low &Red=0 &Green=0 &Blue=1 &Active=0", expectedLineGrid(640, 480, 1, rgb(0, 0, 255))},
+    };
+    for (const auto &visit : visits) {
+        choose(visit.test);
+        EXPECT_EQ(optionArea(), visit.options) << "test " << visit.test;
+        EXPECT_EQ(visit.picture.differences(display()), "") << "test " << visit.test;
+    }
+}
+
 TEST_F(LoadedPanel, CheckBoxChangesAreStoredByTheTableAndRedrawLater)
 {
     const struct {
@@ -272,17 +336,27 @@ TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
     EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel()));
 }
 
-TEST_F(LoadedPanel, BusyHandlersIgnoreTheirEvents)
+TEST_F(LoadedPanel, WhileADrawingRunsTheTestStaysAndOptionChangesAreRemembered)
 {
     settings().busy = true;
     panel().testList()->select(1);
-    panel().optionCheck(0)->setValue(0);
     panel().shiftButton()->click();
+    panel().optionCheck(0)->setValue(0);
+    EXPECT_FALSE(program.display().redrawTimer().isActive()) << "the running drawing reads the check box itself";
     settings().busy = false;
     EXPECT_EQ(settings().currentTest, 8);
-    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][0], 1);
     EXPECT_EQ(settings().barColorOrder, patterns::SharedSettings().barColorOrder);
-    EXPECT_FALSE(program.display().redrawTimer().isActive());
+    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][0], 0) << "what the panel shows is what is remembered";
+
+    // An option button moves the picture's lines: drawn again once the drawing has ended.
+    choose(2);
+    settings().busy = true;
+    panel().optionButton(2)->click();
+    EXPECT_EQ(settings().dotsDensity, 3);
+    EXPECT_TRUE(program.display().redrawTimer().isActive());
+    settings().busy = false;
+    settle();
+    EXPECT_EQ(rastly::testing::expectedDotGrid(640, 480, 3, platform::White).differences(display()), "");
 }
 
 TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
