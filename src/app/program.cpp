@@ -20,14 +20,16 @@ Program::Start Program::start(const QString &commandLine)
 
 void Program::bringForward()
 {
-    QWidget *window = &m_panel;
+    // The demonstration never shows the panel: its display comes to the front.
+    if (m_settings.demonstrationRunning) {
+        m_display.raise();
+        m_display.activateWindow();
+        return;
+    }
+    // Otherwise the panel, restored from its icon or shown again when the user had hidden it.
     if (m_panel.isMinimized())
         m_panel.setWindowState(m_panel.windowState() & ~Qt::WindowMinimized);
-    else if (!m_panel.isVisible())
-        window = &m_display;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    m_panel.showModal();
 }
 
 } // namespace rastly::app

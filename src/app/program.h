@@ -32,8 +32,8 @@ public:
     shell::DisplayWindow &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
-    // Brings the program to the front, as a second copy asks: the panel restored if it was
-    // minimised, or the display when the panel is hidden.
+    // Brings the program to the front, as a second copy asks: the panel, restored if it was
+    // minimised and shown if it was hidden; in the demonstration, the display.
     void bringForward();
 
 private:

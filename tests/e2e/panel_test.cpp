@@ -1,11 +1,7 @@
 // The control panel on a real X server: the hidden gesture and the About box.
-#include "x_session.h"
-
-#include "patterns/studio_bars.h"
+#include "screen_expectation.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace rastly::e2e {
 namespace {
@@ -27,7 +23,10 @@ struct RunningPanel : ::testing::Test {
     {
         ASSERT_TRUE(server.isRunning());
         ASSERT_TRUE(waitUntil([&] { return (panel = windowOfWidth(server, 345)).has_value(); }));
-        std::this_thread::sleep_for(200ms);
+        // Once the whole first picture is on the screen, the program takes input.
+        ASSERT_TRUE(screenShows(
+            server,
+            outside(testing::expectedColourBars(640, 480, true, true, true, testing::StartingBarOrder), *panel)));
     }
     void clickPanel(int x, int y) { server.click(panel->x + x, panel->y + y); }
 
@@ -39,27 +38,18 @@ struct RunningPanel : ::testing::Test {
 TEST_F(RunningPanel, TheFourGestureKeysAndAClickOnTheStripShowTheStudioChart)
 {
     clickPanel(33 + 250, 55 + 10); // the strip's tile 8, the current test: it takes the focus
-    std::this_thread::sleep_for(150ms);
+    // The focused strip's brackets are white.
+    ASSERT_TRUE(waitUntil([&] {
+        return server.grabRoot()[std::size_t(panel->y + 46) * 640 + std::size_t(panel->x + 50)] == platform::White;
+    })) << "the strip did not take the focus";
     for (const char *key : {"r", "a", "s", "t"})
         server.holdKey(key, true);
     clickPanel(33 + 10, 55 + 10);
     for (const char *key : {"r", "a", "s", "t"})
         server.holdKey(key, false);
 
-    platform::Surface chart(640, 480);
-    patterns::renderStudioBars(chart);
     // Compared outside the panel, which stays above the display.
-    EXPECT_TRUE(waitUntil([&] {
-        const auto shown = server.grabRoot();
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) {
-                const bool underPanel = x >= panel->x - 1 && x <= panel->x + panel->width &&
-                                        y >= panel->y - 1 && y <= panel->y + panel->height;
-                if (!underPanel && shown[std::size_t(y) * 640 + x] != chart.pixel(x, y))
-                    return false;
-            }
-        return true;
-    }));
+    EXPECT_TRUE(screenShows(server, outside(testing::expectedStudioChart(640, 480), *panel)));
 }
 
 TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSeconds)

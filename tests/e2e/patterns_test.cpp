@@ -1,25 +1,16 @@
 // Each test pattern on a real screen: chosen in the panel's list, options clicked, the panel
-// hidden, then the whole screen compared with the renderer, pixel for pixel.
-#include "x_session.h"
-
-#include "patterns/ratio_circles.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
-#include "patterns/purity_scales.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
-#include "patterns/white_balance.h"
-#include "resources/readability_tile.h"
+// hidden, the screen compared after every step with what the pattern's definition gives.
+#include "screen_expectation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
 namespace rastly::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ExpectedPicture;
 
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 
@@ -33,11 +24,19 @@ constexpr PanelPoint ModeCheck{104 + 5 + 8, 116 + 25 + 8};
 constexpr PanelPoint OptionChecks[] = {
     {104 + 68 + 8, 116 + 1 + 8}, {104 + 68 + 8, 116 + 19 + 8}, {104 + 68 + 8, 116 + 35 + 8}};
 
+using Picture = std::function<ExpectedPicture(int w, int h)>;
+
+// A click on an option control, and the picture it leads to.
+struct Step {
+    PanelPoint click;
+    Picture then;
+};
+
 struct PatternCase {
     const char *name;
     int test;
-    std::vector<PanelPoint> clicks; // option controls, after the test is chosen
-    std::function<void(platform::Surface &)> expected;
+    Picture chosen; // with the options it has at start
+    std::vector<Step> steps;
     bool withReadout = false; // the crosshair's readout stands in the lower right quarter
 };
 
@@ -47,101 +46,97 @@ platform::PointF startingCrosshair(int w, int h)
     return {float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1)};
 }
 
-std::string firstDifference(const std::vector<platform::Colour> &shown, const std::vector<platform::Colour> &expected,
-                            int width)
-{
-    for (std::size_t i = 0; i < expected.size() && i < shown.size(); ++i)
-        if (shown[i] != expected[i])
-            return "first difference at (" + std::to_string(i % width) + ", " + std::to_string(i / width) + ")";
-    return "sizes differ";
-}
-
 const PatternCase Cases[] = {
-    {"PurityRed", 1, {}, [](platform::Surface &s) { patterns::renderPurityScales(s, {false, 1, platform::White}); }},
-    {"PurityGreyScale", 1, {ModeCheck},
-     [](platform::Surface &s) { patterns::renderPurityScales(s, {true, 1, platform::White}); }},
-    {"DotsMedium", 2, {OptionChecks[0]},
-     [](platform::Surface &s) { patterns::renderDotGrid(s, 2, platform::rgb(255, 0, 0)); }},
-    {"LinesMedium", 3, {OptionChecks[2]},
-     [](platform::Surface &s) { patterns::renderLineGrid(s, 2, platform::rgb(0, 0, 255)); }},
-    {"LinesCrosshair", 3, {ModeCheck},
-     [](platform::Surface &s) {
-         // The four lines at the starting point and its mirror images, on black.
-         const float w = float(s.width()), h = float(s.height());
-         const platform::PointF p = startingCrosshair(s.width(), s.height());
-         for (const float x : {p.x, w - p.x - 1})
-             s.line({x, 0}, {x, h});
-         for (const float y : {p.y, h - p.y - 1})
-             s.line({0, y}, {w, y});
-     },
+    {"PurityRed", 1, [](int w, int h) { return testing::expectedPurityField(w, h, 1); }, {}},
+    {"PurityGreyScale",
+     1,
+     [](int w, int h) { return testing::expectedPurityField(w, h, 1); },
+     {{ModeCheck, [](int w, int h) { return testing::expectedColourScales(w, h, platform::White); }}}},
+    {"DotsMedium",
+     2,
+     [](int w, int h) { return testing::expectedDotGrid(w, h, 2, platform::White); },
+     {{OptionChecks[0], [](int w, int h) { return testing::expectedDotGrid(w, h, 2, platform::rgb(255, 0, 0)); }}}},
+    {"LinesMedium",
+     3,
+     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::White); },
+     {{OptionChecks[2], [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::rgb(0, 0, 255)); }}}},
+    {"LinesCrosshair",
+     3,
+     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::White); },
+     {{ModeCheck,
+       [](int w, int h) {
+           const platform::PointF p = startingCrosshair(w, h);
+           return testing::expectedCrosshair(w, h, p.x, p.y);
+       }}},
      true},
-    {"CirclesMedium", 4, {}, [](platform::Surface &s) { patterns::renderAspectCircles(s, 2); }},
-    {"BalanceWhite", 5, {}, [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); }},
-    {"GratingHorizontalTwoPixels", 6, {},
-     [](platform::Surface &s) { patterns::renderResolutionLines(s, {false, false}); }},
-    {"GratingVerticalOnePixel", 6, {OptionChecks[0], OptionChecks[1]},
-     [](platform::Surface &s) { patterns::renderResolutionLines(s, {true, true}); }},
-    {"TypeBlackOnWhite", 7, {},
-     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), false); }},
-    {"TypeInverted", 7, {OptionChecks[0]},
-     [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), true); }},
+    {"CirclesMedium", 4, [](int w, int h) { return testing::expectedAspectCircles(w, h, 2); }, {}},
+    {"BalanceWhite", 5, [](int w, int h) { return testing::expectedWhiteBalance(w, h, 1); }, {}},
+    {"GratingHorizontalTwoPixels", 6, [](int w, int h) { return testing::expectedGrating(w, h, false, false); }, {}},
+    {"GratingVerticalOnePixel",
+     6,
+     [](int w, int h) { return testing::expectedGrating(w, h, false, false); },
+     {{OptionChecks[0], [](int w, int h) { return testing::expectedGrating(w, h, true, false); }},
+      {OptionChecks[1], [](int w, int h) { return testing::expectedGrating(w, h, true, true); }}}},
+    {"TypeBlackOnWhite", 7, [](int w, int h) { return testing::expectedTypeField(w, h, false); }, {}},
+    {"TypeInverted",
+     7,
+     [](int w, int h) { return testing::expectedTypeField(w, h, false); },
+     {{OptionChecks[0], [](int w, int h) { return testing::expectedTypeField(w, h, true); }}}},
 };
+
+void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.name; }
 
 struct Screen {
     int width, height;
 };
 
+void PrintTo(const Screen &s, std::ostream *os) { *os << s.width << "x" << s.height; }
+
 class PatternOnScreen : public ::testing::TestWithParam<std::tuple<PatternCase, Screen>> {};
 
-TEST_P(PatternOnScreen, MatchesTheRendererPixelForPixel)
+TEST_P(PatternOnScreen, ShowsWhatItsDefinitionGivesAfterEveryStep)
 {
     const auto &[c, screen] = GetParam();
-    XvfbServer server(screen.width, screen.height);
+    const int w = screen.width, h = screen.height;
+    XvfbServer server(w, h);
     ASSERT_TRUE(server.isRunning());
     ProgramProcess program(server);
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] {
-        for (const XvfbServer::WindowInfo &w : server.shownWindows())
-            if (w.title == AppTitle && w.width == 345)
-                panel = w;
+        for (const XvfbServer::WindowInfo &window : server.shownWindows())
+            if (window.title == AppTitle && window.width == 345)
+                panel = window;
         return panel.has_value();
     }));
-    auto click = [&](PanelPoint p) {
-        server.click(panel->x + p.x, panel->y + p.y);
-        std::this_thread::sleep_for(150ms);
-    };
+    // Once the first picture is on the screen, the program takes input.
+    ASSERT_TRUE(screenShows(
+        server, outside(testing::expectedColourBars(w, h, true, true, true, testing::StartingBarOrder), *panel)));
+    auto click = [&](PanelPoint p) { server.click(panel->x + p.x, panel->y + p.y); };
+
     // The list opens on the colour bars (item 8); Up moves to the test, Return chooses it.
+    const std::size_t windows = server.shownWindows().size();
     click(List);
+    ASSERT_TRUE(waitUntil([&] { return server.shownWindows().size() > windows; })) << "the list did not open";
     for (int i = 8; i > c.test; --i)
         server.pressKey(0, "Up");
     server.pressKey(0, "Return");
-    std::this_thread::sleep_for(150ms);
-    for (const PanelPoint &p : c.clicks)
-        click(p);
+    ExpectedPicture expected = c.chosen(w, h);
+    ASSERT_TRUE(screenShows(server, outside(expected, *panel))) << "the test chosen";
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        click(c.steps[i].click);
+        expected = c.steps[i].then(w, h);
+        ASSERT_TRUE(screenShows(server, outside(expected, *panel))) << "after option click " << i + 1;
+    }
     click(Hide);
+    EXPECT_TRUE(screenShows(server, expected)) << "with the panel hidden";
 
-    platform::Surface expected(screen.width, screen.height);
-    c.expected(expected);
-    // The readout's grey text is the label's own: its quarter is compared apart.
-    const platform::PointF p = startingCrosshair(screen.width, screen.height);
-    const platform::Rect readoutQuarter{screen.width / 2, screen.height / 2, platform::pixelOf(p.x) - 1,
-                                        platform::pixelOf(p.y) - 1};
-    auto withoutReadout = [&](std::vector<platform::Colour> pixels) {
-        if (c.withReadout)
-            for (int y = readoutQuarter.top; y <= readoutQuarter.bottom; ++y)
-                for (int x = readoutQuarter.left; x <= readoutQuarter.right; ++x)
-                    pixels[std::size_t(y) * screen.width + x] = 0;
-        return pixels;
-    };
-    const auto want = withoutReadout(pixelsOf(expected));
-    std::vector<platform::Colour> shown;
-    const bool matched = waitUntil([&] { return withoutReadout(shown = server.grabRoot()) == want; }, 10s);
-    EXPECT_TRUE(matched) << firstDifference(withoutReadout(shown), want, screen.width);
     if (c.withReadout) {
+        const platform::PointF p = startingCrosshair(w, h);
+        const auto shown = server.grabRoot();
         int grey = 0;
-        for (int y = readoutQuarter.top; y <= readoutQuarter.bottom; ++y)
-            for (int x = readoutQuarter.left; x <= readoutQuarter.right; ++x)
-                grey += shown[std::size_t(y) * screen.width + x] != platform::rgb(0, 0, 0);
+        for (int y = h / 2; y < platform::pixelOf(p.y); ++y)
+            for (int x = w / 2; x < platform::pixelOf(p.x); ++x)
+                grey += shown[std::size_t(y) * std::size_t(w) + std::size_t(x)] != platform::Black;
         EXPECT_GT(grey, 20) << "the readout's text";
     }
 }

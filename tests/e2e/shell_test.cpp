@@ -1,5 +1,5 @@
 // The program shell on a real X server: one copy per user, the demonstration.
-#include "x_session.h"
+#include "screen_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace rastly::e2e {
 namespace {
@@ -15,13 +14,21 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
+const std::string AppShortName = "RAS\u00B7T\u00B7LY";
 
-bool panelShown(const XvfbServer &server)
+std::optional<XvfbServer::WindowInfo> shownPanel(const XvfbServer &server)
 {
     for (const XvfbServer::WindowInfo &w : server.shownWindows())
         if (w.title == AppTitle && w.width == 345)
-            return true;
-    return false;
+            return w;
+    return std::nullopt;
+}
+
+bool panelShown(const XvfbServer &server) { return shownPanel(server).has_value(); }
+
+testing::ExpectedPicture startingBars(int w, int h)
+{
+    return testing::expectedColourBars(w, h, true, true, true, testing::StartingBarOrder);
 }
 
 // A runtime directory for the copies of one user, as a desktop session gives them.
@@ -54,6 +61,66 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
     EXPECT_EQ(server.shownWindows().size(), windows) << "the second copy showed a window";
     EXPECT_FALSE(first.waitForExit(200ms).has_value()) << "the first copy goes on";
     EXPECT_TRUE(panelShown(server));
+}
+
+// Starts a second copy for the same user, which must end at once with success.
+void startASecondCopy(const XvfbServer &server, const std::string &runtime)
+{
+    ProgramProcess second(server, {.runtimeDirectory = runtime});
+    const std::optional<int> status = second.waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "the second copy did not end";
+    EXPECT_EQ(*status, 0);
+}
+
+TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    SharedRuntime runtime;
+    ProgramProcess first(server, {.runtimeDirectory = runtime.path});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = shownPanel(server)).has_value(); }));
+    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel)));
+    server.pressKey(panel->id, "Escape");
+    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+
+    startASecondCopy(server, runtime.path);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto windows = server.shownWindows();
+        return !windows.empty() && windows.back().id == panel->id && server.hasFocus(panel->id);
+    })) << "the first copy's panel is not shown on top with the focus";
+}
+
+TEST(SingleCopy, ASecondStartRestoresTheMinimisedPanelOnTopAndActiveUnderAWindowManager)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(server.startWindowManager()) << "openbox did not start";
+    SharedRuntime runtime;
+    ProgramProcess first(server, {.runtimeDirectory = runtime.path});
+    std::optional<unsigned long> panel;
+    ASSERT_TRUE(
+        waitUntil([&] { return (panel = server.findClientWindow(AppTitle, 345)) && server.isViewable(*panel); }));
+    // The panel's frame over the first picture; once the whole picture shows, input is taken.
+    std::optional<XvfbServer::WindowInfo> frame;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const XvfbServer::WindowInfo &w : server.shownWindows())
+            if (w.width >= 345 && w.height >= 193 && w.width < 640)
+                frame = w;
+        return frame.has_value();
+    }));
+    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *frame)));
+    // Esc on the panel hides it, Esc on the display minimises the program to the panel's icon.
+    server.pressKey(0, "Escape");
+    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+    server.pressKey(0, "Escape");
+    ASSERT_TRUE(waitUntil([&] { return server.findClientWindow(AppShortName, 345).has_value(); })) << "not minimised";
+
+    startASecondCopy(server, runtime.path);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<unsigned long> stacking = server.managedStacking();
+        return server.isViewable(*panel) && !stacking.empty() && stacking.back() == *panel && server.isActive(*panel);
+    })) << "the first copy's panel is not restored on top and active";
 }
 
 TEST(SingleCopy, ACopyThatWasKilledDoesNotStopTheNextStart)
@@ -124,7 +191,75 @@ TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
     }
 }
 
-TEST(Demonstration, ShowsRandomTestsWithoutThePanelUntilAKey)
+// The pictures of the tests other than the colour bars, with every option the demonstration
+// can choose, but for the crosshair, whose point is random.
+std::vector<testing::ExpectedPicture> otherTestsPictures(int w, int h)
+{
+    using namespace rastly::testing;
+    const platform::Colour colours[] = {
+        platform::White,           platform::rgb(255, 0, 0),   platform::rgb(0, 255, 0),
+        platform::rgb(0, 0, 255),  platform::rgb(255, 255, 0), platform::rgb(255, 0, 255),
+        platform::rgb(0, 255, 255)};
+    std::vector<ExpectedPicture> pictures;
+    for (const platform::Colour colour : colours) {
+        pictures.push_back(expectedColourScales(w, h, colour));
+        for (int choice = 1; choice <= 3; ++choice) {
+            pictures.push_back(expectedDotGrid(w, h, choice, colour));
+            pictures.push_back(expectedLineGrid(w, h, choice, colour));
+        }
+    }
+    for (int choice = 1; choice <= 3; ++choice) {
+        pictures.push_back(expectedPurityField(w, h, choice));
+        pictures.push_back(expectedAspectCircles(w, h, choice));
+        pictures.push_back(expectedWhiteBalance(w, h, choice));
+    }
+    for (const bool vertical : {false, true})
+        for (const bool onePixel : {false, true})
+            pictures.push_back(expectedGrating(w, h, vertical, onePixel));
+    for (const bool inverted : {false, true})
+        pictures.push_back(expectedTypeField(w, h, inverted));
+    pictures.push_back(expectedStudioChart(w, h));
+    return pictures;
+}
+
+// Whether the screen shows test 3's measuring crosshair: two columns and two rows of one
+// colour across the whole screen, mirror images of each other, on black outside the rectangle
+// they enclose (which holds the readout).
+bool showsACrosshair(const std::vector<platform::Colour> &shown, int w, int h)
+{
+    auto at = [&](int x, int y) { return shown[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+    const platform::Colour line = at(w - 1, h - 1) == platform::Black ? at(0, 0) : at(w - 1, h - 1);
+    std::vector<int> columns, rows;
+    for (int x = 0; x < w; ++x) {
+        int lit = 0;
+        for (int y = 0; y < h; ++y)
+            lit += at(x, y) == line;
+        if (lit == h)
+            columns.push_back(x);
+    }
+    for (int y = 0; y < h; ++y) {
+        int lit = 0;
+        for (int x = 0; x < w; ++x)
+            lit += at(x, y) == line;
+        if (lit == w)
+            rows.push_back(y);
+    }
+    if (line == platform::Black || columns.empty() || columns.size() > 2 || rows.empty() || rows.size() > 2)
+        return false;
+    if (std::abs(columns.front() + columns.back() - (w - 1)) > 1 || std::abs(rows.front() + rows.back() - (h - 1)) > 1)
+        return false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = x >= columns.front() && x <= columns.back() && y >= rows.front() && y <= rows.back();
+            const bool onALine =
+                std::count(columns.begin(), columns.end(), x) || std::count(rows.begin(), rows.end(), y);
+            if (!inside && !onALine && at(x, y) != platform::Black)
+                return false;
+        }
+    return true;
+}
+
+TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
 {
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning());
@@ -134,14 +269,23 @@ TEST(Demonstration, ShowsRandomTestsWithoutThePanelUntilAKey)
     const std::string alone = std::string(folder) + "/rastly";
     std::filesystem::copy_file(RASTLY_BINARY, alone);
     {
+        const auto started = std::chrono::steady_clock::now();
         ProgramProcess program(server, {.binary = alone, .arguments = {"/AUTO"}});
-        ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }))
-            << "the colour bars first";
-        const auto bars = server.grabRoot();
+        ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "the colour bars first";
         // The first step comes five seconds after the start, with another test.
-        EXPECT_TRUE(waitUntil([&] { return server.grabRoot() != bars; }, 8s));
+        const std::vector<testing::ExpectedPicture> others = otherTestsPictures(640, 480);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::vector<platform::Colour> shown = server.grabRoot();
+                return showsACrosshair(shown, 640, 480) ||
+                       std::any_of(others.begin(), others.end(), [&](const auto &p) { return p.matches(shown); });
+            },
+            10s))
+            << "no other test's picture";
+        const auto stepped = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(stepped, 5s);
+        EXPECT_LT(stepped, 9s);
         EXPECT_FALSE(panelShown(server));
-        std::this_thread::sleep_for(200ms);
         server.pressKey(0, "Shift_L"); // even a modifier alone
         const std::optional<int> status = program.waitForExit(5s);
         ASSERT_TRUE(status.has_value()) << "a key did not end the demonstration";

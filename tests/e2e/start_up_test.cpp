@@ -1,16 +1,12 @@
 // The real program on a real X server: what a user sees when it starts.
-#include "x_session.h"
-
-#include "patterns/color_bars.h"
-#include "patterns/shared_settings.h"
+#include "screen_expectation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
-#include <sstream>
 
 namespace rastly::e2e {
 namespace {
@@ -19,27 +15,9 @@ using namespace std::chrono_literals;
 
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 
-std::vector<platform::Colour> startingBars(int w, int h)
+testing::ExpectedPicture startingBars(int w, int h)
 {
-    platform::Surface bars(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
-    return pixelsOf(bars);
-}
-
-// Where the screen differs from the expected picture, for a readable failure.
-std::string firstDifferences(const std::vector<platform::Colour> &shown,
-                             const std::vector<platform::Colour> &expected, int width)
-{
-    std::ostringstream out;
-    int reported = 0;
-    for (std::size_t i = 0; i < expected.size() && reported < 5; ++i) {
-        if (i >= shown.size() || shown[i] != expected[i]) {
-            out << " (" << i % width << ", " << i / width << "): shown " << std::hex
-                << (i < shown.size() ? shown[i] : 0) << " expected " << expected[i] << std::dec << ";";
-            ++reported;
-        }
-    }
-    return out.str();
+    return testing::expectedColourBars(w, h, true, true, true, testing::StartingBarOrder);
 }
 
 struct ScreenCase {
@@ -75,22 +53,8 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixelUnderTheCentredPan
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); })) << "no control panel";
 
-    // Everything outside the panel (and the pixel round it that a fractional scale may share)
-    // is the colour bars.
-    auto expected = startingBars(c.width, c.height);
-    auto outsidePanel = [&](std::vector<platform::Colour> pixels) {
-        for (int y = std::max(panel->y - 1, 0); y < std::min(panel->y + panel->height + 1, c.height); ++y)
-            for (int x = std::max(panel->x - 1, 0); x < std::min(panel->x + panel->width + 1, c.width); ++x)
-                pixels[std::size_t(y) * c.width + x] = 0;
-        return pixels;
-    };
-    const auto expectedOutside = outsidePanel(expected);
-    std::vector<platform::Colour> shown;
-    const bool matched = waitUntil([&] {
-        shown = outsidePanel(server.grabRoot());
-        return shown == expectedOutside;
-    });
-    EXPECT_TRUE(matched) << firstDifferences(shown, expectedOutside, c.width);
+    // Everything outside the panel is the colour bars.
+    EXPECT_TRUE(screenShows(server, outside(startingBars(c.width, c.height), *panel)));
     EXPECT_FALSE(program.waitForExit(0ms).has_value()) << "the program should still be running";
 
     // Centred across, a quarter of the free height down, in the screen's logical pixels.
@@ -209,13 +173,9 @@ TEST(PowerButton, CollapsesThePictureToADotAndEndsTwoSecondsLater)
     ProgramProcess program(server);
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = panelWindow(server)).has_value(); }));
-    ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
-    // The power button, 46 x 22 at (36, 139) on the panel. A click that comes while the first
-    // picture is still being drawn is ignored, as every click is then: the user clicks again.
-    for (int attempt = 0; attempt < 3 && panelWindow(server); ++attempt) {
-        server.click(panel->x + 36 + 23, panel->y + 139 + 11);
-        waitUntil([&] { return !panelWindow(server).has_value(); }, 1s);
-    }
+    // Once the whole first picture is on the screen, the program takes input: one click.
+    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel)));
+    server.click(panel->x + 36 + 23, panel->y + 139 + 11); // the power button, 46 x 22 at (36, 139)
 
     // Black but for the solid dot of radius 2 in the centre, the panel gone.
     auto collapsed = [&] {

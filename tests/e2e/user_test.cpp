@@ -1,23 +1,11 @@
 // The program as a user meets it on a real X server: keys on the panel and the display,
 // help, minimising with a window manager, the demonstration's hidden cursor, and a scaled
 // desktop.
-#include "x_session.h"
-
-#include "patterns/ratio_circles.h"
-#include "patterns/color_bars.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
-#include "patterns/purity_scales.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
-#include "patterns/shared_settings.h"
-#include "patterns/white_balance.h"
-#include "resources/readability_tile.h"
+#include "screen_expectation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
 namespace rastly::e2e {
 namespace {
@@ -27,10 +15,25 @@ using namespace std::chrono_literals;
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 const std::string AppShortName = "RAS\u00B7T\u00B7LY";
 
+testing::ExpectedPicture startingBars(int w, int h)
+{
+    return testing::expectedColourBars(w, h, true, true, true, testing::StartingBarOrder);
+}
+
 std::optional<XvfbServer::WindowInfo> shownOfWidth(const XvfbServer &server, int width)
 {
     for (const XvfbServer::WindowInfo &w : server.shownWindows())
         if (w.width == width)
+            return w;
+    return std::nullopt;
+}
+
+// The panel as a window manager shows it: the shown top-level window round the panel that does
+// not cover the screen (the manager's frame).
+std::optional<XvfbServer::WindowInfo> panelFrame(const XvfbServer &server)
+{
+    for (const XvfbServer::WindowInfo &w : server.shownWindows())
+        if (w.width >= 345 && w.height >= 193 && w.width < server.width())
             return w;
     return std::nullopt;
 }
@@ -45,23 +48,18 @@ struct DisplayKeys : ::testing::Test {
         std::optional<XvfbServer::WindowInfo> panel;
         const int panelWidth = how.environment.empty() ? 345 : 690;
         ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(*server, panelWidth)).has_value(); }));
-        std::this_thread::sleep_for(200ms);
+        // Once the whole first picture is on the screen, the program takes input.
+        ASSERT_TRUE(screenShows(*server, outside(startingBars(w, h), *panel)));
         server->pressKey(panel->id, "Escape");
         ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(*server, panel->width).has_value(); })) << "Esc did not hide";
-        display = shownOfWidth(*server, w)->id;
+        const std::optional<XvfbServer::WindowInfo> shown = shownOfWidth(*server, w);
+        ASSERT_TRUE(shown.has_value()) << "no display";
+        display = shown->id;
     }
     void type(const char *key) { server->pressKey(display, key); }
-    ::testing::AssertionResult shows(const platform::Surface &expected)
+    ::testing::AssertionResult shows(const testing::ExpectedPicture &expected)
     {
-        const auto want = pixelsOf(expected);
-        std::vector<platform::Colour> shown;
-        if (waitUntil([&] { return (shown = server->grabRoot()) == want; }, 5s))
-            return ::testing::AssertionSuccess();
-        for (std::size_t i = 0; i < want.size() && i < shown.size(); ++i)
-            if (shown[i] != want[i])
-                return ::testing::AssertionFailure() << "first difference at (" << i % expected.width() << ", "
-                                                     << i / expected.width() << ")";
-        return ::testing::AssertionFailure() << "the screen's size differs";
+        return screenShows(*server, expected, 5s);
     }
 
     std::unique_ptr<XvfbServer> server;
@@ -72,23 +70,20 @@ struct DisplayKeys : ::testing::Test {
 TEST_F(DisplayKeys, DigitsShowEachTestPixelForPixel)
 {
     start(640, 480);
-    const std::function<void(platform::Surface &)> tests[] = {
-        [](platform::Surface &s) { patterns::renderPurityScales(s, {false, 1, platform::White}); },
-        [](platform::Surface &s) { patterns::renderDotGrid(s, 2, platform::White); },
-        [](platform::Surface &s) { patterns::renderLineGrid(s, 2, platform::White); },
-        [](platform::Surface &s) { patterns::renderAspectCircles(s, 2); },
-        [](platform::Surface &s) { patterns::renderWhiteBalance(s, 1); },
-        [](platform::Surface &s) { patterns::renderResolutionLines(s, {false, false}); },
-        [](platform::Surface &s) { patterns::renderReadabilityText(s, resources::readabilityTile(), false); },
-        [](platform::Surface &s) {
-            patterns::renderColorBars(s, {true, true, true, patterns::SharedSettings().barColorOrder});
-        },
+    const int w = 640, h = 480;
+    const testing::ExpectedPicture tests[] = {
+        testing::expectedPurityField(w, h, 1),
+        testing::expectedDotGrid(w, h, 2, platform::White),
+        testing::expectedLineGrid(w, h, 2, platform::White),
+        testing::expectedAspectCircles(w, h, 2),
+        testing::expectedWhiteBalance(w, h, 1),
+        testing::expectedGrating(w, h, false, false),
+        testing::expectedTypeField(w, h, false),
+        startingBars(w, h),
     };
     for (int test = 1; test <= 8; ++test) {
         type(std::to_string(test).c_str()); // each waits for the one before to be drawn
-        platform::Surface expected(640, 480);
-        tests[test - 1](expected);
-        EXPECT_TRUE(shows(expected)) << "test " << test;
+        EXPECT_TRUE(shows(tests[test - 1])) << "test " << test;
     }
     EXPECT_FALSE(shownOfWidth(*server, 345).has_value()) << "the digits do not bring the panel back";
 }
@@ -113,13 +108,9 @@ TEST_F(DisplayKeys, OnAScaledDesktopAOnePixelGratingStaysOneDevicePixel)
     start(1280, 960, {.environment = {{"QT_SCALE_FACTOR", "2"}}});
     type("6");
     // A key typed while the grating is still drawn would be lost: wait for it.
-    platform::Surface twoPixels(1280, 960);
-    patterns::renderResolutionLines(twoPixels, {false, false});
-    ASSERT_TRUE(shows(twoPixels));
+    ASSERT_TRUE(shows(testing::expectedGrating(1280, 960, false, false)));
     type("m"); // "1 pixel/2 pixels"
-    platform::Surface expected(1280, 960);
-    patterns::renderResolutionLines(expected, {false, true});
-    EXPECT_TRUE(shows(expected));
+    EXPECT_TRUE(shows(testing::expectedGrating(1280, 960, false, true)));
 }
 
 TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
@@ -130,11 +121,15 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     ProgramProcess program(server);
     std::optional<unsigned long> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = server.findClientWindow(AppTitle)) && shownOfWidth(server, 640); }));
-    std::this_thread::sleep_for(300ms);
+    // The panel in its window manager's frame, over the first picture; once the whole picture is
+    // on the screen, the program takes input.
+    std::optional<XvfbServer::WindowInfo> frame;
+    ASSERT_TRUE(waitUntil([&] { return (frame = panelFrame(server)).has_value(); }));
+    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *frame)));
     // Esc on the panel, which the window manager made active, hides it; the display takes
     // the focus, and Esc there minimises.
     server.pressKey(0, "Escape");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
     server.pressKey(0, "Escape");
     std::optional<unsigned long> icon;
     EXPECT_TRUE(waitUntil([&] { return (icon = server.findClientWindow(AppShortName)).has_value(); }))

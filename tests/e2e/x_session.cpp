@@ -188,7 +188,7 @@ bool XvfbServer::cursorIsBlank() const
     return blank;
 }
 
-std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &title) const
+std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &title, int width) const
 {
     std::vector<Window> pending{DefaultRootWindow(m_display)};
     for (int depth = 0; depth < 3 && !pending.empty(); ++depth) {
@@ -200,7 +200,9 @@ std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &tit
             if (!XQueryTree(m_display, parent, &root, &up, &children, &count))
                 continue;
             for (unsigned int i = 0; i < count; ++i) {
-                if (titleOf(m_display, children[i]).compare(0, title.size(), title) == 0) {
+                XWindowAttributes a;
+                if (titleOf(m_display, children[i]).compare(0, title.size(), title) == 0 &&
+                    (width == 0 || (XGetWindowAttributes(m_display, children[i], &a) && a.width == width))) {
                     const Window found = children[i];
                     XFree(children);
                     return found;
@@ -215,14 +217,51 @@ std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &tit
     return std::nullopt;
 }
 
-std::vector<platform::Colour> pixelsOf(const platform::Surface &surface)
+bool XvfbServer::isViewable(unsigned long window) const
 {
-    std::vector<platform::Colour> pixels;
-    pixels.reserve(std::size_t(surface.width()) * surface.height());
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            pixels.push_back(surface.pixel(x, y));
-    return pixels;
+    XWindowAttributes a;
+    return XGetWindowAttributes(m_display, window, &a) && a.map_state == IsViewable;
+}
+
+bool XvfbServer::hasFocus(unsigned long window) const
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus == window;
+}
+
+namespace {
+
+// A property of the root window that holds a list of windows.
+std::vector<unsigned long> rootWindowList(Display *display, const char *property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::vector<unsigned long> windows;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, property, False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const auto *list = reinterpret_cast<const unsigned long *>(data); // format 32 comes as longs
+        windows.assign(list, list + count);
+        XFree(data);
+    }
+    return windows;
+}
+
+} // namespace
+
+bool XvfbServer::isActive(unsigned long window) const
+{
+    const std::vector<unsigned long> active = rootWindowList(m_display, "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active.front() == window;
+}
+
+std::vector<unsigned long> XvfbServer::managedStacking() const
+{
+    return rootWindowList(m_display, "_NET_CLIENT_LIST_STACKING");
 }
 
 std::vector<platform::Colour> XvfbServer::grabRoot() const

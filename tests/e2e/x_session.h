@@ -38,8 +38,15 @@ public:
     // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
     // A program's window whose title starts with this one (the desktop may add the program's
-    // name), shown or not, also inside a window manager's frame.
-    std::optional<unsigned long> findClientWindow(const std::string &title) const;
+    // name) and, when given, of this width; shown or not, also inside a window manager's frame.
+    std::optional<unsigned long> findClientWindow(const std::string &title, int width = 0) const;
+    // Whether the window is mapped and all its ancestors are: on the screen unless covered.
+    bool isViewable(unsigned long window) const;
+    // Whether the window has the keyboard focus, or the window manager says it is the active one.
+    bool hasFocus(unsigned long window) const;
+    bool isActive(unsigned long window) const;
+    // The program windows the window manager manages, bottom first (_NET_CLIENT_LIST_STACKING).
+    std::vector<unsigned long> managedStacking() const;
     // Starts a light window manager (openbox) on the server, for as long as the server runs.
     bool startWindowManager();
     // Asks the window manager to activate the window, which restores it from its icon.
@@ -96,9 +103,6 @@ private:
     std::string m_runtimeDir;
     bool m_ownsRuntimeDir = false;
 };
-
-// A surface's pixels row by row, as grabRoot gives the screen's.
-std::vector<platform::Colour> pixelsOf(const platform::Surface &surface);
 
 // Polls until the condition holds or the time is up; true when it held.
 template <typename Condition>

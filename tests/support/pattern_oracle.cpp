@@ -120,6 +120,16 @@ void ExpectedPicture::fill(int left, int top, int right, int bottom, Colour colo
             m_pixels[index(x, y)] = colour;
 }
 
+bool ExpectedPicture::matches(const std::vector<Colour> &shown) const
+{
+    if (shown.size() != m_pixels.size())
+        return false;
+    for (std::size_t i = 0; i < m_pixels.size(); ++i)
+        if (m_pixels[i] != AnyColour && m_pixels[i] != shown[i])
+            return false;
+    return true;
+}
+
 std::string ExpectedPicture::differences(const std::vector<Colour> &shown) const
 {
     if (shown.size() != m_pixels.size())

@@ -29,8 +29,9 @@ public:
     // Sets the pixels left..right, top..bottom (both ends included), clipped to the picture.
     void fill(int left, int top, int right, int bottom, platform::Colour colour);
 
-    // Where the shown pixels (row by row, the screen's size) differ: the first few, as text.
-    // Empty when every decided pixel matches.
+    // Whether the shown pixels (row by row, the picture's size) match every decided pixel.
+    bool matches(const std::vector<platform::Colour> &shown) const;
+    // Where the shown pixels differ: the first few, as text. Empty when they match.
     std::string differences(const std::vector<platform::Colour> &shown) const;
     std::string differences(const platform::Surface &shown) const;
 
@@ -70,6 +71,9 @@ ExpectedPicture expectedWhiteBalance(int w, int h, int level);
 ExpectedPicture expectedGrating(int w, int h, bool vertical, bool onePixel);
 // Test 7: the type tile of the glyph table, black on white unless inverted.
 ExpectedPicture expectedTypeField(int w, int h, bool inverted);
+// The colour bars' order when the program starts: standard-colour indices, first bar first.
+constexpr std::array<int, 6> StartingBarOrder{13, 12, 14, 10, 11, 9};
+
 // Test 8, with the bars' standard-colour indices, first bar first.
 ExpectedPicture expectedColourBars(int w, int h, bool vertical, bool separators, bool blackSeparators,
                                    const std::array<int, 6> &order);

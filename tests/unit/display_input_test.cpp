@@ -190,13 +190,13 @@ TEST_F(PanelHidden, TheReadoutsReleaseActsLikeTheDisplays)
 TEST_F(PanelHidden, TheCrosshairStartsNearTheCorners)
 {
     const auto &lines = display().crosshairLines();
-    const int w = display().surface().width(), h = display().surface().height();
-    if (w == 640 && h == 480) {
-        EXPECT_EQ(lines[0].from.x, 623.f);
-        EXPECT_EQ(lines[2].from.x, 16.f);
-        EXPECT_EQ(lines[1].from.y, 467.f);
-        EXPECT_EQ(lines[3].from.y, 12.f);
-    }
+    ASSERT_EQ(display().surface().width(), 640);
+    ASSERT_EQ(display().surface().height(), 480);
+    // 16 pixels from the left and right edges, 12 from the top and bottom.
+    EXPECT_EQ(lines[0].from.x, 623.f);
+    EXPECT_EQ(lines[2].from.x, 16.f);
+    EXPECT_EQ(lines[1].from.y, 467.f);
+    EXPECT_EQ(lines[3].from.y, 12.f);
 }
 
 struct Demonstration : ::testing::Test {

@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include "support/qt_printers.h"
 
@@ -373,10 +374,26 @@ TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
     EXPECT_TRUE(program.helpViewer().window()->isVisible());
     EXPECT_EQ(program.helpViewer().currentKeyword(), QString());
     EXPECT_TRUE(settings().topicHelp);
-    // The viewer is not blocked by the modal panel.
-    EXPECT_FALSE(QGuiApplication::modalWindow() &&
-                 program.helpViewer().window()->windowHandle()->isAncestorOf(QGuiApplication::modalWindow()));
-    EXPECT_TRUE(program.helpViewer().window()->isEnabled());
+
+    // The modal panel blocks the display (a right click there would minimise the program), but
+    // not the viewer: a click on one of its links, delivered as the window system delivers it,
+    // opens that topic.
+    ASSERT_EQ(QGuiApplication::modalWindow(), panel().windowHandle());
+    QTest::mouseClick(program.display().windowHandle(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(panel().isMinimized()) << "the display took a click past the modal panel";
+    QWidget *viewer = program.helpViewer().window();
+    auto *browser = viewer->findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    std::optional<QPoint> link;
+    for (int y = 0; y < browser->viewport()->height() && !link; y += 2)
+        for (int x = 0; x < browser->viewport()->width() && !link; x += 2)
+            if (!browser->anchorAt(QPoint(x, y)).isEmpty())
+                link = QPoint(x, y);
+    ASSERT_TRUE(link.has_value()) << "no link on the contents";
+    const QString target = browser->anchorAt(*link);
+    QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, browser->viewport()->mapTo(viewer, *link));
+    EXPECT_EQ(QStringLiteral("topic:") + program.helpViewer().currentKeyword(), target)
+        << "the viewer did not take the click";
 }
 
 TEST_F(LoadedPanel, HideEndsTheModalShowing)

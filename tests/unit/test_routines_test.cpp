@@ -270,9 +270,11 @@ TEST_F(Routines, TheSteppedPatternsPresentEachElementAlone)
     display.presented.clear();
     settings.currentTest = 7;
     routines.drawTestRoutine(7);
-    ASSERT_GE(display.presented.size(), 2u);
-    EXPECT_EQ(display.presented[0], (platform::Rect{0, 0, 85, 23}));
-    EXPECT_EQ(display.presented[7], (platform::Rect{602, 0, 639, 23})) << "the tile cut at the edge";
+    // Each tile of the first row presented alone, the last one cut at the edge.
+    ASSERT_GE(display.presented.size(), 8u);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(display.presented[std::size_t(i)], (platform::Rect{86 * i, 0, std::min(86 * i + 85, 639), 23}))
+            << "tile " << i;
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "x_session.h"
+
+#include "support/pattern_oracle.h"
+
+#include <gtest/gtest.h>
+
+namespace rastly::e2e {
+
+// Waits until the screen shows the expected picture; otherwise says where it differs.
+inline ::testing::AssertionResult screenShows(const XvfbServer &server, const testing::ExpectedPicture &expected,
+                                              std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    std::vector<platform::Colour> shown;
+    if (waitUntil([&] { return expected.matches(shown = server.grabRoot()); }, timeout))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << expected.differences(shown);
+}
+
+// The picture with a window's place left open, and the pixel round it that a fractional scale
+// may share.
+inline testing::ExpectedPicture outside(testing::ExpectedPicture picture, const XvfbServer::WindowInfo &window)
+{
+    picture.fill(window.x - 1, window.y - 1, window.x + window.width, window.y + window.height, testing::AnyColour);
+    return picture;
+}
+
+} // namespace rastly::e2e
