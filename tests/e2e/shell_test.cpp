@@ -223,40 +223,46 @@ std::vector<testing::ExpectedPicture> otherTestsPictures(int w, int h)
 }
 
 // Whether the screen shows test 3's measuring crosshair: two columns and two rows of one
-// colour across the whole screen, mirror images of each other, on black outside the rectangle
-// they enclose (which holds the readout).
+// colour across the screen, mirror images of each other, on black but for the readout, a box of
+// grey text that may cover part of a line.
 bool showsACrosshair(const std::vector<platform::Colour> &shown, int w, int h)
 {
+    constexpr int ReadoutWidth = 150, ReadoutHeight = 60; // at the most
     auto at = [&](int x, int y) { return shown[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
-    const platform::Colour line = at(w - 1, h - 1) == platform::Black ? at(0, 0) : at(w - 1, h - 1);
+    // The vertical lines cross the top row: the first pixel lit there has their colour.
+    platform::Colour line = platform::Black;
+    for (int x = 0; x < w && line == platform::Black; ++x)
+        line = at(x, 0);
+    if (line == platform::Black)
+        return false;
     std::vector<int> columns, rows;
     for (int x = 0; x < w; ++x) {
         int lit = 0;
         for (int y = 0; y < h; ++y)
             lit += at(x, y) == line;
-        if (lit == h)
+        if (lit >= h - ReadoutHeight)
             columns.push_back(x);
     }
     for (int y = 0; y < h; ++y) {
         int lit = 0;
         for (int x = 0; x < w; ++x)
             lit += at(x, y) == line;
-        if (lit == w)
+        if (lit >= w - ReadoutWidth)
             rows.push_back(y);
     }
-    if (line == platform::Black || columns.empty() || columns.size() > 2 || rows.empty() || rows.size() > 2)
+    if (columns.empty() || columns.size() > 2 || rows.empty() || rows.size() > 2)
         return false;
     if (std::abs(columns.front() + columns.back() - (w - 1)) > 1 || std::abs(rows.front() + rows.back() - (h - 1)) > 1)
         return false;
+    platform::Rect readout;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool inside = x >= columns.front() && x <= columns.back() && y >= rows.front() && y <= rows.back();
             const bool onALine =
                 std::count(columns.begin(), columns.end(), x) || std::count(rows.begin(), rows.end(), y);
-            if (!inside && !onALine && at(x, y) != platform::Black)
-                return false;
+            if (!(onALine && at(x, y) == line) && at(x, y) != platform::Black)
+                readout = readout.united({x, y, x, y});
         }
-    return true;
+    return readout.width() <= ReadoutWidth && readout.height() <= ReadoutHeight;
 }
 
 TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
@@ -282,8 +288,9 @@ TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
             },
             10s))
             << "no other test's picture";
+        // The step timer is one of Qt's coarse timers, which may tick up to 5% early.
         const auto stepped = std::chrono::steady_clock::now() - started;
-        EXPECT_GE(stepped, 5s);
+        EXPECT_GE(stepped, 4750ms);
         EXPECT_LT(stepped, 9s);
         EXPECT_FALSE(panelShown(server));
         server.pressKey(0, "Shift_L"); // even a modifier alone

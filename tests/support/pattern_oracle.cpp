@@ -28,8 +28,8 @@ std::vector<Colour> paintedAlong(int length, const std::vector<Span> &spans, Col
 {
     std::vector<Colour> line(std::size_t(std::max(length, 0)), background);
     for (const Span &s : spans)
-        for (int i = std::max(pixelAt(s.start), 0), last = std::min(pixelAt(s.start + s.extent), length - 1);
-             i <= last; ++i)
+        for (int i = std::max(pixelAt(s.start), 0), last = std::min(pixelAt(s.start + s.extent), length - 1); i <= last;
+             ++i)
             line[std::size_t(i)] = s.colour;
     return line;
 }
@@ -102,7 +102,8 @@ bool tileIsWhite(int x, int y)
 } // namespace
 
 ExpectedPicture::ExpectedPicture(int width, int height, Colour fill)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
       m_pixels(std::size_t(m_width) * std::size_t(m_height), fill)
 {
 }
@@ -141,8 +142,8 @@ std::string ExpectedPicture::differences(const std::vector<Colour> &shown) const
             continue;
         if (++count <= 5)
             out << " (" << i % std::size_t(m_width) << ", " << i / std::size_t(m_width) << ") shows " << std::hex
-                << std::setw(6) << std::setfill('0') << shown[i] << " not " << std::setw(6) << m_pixels[i]
-                << std::dec << ";";
+                << std::setw(6) << std::setfill('0') << shown[i] << " not " << std::setw(6) << m_pixels[i] << std::dec
+                << ";";
     }
     if (count == 0)
         return {};
@@ -166,9 +167,9 @@ int pixelAt(double v) { return int(std::floor(double(float(v)) + 0.5)); }
 Colour standardColour(int index)
 {
     constexpr Colour Table[16] = {
-        rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),   rgb(128, 0, 0),   rgb(128, 0, 128),
-        rgb(128, 128, 0),   rgb(192, 192, 192), rgb(128, 128, 128), rgb(0, 0, 255), rgb(0, 255, 0), rgb(0, 255, 255),
-        rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255),
+        rgb(0, 0, 0),     rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),   rgb(128, 0, 0), rgb(128, 0, 128),
+        rgb(128, 128, 0), rgb(192, 192, 192), rgb(128, 128, 128), rgb(0, 0, 255),     rgb(0, 255, 0), rgb(0, 255, 255),
+        rgb(255, 0, 0),   rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(255, 255, 255),
     };
     return Table[index];
 }

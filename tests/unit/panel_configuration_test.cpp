@@ -77,10 +77,8 @@ TEST_P(PanelConfigurationFor, SetsTheControlsOfTheTable)
 }
 
 const Case Cases[] = {
-    {1, false, 0, 1,
-     "options [&Red] [&Green] [&Blue] at 68 select 3; checks hidden; mode &Scales=0; shift hidden"},
-    {1, true, 0, 1,
-     "options [&Red] [&Green] [&Blue] at 85 select 3; checks hidden; mode &Scales=0; shift hidden"},
+    {1, false, 0, 1, "options [&Red] [&Green] [&Blue] at 68 select 3; checks hidden; mode &Scales=0; shift hidden"},
+    {1, true, 0, 1, "options [&Red] [&Green] [&Blue] at 85 select 3; checks hidden; mode &Scales=0; shift hidden"},
     {1, false, 1, 1, "options hidden; checks [&Red=1] [&Green=0] [&Blue=0]; mode &Scales=1; shift hidden"},
     {2, false, 0, 1,
      "options [&High] [&Medium] [&Low] at 133 select 1; checks [&Red=0] [&Green=1] [&Blue=0]; mode hidden; "
@@ -134,12 +132,22 @@ TEST(PanelConfigurationForEachTest, ShowsItsOwnRememberedSettings)
         int test, row, column; // where the value is kept
         bool modeCheck;        // shown by the mode check box; otherwise by the check box of the column
     } places[] = {
-        {1, PurityChecks, 0, false},        {1, PurityChecks, 1, false},  {1, PurityChecks, 2, false},
-        {2, DotsChecks, 0, false},          {2, DotsChecks, 1, false},    {2, DotsChecks, 2, false},
-        {3, LinesChecks, 0, false},         {3, LinesChecks, 1, false},   {3, LinesChecks, 2, false},
-        {6, ResolutionAndTypeChecks, 0, false}, {6, ResolutionAndTypeChecks, 1, false},
-        {8, BarsChecks, 0, false},          {8, BarsChecks, 1, false},    {8, BarsChecks, 2, false},
-        {1, ModeChecks, 0, true},           {3, ModeChecks, 1, true},
+        {1, PurityChecks, 0, false},
+        {1, PurityChecks, 1, false},
+        {1, PurityChecks, 2, false},
+        {2, DotsChecks, 0, false},
+        {2, DotsChecks, 1, false},
+        {2, DotsChecks, 2, false},
+        {3, LinesChecks, 0, false},
+        {3, LinesChecks, 1, false},
+        {3, LinesChecks, 2, false},
+        {6, ResolutionAndTypeChecks, 0, false},
+        {6, ResolutionAndTypeChecks, 1, false},
+        {8, BarsChecks, 0, false},
+        {8, BarsChecks, 1, false},
+        {8, BarsChecks, 2, false},
+        {1, ModeChecks, 0, true},
+        {3, ModeChecks, 1, true},
     };
     for (const auto &place : places)
         for (const int value : {0, 1}) {
@@ -152,7 +160,8 @@ TEST(PanelConfigurationForEachTest, ShowsItsOwnRememberedSettings)
                 s.keptChecks[ModeChecks][0] = 1; // the scales show the check boxes
             const PanelConfiguration c = panelConfigurationFor(s);
             const ControlChange &shown = place.modeCheck ? c.modeCheck : c.optionChecks[std::size_t(place.column)];
-            EXPECT_EQ(shown.value, value) << "test " << place.test << ", row " << place.row << ", column " << place.column;
+            EXPECT_EQ(shown.value, value)
+                << "test " << place.test << ", row " << place.row << ", column " << place.column;
         }
     // The type field's one check box, "Invert", keeps its value in the last column of its row.
     for (const int value : {0, 1}) {

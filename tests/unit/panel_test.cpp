@@ -232,8 +232,8 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
         std::string shown;
         for (int i = 0; i < 3; ++i)
             if (panel().optionButton(i)->isVisibleTo(&panel()))
-                shown += panel().optionButton(i)->text().toStdString() +
-                         (panel().optionButton(i)->isChecked() ? "* " : " ");
+                shown +=
+                    panel().optionButton(i)->text().toStdString() + (panel().optionButton(i)->isChecked() ? "* " : " ");
         for (int i = 0; i < 3; ++i)
             if (panel().optionCheck(i)->isVisibleTo(&panel()))
                 shown += panel().optionCheck(i)->text().toStdString() + "=" +

@@ -50,30 +50,34 @@ std::vector<Definition> definitions()
         all.push_back({"Circles" + level, [=](platform::Surface &s) { renderAspectCircles(s, choice); },
                        [=](int w, int h) { return expectedAspectCircles(w, h, choice); }, true});
         all.push_back({"PurityField" + std::to_string(choice),
-                       [=](platform::Surface &s) { renderPurityScales(s, {false, choice, platform::White}); },
+                       [=](platform::Surface &s) {
+                           renderPurityScales(s, {false, choice, platform::White});
+                       },
                        [=](int w, int h) { return expectedPurityField(w, h, choice); }});
         all.push_back({"Balance" + std::to_string(choice), [=](platform::Surface &s) { renderWhiteBalance(s, choice); },
                        [=](int w, int h) { return expectedWhiteBalance(w, h, choice); }});
     }
     const std::pair<const char *, Colour> scales[] = {
-        {"Red", rgb(255, 0, 0)},       {"Green", rgb(0, 255, 0)},  {"Blue", rgb(0, 0, 255)},
-        {"Cyan", rgb(0, 255, 255)},    {"Magenta", rgb(255, 0, 255)}, {"Yellow", rgb(255, 255, 0)},
+        {"Red", rgb(255, 0, 0)},    {"Green", rgb(0, 255, 0)},     {"Blue", rgb(0, 0, 255)},
+        {"Cyan", rgb(0, 255, 255)}, {"Magenta", rgb(255, 0, 255)}, {"Yellow", rgb(255, 255, 0)},
         {"Grey", platform::White},
     };
     for (const auto &[name, colour] : scales)
         all.push_back({std::string("Scales") + name,
-                       [colour = colour](platform::Surface &s) { renderPurityScales(s, {true, 1, colour}); },
+                       [colour = colour](platform::Surface &s) {
+                           renderPurityScales(s, {true, 1, colour});
+                       },
                        [colour = colour](int w, int h) { return expectedColourScales(w, h, colour); }});
     for (const bool vertical : {true, false})
         for (const bool onePixel : {true, false})
             all.push_back({std::string("Grating") + (vertical ? "Vertical" : "Horizontal") + (onePixel ? "1" : "2"),
-                           [=](platform::Surface &s) { renderResolutionLines(s, {vertical, onePixel}); },
+                           [=](platform::Surface &s) {
+                               renderResolutionLines(s, {vertical, onePixel});
+                           },
                            [=](int w, int h) { return expectedGrating(w, h, vertical, onePixel); }, true});
     for (const bool inverted : {false, true})
         all.push_back({inverted ? "TypeInverted" : "Type",
-                       [=](platform::Surface &s) {
-                           renderReadabilityText(s, resources::readabilityTile(), inverted);
-                       },
+                       [=](platform::Surface &s) { renderReadabilityText(s, resources::readabilityTile(), inverted); },
                        [=](int w, int h) { return expectedTypeField(w, h, inverted); }});
     // The bars in their starting order and shifted once.
     const std::array<int, 6> start = SharedSettings().barColorOrder, shifted{9, 13, 12, 14, 10, 11};
@@ -82,7 +86,9 @@ std::vector<Definition> definitions()
             for (const bool shift : {false, true}) {
                 const std::array<int, 6> order = shift ? shifted : start;
                 all.push_back({std::string("Bars") + (vertical ? "Vertical" : "Horizontal") +
-                                   (separators == 0 ? "" : separators == 1 ? "Black" : "White") +
+                                   (separators == 0   ? ""
+                                    : separators == 1 ? "Black"
+                                                      : "White") +
                                    (shift ? "Shifted" : ""),
                                [=](platform::Surface &s) {
                                    renderColorBars(s, {vertical, separators != 0, separators != 2, order});
