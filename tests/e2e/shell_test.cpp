@@ -235,21 +235,20 @@ bool showsACrosshair(const std::vector<platform::Colour> &shown, int w, int h)
         line = at(x, 0);
     if (line == platform::Black)
         return false;
-    std::vector<int> columns, rows;
-    for (int x = 0; x < w; ++x) {
-        int lit = 0;
-        for (int y = 0; y < h; ++y)
-            lit += at(x, y) == line;
-        if (lit >= h - ReadoutHeight)
-            columns.push_back(x);
-    }
-    for (int y = 0; y < h; ++y) {
-        int lit = 0;
-        for (int x = 0; x < w; ++x)
-            lit += at(x, y) == line;
-        if (lit >= w - ReadoutWidth)
-            rows.push_back(y);
-    }
+    // The columns (rows) in the lines' colour all along but for what the readout may cover.
+    auto litAlong = [&](int count, int length, int covered, auto pixel) {
+        std::vector<int> found;
+        for (int i = 0; i < count; ++i) {
+            int lit = 0;
+            for (int j = 0; j < length; ++j)
+                lit += pixel(i, j) == line;
+            if (lit >= length - covered)
+                found.push_back(i);
+        }
+        return found;
+    };
+    const std::vector<int> columns = litAlong(w, h, ReadoutHeight, [&](int x, int y) { return at(x, y); });
+    const std::vector<int> rows = litAlong(h, w, ReadoutWidth, [&](int y, int x) { return at(x, y); });
     if (columns.empty() || columns.size() > 2 || rows.empty() || rows.size() > 2)
         return false;
     if (std::abs(columns.front() + columns.back() - (w - 1)) > 1 || std::abs(rows.front() + rows.back() - (h - 1)) > 1)
