@@ -2,6 +2,7 @@
 
 #include "patterns/catalogue.h"
 #include "patterns/color_bars.h"
+#include "platform/window_manager_hints.h"
 #include "platform/window_placement.h"
 #include "resources/bitmaps.h"
 
@@ -49,9 +50,8 @@ int logicalDpi() { return int(QGuiApplication::primaryScreen()->logicalDotsPerIn
 
 ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
                            patterns::TestHelp &help, Display &display)
-    : QDialog(display.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_settings(settings), m_routines(routines), m_help(help), m_display(display),
-      m_layout(panelLayoutFor(logicalDpi()))
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
+      m_routines(routines), m_help(help), m_display(display), m_layout(panelLayoutFor(logicalDpi()))
 {
     setObjectName(QStringLiteral("controlPanel"));
     setWindowIcon(resources::programIcon());
@@ -66,6 +66,10 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
                          m_face.bytesPerLine(), QImage::Format_RGB32);
     createControls();
     placeControls();
+    // A window of its own, not a dialog of the display's: window managers then keep it in their
+    // task lists when it is minimised. The display holds back its input while it shows.
+    winId();
+    platform::requestTitleBarWithoutSizeButtons(*this);
 }
 
 ControlPanel::~ControlPanel()
@@ -230,17 +234,19 @@ bool ControlPanel::load(const QString &commandLine)
     }
     if (!m_help.checkHelpFile())
         return false;
-    QGuiApplication::setApplicationDisplayName(patterns::AppTitle);
     showModal();
     return true;
 }
 
 void ControlPanel::showModal()
 {
-    setWindowModality(Qt::WindowModal);
     show();
-    if (isMinimized())
-        return;
+    if (!isMinimized())
+        bringAboveDisplay();
+}
+
+void ControlPanel::bringAboveDisplay()
+{
     raise();
     activateWindow();
 }
@@ -252,13 +258,15 @@ void ControlPanel::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The program minimises and restores as one: the display goes and comes with the panel.
+    // The program minimises and restores as one: the display goes and comes with the panel,
+    // which comes back above it with the focus (again once the display is on the screen).
     if (isMinimized()) {
         setWindowTitle(patterns::AppShortName);
         m_display.hideDisplay();
     } else {
         setWindowTitle(patterns::AppTitle);
         m_display.showDisplay();
+        bringAboveDisplay();
     }
 }
 
@@ -479,6 +487,14 @@ void ControlPanel::paintEvent(QPaintEvent *)
         const QRect covered = QRect(line.p1(), line.p2()).normalized();
         painter.fillRect(covered, LineGrey);
     }
+}
+
+void ControlPanel::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Hidden by the user (not minimised): the display takes the keyboard.
+    if (!event->spontaneous() && !isMinimized())
+        m_display.widget()->activateWindow();
 }
 
 void ControlPanel::closeEvent(QCloseEvent *event)

@@ -40,9 +40,11 @@ public:
     void drawFace();
     void drawStripBrackets(int lineColour, int labelColour);
     void drawCornerScrews();
-    // Shows the panel above the display; the display gets no input while it is visible. A
-    // minimised panel is shown as its icon.
+    // Shows the panel above the display; the display takes no input while it is on the
+    // screen. A minimised panel is shown as its icon.
     void showModal();
+    // Puts the shown panel above the display and gives it the focus.
+    void bringAboveDisplay();
     void minimise();
 
     int lastListIndex() const { return m_lastListIndex; }
@@ -86,6 +88,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

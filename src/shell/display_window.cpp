@@ -3,6 +3,7 @@
 #include "screen_check.h"
 
 #include "platform/stop_message.h"
+#include "platform/window_manager_hints.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
 
@@ -24,7 +25,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
                              platform::RandomSource &random)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
-      m_panel(panel), m_routines(routines), m_help(help), m_random(random),
+      m_panel(panel), m_routines(routines), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
       m_readabilityTile(resources::readabilityTile())
 {
     setObjectName(QStringLiteral("displayWindow"));
@@ -48,6 +49,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
     // The "X=" and "Y=" lines keep their place whether or not the "M=" line is above them.
     m_crosshairReadout->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_crosshairReadout->installEventFilter(this);
+    m_heldBackByPanel.alsoHoldBack(*m_crosshairReadout);
     m_crosshairReadout->hide();
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
@@ -124,8 +126,24 @@ void DisplayWindow::redrawPattern()
 
 void DisplayWindow::showDisplay()
 {
+    // A window manager may have minimised the display with its panel, and drops a minimised
+    // window's full-screen geometry.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    setGeometry(screen()->geometry());
+    // The panel's icon stands for the program in task lists.
+    platform::keepOutOfTaskList(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
+}
+
+void DisplayWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Minimised by the window manager: the program minimises as one, to the panel's icon. The
+    // demonstration has no panel to show and keeps the display's own icon.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_settings.demonstrationRunning &&
+        !m_panel.isMinimized())
+        m_panel.minimise();
 }
 
 void DisplayWindow::endProgram()
@@ -185,8 +203,12 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
         // Coming into view (first show, shown again) draws the pattern anew before any of the
         // window is painted: the first picture to appear is the finished one, and when it
         // appears the drawing is over and input is taken again.
-        if (comingIntoView)
+        if (comingIntoView) {
             redrawPattern();
+            // A window manager puts a window that appears above the others: the panel goes
+            // back above the display.
+            m_heldBackByPanel.bringModalAbove();
+        }
     }
     // The readout has a release handler of its own and none for presses; its moves reach the
     // display as the label lets them through.

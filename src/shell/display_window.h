@@ -6,6 +6,7 @@
 #include "patterns/test_help.h"
 #include "patterns/test_routines.h"
 #include "platform/cursor_count.h"
+#include "platform/modal_block.h"
 #include "platform/random_source.h"
 #include "platform/surface.h"
 
@@ -77,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -100,6 +102,7 @@ private:
     patterns::TestRoutines &m_routines;
     patterns::TestHelp &m_help;
     platform::RandomSource &m_random;
+    platform::ModalBlock m_heldBackByPanel; // while the panel shows
     platform::Surface m_surface;
     QImage m_image; // the surface's pixels as the window system reads them, not a copy
     platform::Pointer m_pointer = platform::Pointer::Default;

@@ -39,6 +39,7 @@ struct SpawnOptions {
     int closeFd = -1;            // a descriptor the child must not keep
     std::string workingDirectory; // empty: ours
     std::string errorFile;        // standard error written there instead, when given
+    bool processGroup = false;    // in a process group of its own, stopped as a whole
 };
 
 // Starts a program that ends with this process, however this one ends, so that no server or
@@ -59,6 +60,8 @@ int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
         _exit(127);
+    if (options.processGroup)
+        setpgid(0, 0);
     if (options.closeFd >= 0)
         close(options.closeFd);
     if (options.quiet) {
@@ -78,10 +81,13 @@ int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &
     _exit(127);
 }
 
+// Stops a program (and its process group, when it leads one) and waits for it to end.
 void stop(int pid)
 {
     if (pid <= 0)
         return;
+    if (getpgid(pid) == pid)
+        kill(-pid, SIGTERM);
     kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 100; ++i) {
@@ -144,14 +150,39 @@ XvfbServer::~XvfbServer()
     stop(m_pid);
 }
 
-bool XvfbServer::startWindowManager()
+bool XvfbServer::startWindowManager(WindowManager manager)
 {
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DISPLAY=" + name());
-    m_windowManagerPid = spawn({"openbox", "--sm-disable"}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}});
-    // The manager is there once it owns the screen's selection.
-    const Atom selection = XInternAtom(m_display, "WM_S0", False);
-    return m_windowManagerPid > 0 && waitUntil([&] { return XGetSelectionOwner(m_display, selection) != None; });
+    std::vector<std::string> command;
+    switch (manager) {
+    case WindowManager::Openbox:
+        command = {"openbox", "--sm-disable"};
+        break;
+    case WindowManager::Xfwm4:
+        // Its settings come through a session bus of its own.
+        command = {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"};
+        break;
+    case WindowManager::Metacity:
+        command = {"metacity", "--replace", "--sm-disable", "--compositor=none"};
+        break;
+    }
+    m_windowManagerPid = spawn(command, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
+                                              .processGroup = true});
+    // The manager is there once it has said so on the root window (EWMH).
+    return m_windowManagerPid > 0 && waitUntil([&] {
+               Atom type = None;
+               int format = 0;
+               unsigned long count = 0, after = 0;
+               unsigned char *data = nullptr;
+               const bool set = XGetWindowProperty(m_display, DefaultRootWindow(m_display),
+                                                   XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
+                                                   False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                                count == 1;
+               if (data)
+                   XFree(data);
+               return set;
+           });
 }
 
 void XvfbServer::activate(unsigned long window) const
@@ -174,6 +205,86 @@ void XvfbServer::sendClientMessage(unsigned long window, const char *type, long 
     XSendEvent(m_display, to, False, eventMask, &event);
     XSync(m_display, False);
 }
+
+void XvfbServer::requestIconify(unsigned long window) const
+{
+    // ICCCM 4.1.4: WM_CHANGE_STATE with IconicState (3).
+    sendClientMessage(window, "WM_CHANGE_STATE", 3, DefaultRootWindow(m_display),
+                      SubstructureRedirectMask | SubstructureNotifyMask);
+}
+
+void XvfbServer::map(unsigned long window) const
+{
+    XMapWindow(m_display, window);
+    XSync(m_display, False);
+}
+
+bool XvfbServer::isIconic(unsigned long window) const
+{
+    const Atom wmState = XInternAtom(m_display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    bool iconic = false;
+    if (XGetWindowProperty(m_display, window, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
+        iconic = count >= 1 && reinterpret_cast<const long *>(data)[0] == 3;
+        XFree(data);
+    }
+    return iconic;
+}
+
+std::optional<XvfbServer::WindowInfo> XvfbServer::geometry(unsigned long window) const
+{
+    XWindowAttributes a;
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(m_display, window, &a) ||
+        !XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return WindowInfo{window, title(window), x, y, a.width, a.height};
+}
+
+std::optional<XvfbServer::WindowInfo> XvfbServer::topLevelOf(unsigned long window) const
+{
+    const Window rootWindow = DefaultRootWindow(m_display);
+    Window current = window;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, current, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == rootWindow || parent == 0)
+            return geometry(current);
+        current = parent;
+    }
+}
+
+std::optional<std::array<long, 4>> XvfbServer::frameExtents(unsigned long window) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::optional<std::array<long, 4>> extents;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (count == 4) {
+            const auto *values = reinterpret_cast<const long *>(data);
+            extents = std::array<long, 4>{values[0], values[1], values[2], values[3]};
+        }
+        XFree(data);
+    }
+    return extents;
+}
+
+std::string XvfbServer::title(unsigned long window) const { return titleOf(m_display, window); }
 
 bool XvfbServer::cursorIsBlank() const
 {
@@ -330,11 +441,11 @@ void XvfbServer::movePointer(int x, int y) const
     XSync(m_display, False);
 }
 
-void XvfbServer::click(int x, int y) const
+void XvfbServer::click(int x, int y, unsigned int button) const
 {
     XTestFakeMotionEvent(m_display, 0, x, y, CurrentTime);
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, button, False, CurrentTime);
     XSync(m_display, False);
 }
 

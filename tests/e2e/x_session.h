@@ -2,6 +2,7 @@
 
 #include "platform/surface.h"
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -11,6 +12,9 @@
 typedef struct _XDisplay Display;
 
 namespace rastly::e2e {
+
+// The window managers the tests run the program under, all Debian packages.
+enum class WindowManager { Openbox, Xfwm4, Metacity };
 
 // A private X server (Xvfb) with one screen of the given size, for as long as the object lives.
 class XvfbServer {
@@ -47,10 +51,27 @@ public:
     bool isActive(unsigned long window) const;
     // The program windows the window manager manages, bottom first (_NET_CLIENT_LIST_STACKING).
     std::vector<unsigned long> managedStacking() const;
-    // Starts a light window manager (openbox) on the server, for as long as the server runs.
-    bool startWindowManager();
-    // Asks the window manager to activate the window, which restores it from its icon.
+    // Starts a window manager on the server, for as long as the server runs; true once it
+    // manages the screen.
+    bool startWindowManager(WindowManager manager = WindowManager::Openbox);
+    // Asks the window manager to activate the window, which restores it from its icon, as a
+    // task bar does.
     void activate(unsigned long window) const;
+    // Asks the window manager to minimise the window to its icon, as its minimise button does.
+    void requestIconify(unsigned long window) const;
+    // Maps the window, as a program that restores another's window may.
+    void map(unsigned long window) const;
+    // Whether the window manager keeps the window as an icon (WM_STATE IconicState).
+    bool isIconic(unsigned long window) const;
+    // The window's place on the screen and its size, without a frame.
+    std::optional<WindowInfo> geometry(unsigned long window) const;
+    // The window's frame as the window manager made it: the child of the root window that
+    // holds it (the window itself when unmanaged), with its borders and shadows.
+    std::optional<WindowInfo> topLevelOf(unsigned long window) const;
+    // The frame a window manager puts round the window: left, right, top, bottom.
+    std::optional<std::array<long, 4>> frameExtents(unsigned long window) const;
+    // The window's title as the window manager shows it.
+    std::string title(unsigned long window) const;
     // Whether the mouse cursor shows nothing where it is.
     bool cursorIsBlank() const;
     // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
@@ -59,8 +80,8 @@ public:
     // Presses (down) or releases a key where the keyboard focus is.
     void holdKey(const char *keyName, bool down) const;
     void movePointer(int x, int y) const;
-    // Moves the pointer to the screen position and clicks the left button there.
-    void click(int x, int y) const;
+    // Moves the pointer to the screen position and clicks the left (or another) button there.
+    void click(int x, int y, unsigned int button = 1) const;
     // Asks the window to close, as a window manager's close button does.
     void closeWindow(unsigned long window) const;
 

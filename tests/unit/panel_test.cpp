@@ -63,7 +63,10 @@ TEST_F(LoadedPanel, LoadLeavesTheStartingState)
     EXPECT_EQ(panel().testList()->itemText(0), QStringLiteral("Color Purity/Scales"));
     EXPECT_EQ(panel().testList()->currentText(), QStringLiteral("Color bars"));
     EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
-    EXPECT_EQ(panel().windowModality(), Qt::WindowModal);
+    // While the panel shows, a key on the display, delivered as the window system delivers it,
+    // does nothing.
+    QTest::keyClick(program.display().windowHandle(), Qt::Key_3, {}, 0);
+    EXPECT_EQ(s.currentTest, 8);
     EXPECT_EQ(panel().size(), QSize(345, 193));
     EXPECT_EQ(panel().pos(), QPoint(147, 71)); // (640 - 345) / 2, (480 - 193) / 4
     EXPECT_TRUE(panel().isVisible());
@@ -375,10 +378,10 @@ TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
     EXPECT_EQ(program.helpViewer().currentKeyword(), QString());
     EXPECT_TRUE(settings().topicHelp);
 
-    // The modal panel blocks the display (a right click there would minimise the program), but
-    // not the viewer: a click on one of its links, delivered as the window system delivers it,
-    // opens that topic.
-    ASSERT_EQ(QGuiApplication::modalWindow(), panel().windowHandle());
+    // The panel, shown modally, holds back the display's input (a right click there would
+    // minimise the program), but not the viewer's: a click on one of its links, delivered as
+    // the window system delivers it, opens that topic.
+    ASSERT_TRUE(panel().isVisible());
     QTest::mouseClick(program.display().windowHandle(), Qt::RightButton, {}, QPoint(100, 100));
     EXPECT_FALSE(panel().isMinimized()) << "the display took a click past the modal panel";
     QWidget *viewer = program.helpViewer().window();

@@ -1,0 +1,60 @@
+#include "modal_block.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace rastly::platform {
+
+namespace {
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ModalBlock::ModalBlock(QWidget &below, QWidget &modal) : m_below(below), m_modal(modal)
+{
+    m_below.installEventFilter(this);
+}
+
+void ModalBlock::alsoHoldBack(QWidget &child) { child.installEventFilter(this); }
+
+bool ModalBlock::isHolding() const { return m_modal.isVisible() && !m_modal.isMinimized(); }
+
+void ModalBlock::bringModalAbove()
+{
+    if (!isHolding())
+        return;
+    m_modal.raise();
+    m_modal.activateWindow();
+}
+
+bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isInput(event->type()) || !isHolding())
+        return QObject::eventFilter(watched, event);
+    // A click or a key here means the user looks for the modal window.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        bringModalAbove();
+    return true;
+}
+
+} // namespace rastly::platform

@@ -1,0 +1,136 @@
+#include "window_manager_hints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace rastly::platform {
+
+namespace {
+
+// The X connection, or nullptr on another window system.
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection) { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
+
+// A property of 32-bit values, empty when the window has none.
+std::vector<std::uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type)
+{
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// The Motif window manager hints (flags, functions, decorations, input mode, status).
+enum : std::uint32_t {
+    HintsFunctions = 1,
+    HintsDecorations = 2,
+    FunctionMove = 4,
+    FunctionMinimise = 8,
+    FunctionClose = 32,
+    DecorationBorder = 2,
+    DecorationTitle = 8,
+};
+
+void setMotifHints(QWidget &window, std::uint32_t functions, std::uint32_t decorations)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_atom_t hints = atom(connection, "_MOTIF_WM_HINTS");
+    const std::uint32_t values[5] = {HintsFunctions | HintsDecorations, functions, decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), hints, hints, 32, 5, values);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+void requestTitleBarWithoutSizeButtons(QWidget &window)
+{
+    setMotifHints(window, FunctionMove | FunctionMinimise | FunctionClose, DecorationBorder | DecorationTitle);
+}
+
+void requestBorderWithoutTitle(QWidget &window) { setMotifHints(window, FunctionMove, DecorationBorder); }
+
+void keepOutOfTaskList(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window.winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    // Set on the window before it is mapped, beside what it holds already (EWMH).
+    std::vector<std::uint32_t> atoms = property32(connection, id, state, XCB_ATOM_ATOM);
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        if (const xcb_atom_t skip = atom(connection, name); std::find(atoms.begin(), atoms.end(), skip) == atoms.end())
+            atoms.push_back(skip);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                        atoms.data());
+    xcb_flush(connection);
+}
+
+QMargins frameMarginsBeforeShowing(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const xcb_window_t root = rootOf(connection), id = xcb_window_t(window.winId());
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> supported =
+        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+        return {};
+
+    // EWMH: the window manager sets _NET_FRAME_EXTENTS on the window in answer, soon.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    for (;;) {
+        const std::vector<std::uint32_t> e = property32(connection, id, extents, XCB_ATOM_CARDINAL);
+        if (e.size() == 4) {
+            // Left, right, top, bottom, in device pixels.
+            const qreal ratio = window.devicePixelRatioF();
+            return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio), qRound(e[3] / ratio));
+        }
+        if (std::chrono::steady_clock::now() > until)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace rastly::platform
