@@ -1,6 +1,7 @@
 #include "about_box.h"
 
 #include "patterns/shared_settings.h"
+#include "platform/window_manager_hints.h"
 #include "platform/window_placement.h"
 
 #include <QEvent>
@@ -66,6 +67,8 @@ AboutBox::AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent)
         m_labels[i]->installEventFilter(this);
     }
 
+    winId();
+    platform::requestBorderWithoutTitle(*this);
     platform::placeCentredAQuarterDown(*this);
 
     m_closeTimer.setInterval(10000);

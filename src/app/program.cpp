@@ -7,6 +7,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
       m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random),
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
+    m_helpViewer.keepAbove(m_display);
 }
 
 Program::Start Program::start(const QString &commandLine)

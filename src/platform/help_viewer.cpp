@@ -1,6 +1,11 @@
 #include "help_viewer.h"
 
+#include "window_placement.h"
+
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,6 +28,19 @@ QString contentsHtml(const HelpDocument &document)
     return html + QStringLiteral("</ul>");
 }
 
+// Gives the window its size, or less on a small screen, and centres it in the screen's free
+// area (without panels and docks), frame included.
+void placeInsideTheScreen(QWidget &window, QSize size)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame = frameMarginsOf(window);
+    window.resize(size.boundedTo(free.size().shrunkBy(frame)));
+    const QSize outer = window.size().grownBy(frame);
+    placeFrameAt(window,
+                 QPoint(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2),
+                 frame);
+}
+
 } // namespace
 
 HelpViewer::HelpViewer() = default;
@@ -34,9 +52,13 @@ void HelpViewer::ensureWindow()
 {
     if (m_window)
         return;
-    m_window = std::make_unique<QWidget>();
+    m_window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     m_window->setObjectName(QStringLiteral("HelpViewer"));
-    m_window->resize(560, 480);
+    // A dialog of the window it keeps above: window managers keep such windows above theirs.
+    if (m_above && m_above->windowHandle()) {
+        m_window->winId();
+        m_window->windowHandle()->setTransientParent(m_above->windowHandle());
+    }
     m_browser = new QTextBrowser(m_window.get());
     m_browser->setOpenLinks(false);
     // A word longer than the window breaks where it must: laying out one long unbroken word
@@ -49,6 +71,10 @@ void HelpViewer::ensureWindow()
     auto *layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    // Placed once its contents are laid out, which would resize it; it keeps its size and
+    // place for the session.
+    layout->activate();
+    placeInsideTheScreen(*m_window, QSize(560, 480));
 }
 
 void HelpViewer::close()

@@ -28,6 +28,10 @@ public:
     // Closes the window, if it is open.
     void close();
 
+    // Keeps the viewer's window above this one (the program's full-screen display) while it is
+    // open: the window manager treats it as that window's own.
+    void keepAbove(QWidget &window) { m_above = &window; }
+
     // The window, created on first use; nullptr before.
     QWidget *window() const;
     // The keyword of the topic on show; empty for the index.
@@ -37,6 +41,7 @@ private:
     void ensureWindow();
     void displayTopic(const QString &keyword);
 
+    QWidget *m_above = nullptr;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;
     HelpDocument m_document;

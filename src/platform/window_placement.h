@@ -1,8 +1,19 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+
 class QWidget;
 
 namespace rastly::platform {
+
+// The frame the window manager puts round a top-level window, once it is shown, or asked for
+// before; none without a window manager.
+QMargins frameMarginsOf(QWidget &window);
+
+// Puts a top-level window's frame (of the given margins), its outer top-left corner, at the
+// point of the screen.
+void placeFrameAt(QWidget &window, QPoint outerTopLeft, QMargins frame);
 
 // Places a top-level window centred across the primary screen and a quarter of the free
 // height down, by its outer size (frame included, where the window manager gives one, also

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 const std::string AppShortName = "RAS\u00B7T\u00B7LY";
-constexpr int W = 800, H = 600;
+constexpr int W = 800, H = 600; // the screen of most tests
 
 std::string nameOf(WindowManager manager)
 {
@@ -37,7 +37,8 @@ testing::ExpectedPicture startingBars()
 
 // The program started under a window manager, its first picture on the screen.
 struct ManagedProgram {
-    explicit ManagedProgram(WindowManager manager) : manager(manager)
+    explicit ManagedProgram(WindowManager manager, int width = W, int height = H)
+        : manager(manager), server(width, height)
     {
         char folder[] = "/tmp/rastly-user-XXXXXX";
         if (mkdtemp(folder))
@@ -54,11 +55,12 @@ struct ManagedProgram {
         program = std::make_unique<ProgramProcess>(server, ProgramStart{.runtimeDirectory = runtime});
         if (!waitUntil([&] {
                 panel = server.findClientWindow(AppTitle, 345);
-                display = server.findClientWindow(AppTitle, W);
+                display = server.findClientWindow(AppTitle, server.width());
                 return panel && display && server.isViewable(*panel);
             }))
             return ::testing::AssertionFailure() << "no panel";
-        return picturedWithThePanel(startingBars());
+        return picturedWithThePanel(
+            testing::expectedColourBars(server.width(), server.height(), true, true, true, testing::StartingBarOrder));
     }
 
     // The screen shows the picture round the panel's frame, wherever the window manager has
@@ -78,11 +80,12 @@ struct ManagedProgram {
         return ::testing::AssertionFailure() << differences;
     }
 
-    // The panel with its window manager's frame, on the screen.
-    std::optional<XvfbServer::WindowInfo> outerFrame() const
+    // The panel (or another window) with its window manager's frame as the user sees it,
+    // without invisible borders and shadows.
+    std::optional<XvfbServer::WindowInfo> outerFrame(std::optional<unsigned long> window = {}) const
     {
-        std::optional<XvfbServer::WindowInfo> client = server.geometry(*panel);
-        const auto extents = server.frameExtents(*panel);
+        std::optional<XvfbServer::WindowInfo> client = server.geometry(window.value_or(*panel));
+        const auto extents = server.frameExtents(window.value_or(*panel));
         if (!client || !extents)
             return std::nullopt;
         client->x -= int((*extents)[0]);
@@ -101,7 +104,7 @@ struct ManagedProgram {
     }
 
     WindowManager manager;
-    XvfbServer server{W, H};
+    XvfbServer server;
     std::string runtime;
     std::unique_ptr<ProgramProcess> program;
     std::optional<unsigned long> panel, display;
@@ -207,6 +210,99 @@ void PrintTo(const Case &c, std::ostream *os) { *os << caseName(c); }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimiseAndRestore, ::testing::ValuesIn(allCases()),
                          [](const auto &info) { return caseName(info.param); });
+
+class UnderAWindowManager : public ::testing::TestWithParam<WindowManager> {};
+
+TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQuarterDown)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    // The title and a border, no minimise or maximise button; moving, minimising and closing
+    // stay possible (Motif hints: flags, functions, decorations).
+    const std::vector<unsigned long> hints = p.server.windowProperty(*p.panel, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(hints.size(), 5u);
+    EXPECT_EQ(hints[2], 2u | 8u) << "decorations: border and title";
+    EXPECT_EQ(hints[1], 4u | 8u | 32u) << "functions: move, minimise, close";
+    const std::vector<std::string> actions = p.server.atomNames(*p.panel, "_NET_WM_ALLOWED_ACTIONS");
+    for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), action), 0) << action;
+    EXPECT_EQ(p.server.title(*p.panel), AppTitle);
+
+    // Centred across and a quarter of the free height down, by its outer size.
+    const auto frame = p.outerFrame();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_NEAR(frame->x, (W - frame->width) / 2.0, 1.0);
+    EXPECT_NEAR(frame->y, (H - frame->height) / 4.0, 1.0);
+}
+
+TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    const auto panel = p.server.geometry(*p.panel);
+    p.server.click(panel->x + 320 + 8, panel->y + 168 + 8); // the bottom-right screw
+    std::optional<unsigned long> box;
+    ASSERT_TRUE(waitUntil([&] { return (box = p.server.findClientWindow("", 305)) && p.server.isViewable(*box); }))
+        << "no About box";
+    const std::vector<unsigned long> hints = p.server.windowProperty(*box, "_MOTIF_WM_HINTS");
+    ASSERT_EQ(hints.size(), 5u);
+    EXPECT_EQ(hints[2], 2u) << "decorations: a border alone";
+    std::optional<std::array<long, 4>> extents;
+    ASSERT_TRUE(waitUntil([&] { return (extents = p.server.frameExtents(*box)).has_value(); }));
+    // xfwm4 knows no border without a title: it frames every decorated window with one.
+    if (GetParam() != WindowManager::Xfwm4)
+        EXPECT_EQ((*extents)[2], (*extents)[3]) << "no title bar: the frame is as deep at the top as at the bottom";
+}
+
+TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheFocus)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    p.server.click(40, H - 40);
+    EXPECT_TRUE(waitUntil([&] {
+        return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display) && p.server.isActive(*p.panel) &&
+               p.server.hasFocus(*p.panel);
+    })) << "the panel is not above the display with the focus";
+    p.server.pressKey(0, "5");
+    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "the key did not reach the panel";
+}
+
+TEST_P(UnderAWindowManager, AltF4OnThePanelEndsTheProgram)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    p.server.holdKey("Alt_L", true);
+    p.server.pressKey(0, "F4");
+    p.server.holdKey("Alt_L", false);
+    EXPECT_EQ(p.program->waitForExit(10s), std::optional<int>(0));
+}
+
+TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
+{
+    ManagedProgram p(GetParam(), 640, 480);
+    ASSERT_TRUE(p.start());
+    p.server.pressKey(0, "F1");
+    std::optional<unsigned long> help;
+    ASSERT_TRUE(waitUntil([&] { return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help); }))
+        << "no help window";
+    // Inside the screen, frame and all.
+    std::optional<XvfbServer::WindowInfo> placed;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto frame = placed = p.outerFrame(*help);
+        return frame && frame->x >= 0 && frame->y >= 0 && frame->x + frame->width <= 640 &&
+               frame->y + frame->height <= 480;
+    })) << "the help window runs off the screen";
+    // Turning to the panel (a click on the display round it, then its task bar entry) leaves the
+    // help window above the display.
+    p.server.click(placed->x > 10 ? 5 : 635, 240);
+    p.server.activate(*p.panel);
+    ASSERT_TRUE(waitUntil([&] { return p.server.isActive(*p.panel); })) << "the panel did not come forward";
+    EXPECT_GT(p.stackingPlace(*help), p.stackingPlace(*p.display)) << "the help window went behind the display";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager,
+                         ::testing::Values(WindowManager::Openbox, WindowManager::Xfwm4, WindowManager::Metacity),
+                         [](const auto &info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace rastly::e2e

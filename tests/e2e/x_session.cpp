@@ -219,6 +219,23 @@ void XvfbServer::map(unsigned long window) const
     XSync(m_display, False);
 }
 
+void XvfbServer::moveWindow(unsigned long window, int x, int y) const
+{
+    // EWMH _NET_MOVERESIZE_WINDOW: static gravity (10), x and y given (bits 8 and 9), asked
+    // for by the user through a pager (source 2, bits 12 and 13).
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_MOVERESIZE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 10 | 1 << 8 | 1 << 9 | 2 << 12;
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
 bool XvfbServer::isIconic(unsigned long window) const
 {
     const Atom wmState = XInternAtom(m_display, "WM_STATE", False);
@@ -286,6 +303,36 @@ std::optional<std::array<long, 4>> XvfbServer::frameExtents(unsigned long window
 
 std::string XvfbServer::title(unsigned long window) const { return titleOf(m_display, window); }
 
+std::vector<unsigned long> XvfbServer::windowProperty(unsigned long window, const char *property) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property, False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32) {
+            const auto *list = reinterpret_cast<const unsigned long *>(data); // format 32 comes as longs
+            values.assign(list, list + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+std::vector<std::string> XvfbServer::atomNames(unsigned long window, const char *property) const
+{
+    std::vector<std::string> names;
+    for (const unsigned long atom : windowProperty(window, property))
+        if (char *name = XGetAtomName(m_display, Atom(atom))) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    return names;
+}
+
 bool XvfbServer::cursorIsBlank() const
 {
     XFixesCursorImage *image = XFixesGetCursorImage(m_display);
@@ -312,7 +359,13 @@ std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &tit
                 continue;
             for (unsigned int i = 0; i < count; ++i) {
                 XWindowAttributes a;
-                if (titleOf(m_display, children[i]).compare(0, title.size(), title) == 0 &&
+                XClassHint programClass{nullptr, nullptr};
+                const bool fromAProgram = XGetClassHint(m_display, children[i], &programClass) != 0;
+                if (programClass.res_name)
+                    XFree(programClass.res_name);
+                if (programClass.res_class)
+                    XFree(programClass.res_class);
+                if (fromAProgram && titleOf(m_display, children[i]).compare(0, title.size(), title) == 0 &&
                     (width == 0 || (XGetWindowAttributes(m_display, children[i], &a) && a.width == width))) {
                     const Window found = children[i];
                     XFree(children);

@@ -41,8 +41,9 @@ public:
     std::vector<WindowInfo> shownWindows() const;
     // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
-    // A program's window whose title starts with this one (the desktop may add the program's
-    // name) and, when given, of this width; shown or not, also inside a window manager's frame.
+    // A program's window (one with a WM_CLASS, not a window manager's own) whose title starts
+    // with this one (the desktop may add the program's name) and, when given, of this width;
+    // shown or not, also inside a window manager's frame.
     std::optional<unsigned long> findClientWindow(const std::string &title, int width = 0) const;
     // Whether the window is mapped and all its ancestors are: on the screen unless covered.
     bool isViewable(unsigned long window) const;
@@ -61,6 +62,8 @@ public:
     void requestIconify(unsigned long window) const;
     // Maps the window, as a program that restores another's window may.
     void map(unsigned long window) const;
+    // Asks for the window to be moved, as a user dragging it does.
+    void moveWindow(unsigned long window, int x, int y) const;
     // Whether the window manager keeps the window as an icon (WM_STATE IconicState).
     bool isIconic(unsigned long window) const;
     // The window's place on the screen and its size, without a frame.
@@ -72,6 +75,10 @@ public:
     std::optional<std::array<long, 4>> frameExtents(unsigned long window) const;
     // The window's title as the window manager shows it.
     std::string title(unsigned long window) const;
+    // A property of 32-bit values of the window, whatever its type; empty when it has none.
+    std::vector<unsigned long> windowProperty(unsigned long window, const char *property) const;
+    // A property of the window that lists atoms, by the atoms' names.
+    std::vector<std::string> atomNames(unsigned long window, const char *property) const;
     // Whether the mouse cursor shows nothing where it is.
     bool cursorIsBlank() const;
     // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
