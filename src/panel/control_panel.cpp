@@ -2,6 +2,7 @@
 
 #include "patterns/catalogue.h"
 #include "patterns/color_bars.h"
+#include "platform/restore_watch.h"
 #include "platform/window_manager_hints.h"
 #include "platform/window_placement.h"
 #include "resources/bitmaps.h"
@@ -70,6 +71,7 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
     // task lists when it is minimised. The display holds back its input while it shows.
     winId();
     platform::requestTitleBarWithoutSizeButtons(*this);
+    new platform::RestoreWatch(*this);
 }
 
 ControlPanel::~ControlPanel()

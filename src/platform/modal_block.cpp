@@ -1,7 +1,11 @@
 #include "modal_block.h"
 
-#include <QEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <memory>
 
 namespace rastly::platform {
 
@@ -54,6 +58,12 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
     // A click or a key here means the user looks for the modal window.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
         bringModalAbove();
+    // A key that lands here was typed at the modal window, the one the screen shows active: the
+    // window manager can hand the focus over a moment late, after a click here or a restore.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_modal.windowHandle()) {
+        const std::unique_ptr<QKeyEvent> key(static_cast<QKeyEvent *>(event)->clone());
+        QCoreApplication::sendEvent(m_modal.windowHandle(), key.get());
+    }
     return true;
 }
 

@@ -9,9 +9,9 @@ class QWidget;
 namespace rastly::platform {
 
 // A window shown modally above another: while the modal window is on the screen (shown and not
-// minimised), the window below it and the children given take no keys and no clicks, and a
-// click or a key there brings the modal window back above it with the focus. Other windows, a
-// help viewer among them, stay usable.
+// minimised), the window below it and the children given take no clicks, and a click or a key
+// there brings the modal window back above it with the focus. Keys that land there go on to
+// the modal window. Other windows, a help viewer among them, stay usable.
 class ModalBlock : public QObject {
 public:
     ModalBlock(QWidget &below, QWidget &modal);

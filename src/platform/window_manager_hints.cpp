@@ -54,7 +54,6 @@ enum : std::uint32_t {
     HintsFunctions = 1,
     HintsDecorations = 2,
     FunctionMove = 4,
-    FunctionMinimise = 8,
     FunctionClose = 32,
     DecorationBorder = 2,
     DecorationTitle = 8,
@@ -75,7 +74,7 @@ void setMotifHints(QWidget &window, std::uint32_t functions, std::uint32_t decor
 
 void requestTitleBarWithoutSizeButtons(QWidget &window)
 {
-    setMotifHints(window, FunctionMove | FunctionMinimise | FunctionClose, DecorationBorder | DecorationTitle);
+    setMotifHints(window, FunctionMove | FunctionClose, DecorationBorder | DecorationTitle);
 }
 
 void requestBorderWithoutTitle(QWidget &window) { setMotifHints(window, FunctionMove, DecorationBorder); }

@@ -200,14 +200,14 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const bool comingIntoView = windowHandle()->isExposed() && !m_exposed;
         m_exposed = windowHandle()->isExposed();
-        // Coming into view (first show, shown again) draws the pattern anew before any of the
-        // window is painted: the first picture to appear is the finished one, and when it
-        // appears the drawing is over and input is taken again.
+        // Coming into view (first show, shown again), the display appears above the others:
+        // the panel is asked back above it before anything is painted, so that the request
+        // cannot come after what the user does once the picture is there. The pattern is then
+        // drawn anew before any of the window is painted: the first picture to appear is the
+        // finished one, and when it appears the drawing is over and input is taken again.
         if (comingIntoView) {
-            redrawPattern();
-            // A window manager puts a window that appears above the others: the panel goes
-            // back above the display.
             m_heldBackByPanel.bringModalAbove();
+            redrawPattern();
         }
     }
     // The readout has a release handler of its own and none for presses; its moves reach the

@@ -59,6 +59,11 @@ struct ManagedProgram {
                 return panel && display && server.isViewable(*panel);
             }))
             return ::testing::AssertionFailure() << "no panel";
+        return showsTheStartingBars();
+    }
+
+    ::testing::AssertionResult showsTheStartingBars() const
+    {
         return picturedWithThePanel(
             testing::expectedColourBars(server.width(), server.height(), true, true, true, testing::StartingBarOrder));
     }
@@ -95,6 +100,16 @@ struct ManagedProgram {
         return client;
     }
 
+    // When the program last took input in the window, by the X server's clock (_NET_WM_USER_TIME,
+    // kept on a window of its own where the window manager asks for that); 0 before any.
+    unsigned long lastInputTime(unsigned long window) const
+    {
+        const std::vector<unsigned long> timeWindow = server.windowProperty(window, "_NET_WM_USER_TIME_WINDOW");
+        const std::vector<unsigned long> time =
+            server.windowProperty(timeWindow.empty() ? window : timeWindow[0], "_NET_WM_USER_TIME");
+        return time.empty() ? 0 : time[0];
+    }
+
     // Where the panel stands among the managed windows, bottom first, or -1.
     int stackingPlace(unsigned long window) const
     {
@@ -118,6 +133,13 @@ struct Case {
     Minimise minimise;
     Restore restore;
 };
+
+// A window's state as the window manager keeps it, for a failure's message.
+std::string state(const XvfbServer &server, unsigned long window)
+{
+    return std::string(server.isIconic(window) ? "iconic" : "not iconic") +
+           (server.isViewable(window) ? ", viewable" : ", not viewable") + ", titled \"" + server.title(window) + "\"";
+}
 
 class MinimiseAndRestore : public ::testing::TestWithParam<Case> {};
 
@@ -150,19 +172,33 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     ASSERT_TRUE(waitUntil([&] {
         return server.isIconic(*p.panel) && !server.isViewable(*p.panel) && !server.isViewable(*p.display) &&
                server.title(*p.panel) == AppShortName;
-    })) << "not minimised to one icon titled " << AppShortName;
+    })) << "not minimised to one icon titled " << AppShortName << ": the panel " << state(server, *p.panel)
+        << ", the display " << state(server, *p.display);
 
     switch (c.restore) {
     case Restore::Activation:
         server.activate(*p.panel);
         break;
     case Restore::AltTab: {
-        // Alt is let go once the window manager shows its list of windows to switch to.
-        const std::size_t shown = server.shownWindows().size();
+        // Alt is let go once the window manager shows its list of windows to switch to; the
+        // list holds the keyboard until it has gone again.
+        const std::vector<XvfbServer::WindowInfo> before = server.shownWindows();
+        std::vector<unsigned long> list;
         server.holdKey("Alt_L", true);
         server.pressKey(0, "Tab");
-        EXPECT_TRUE(waitUntil([&] { return server.shownWindows().size() > shown; }, 2s)) << "no window list";
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (const XvfbServer::WindowInfo &w : server.shownWindows())
+                    if (std::none_of(before.begin(), before.end(), [&](const auto &b) { return b.id == w.id; }))
+                        list.push_back(w.id);
+                return !list.empty();
+            },
+            2s))
+            << "no window list";
         server.holdKey("Alt_L", false);
+        EXPECT_TRUE(waitUntil([&] {
+            return std::none_of(list.begin(), list.end(), [&](unsigned long w) { return server.isViewable(w); });
+        })) << "the window list stays";
         break;
     }
     case Restore::Map:
@@ -178,11 +214,20 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         const auto display = server.geometry(*p.display);
         return server.isViewable(*p.display) && display && display->x == 0 && display->y == 0 &&
                display->width == W && display->height == H;
-    })) << "the display is not back full-screen";
+    })) << "the display is not back full-screen: the panel " << state(server, *p.panel) << ", the display "
+        << state(server, *p.display);
     EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display); }))
         << "the panel is not above the display";
     EXPECT_TRUE(waitUntil([&] { return server.isActive(*p.panel); })) << "the panel is not active";
+    // The window manager may say so before the program has taken the focus it was offered.
+    EXPECT_TRUE(waitUntil([&] { return server.hasFocus(*p.panel); })) << "the panel has not the keyboard focus";
     EXPECT_EQ(server.title(*p.panel), AppTitle);
+    // Coming back into view draws the pattern anew, under the hourglass, and a key typed while
+    // it draws is not taken: the key waits for the arrow over the display.
+    EXPECT_TRUE(p.showsTheStartingBars()) << "the display is not drawn again";
+    server.movePointer(0, H - 1);
+    EXPECT_TRUE(waitUntil([&] { return server.cursorName() == "left_ptr"; }))
+        << "the program stays busy, showing " << server.cursorName();
     // A key typed now reaches the panel: test 5, white balance, round the panel.
     server.pressKey(0, "5");
     EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "the key did not reach the panel";
@@ -217,15 +262,20 @@ TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQ
 {
     ManagedProgram p(GetParam());
     ASSERT_TRUE(p.start());
-    // The title and a border, no minimise or maximise button; moving, minimising and closing
-    // stay possible (Motif hints: flags, functions, decorations).
+    // The title and a border, no minimise or maximise button; moving and closing stay possible
+    // (Motif hints: flags, functions, decorations). Minimising stays with the program's own ways
+    // and the task bar, which the matrix above covers.
     const std::vector<unsigned long> hints = p.server.windowProperty(*p.panel, "_MOTIF_WM_HINTS");
     ASSERT_EQ(hints.size(), 5u);
     EXPECT_EQ(hints[2], 2u | 8u) << "decorations: border and title";
-    EXPECT_EQ(hints[1], 4u | 8u | 32u) << "functions: move, minimise, close";
+    EXPECT_EQ(hints[1], 4u | 32u) << "functions: move and close";
     const std::vector<std::string> actions = p.server.atomNames(*p.panel, "_NET_WM_ALLOWED_ACTIONS");
     for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         EXPECT_EQ(std::count(actions.begin(), actions.end(), action), 0) << action;
+    // openbox lets no hint take away its minimise button; it keeps a disabled maximise button.
+    if (GetParam() != WindowManager::Openbox) {
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE"), 0);
+    }
     EXPECT_EQ(p.server.title(*p.panel), AppTitle);
 
     // Centred across and a quarter of the free height down, by its outer size.
@@ -250,15 +300,19 @@ TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)
     std::optional<std::array<long, 4>> extents;
     ASSERT_TRUE(waitUntil([&] { return (extents = p.server.frameExtents(*box)).has_value(); }));
     // xfwm4 knows no border without a title: it frames every decorated window with one.
-    if (GetParam() != WindowManager::Xfwm4)
+    if (GetParam() != WindowManager::Xfwm4) {
         EXPECT_EQ((*extents)[2], (*extents)[3]) << "no title bar: the frame is as deep at the top as at the bottom";
+    }
 }
 
 TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheFocus)
 {
     ManagedProgram p(GetParam());
     ASSERT_TRUE(p.start());
+    const unsigned long before = p.lastInputTime(*p.display);
     p.server.click(40, H - 40);
+    // The panel had the focus before the click; it counts once the program has taken the click.
+    ASSERT_TRUE(waitUntil([&] { return p.lastInputTime(*p.display) != before; })) << "the display took no click";
     EXPECT_TRUE(waitUntil([&] {
         return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display) && p.server.isActive(*p.panel) &&
                p.server.hasFocus(*p.panel);

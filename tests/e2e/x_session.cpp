@@ -346,6 +346,16 @@ bool XvfbServer::cursorIsBlank() const
     return blank;
 }
 
+std::string XvfbServer::cursorName() const
+{
+    XFixesCursorImage *image = XFixesGetCursorImage(m_display);
+    if (!image)
+        return {};
+    std::string name = image->name ? image->name : "";
+    XFree(image);
+    return name;
+}
+
 std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &title, int width) const
 {
     std::vector<Window> pending{DefaultRootWindow(m_display)};

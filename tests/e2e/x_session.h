@@ -81,6 +81,9 @@ public:
     std::vector<std::string> atomNames(unsigned long window, const char *property) const;
     // Whether the mouse cursor shows nothing where it is.
     bool cursorIsBlank() const;
+    // The name of the cursor shape shown where the pointer is, as the cursor theme has it
+    // ("left_ptr", "wait"); empty when the shape has none.
+    std::string cursorName() const;
     // Gives the window the keyboard focus (unless it is 0: the focus stays) and presses and
     // releases a key there.
     void pressKey(unsigned long window, const char *keyName) const;

@@ -124,7 +124,7 @@ public:
             QWidget *target = chance(0.5) ? static_cast<QWidget *>(&display()) : control();
             what << "key " << std::hex << key << std::dec << " on " << nameOf(target);
             const bool pressesPower =
-                target == panel().powerButton() && (key == Qt::Key_Space || key == Qt::Key_Return);
+                reachedBy(target) == panel().powerButton() && (key == Qt::Key_Space || key == Qt::Key_Return);
             if (!pressesPower)
                 press(target, key, modifiers);
             break;
@@ -270,6 +270,15 @@ private:
         return shown.empty() ? &display() : shown[pick(shown.size())];
     }
     static std::string nameOf(QWidget *w) { return w->objectName().isEmpty() ? "the display" : w->objectName().toStdString(); }
+
+    // The control a key on the target reaches: one on the display goes on to the panel while
+    // the panel shows.
+    QWidget *reachedBy(QWidget *target)
+    {
+        if (target == &display() && panel().isVisible() && !panel().isMinimized())
+            return panel().focusWidget();
+        return target;
+    }
 
     void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers)
     {

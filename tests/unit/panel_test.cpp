@@ -63,10 +63,6 @@ TEST_F(LoadedPanel, LoadLeavesTheStartingState)
     EXPECT_EQ(panel().testList()->itemText(0), QStringLiteral("Color Purity/Scales"));
     EXPECT_EQ(panel().testList()->currentText(), QStringLiteral("Color bars"));
     EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
-    // While the panel shows, a key on the display, delivered as the window system delivers it,
-    // does nothing.
-    QTest::keyClick(program.display().windowHandle(), Qt::Key_3, {}, 0);
-    EXPECT_EQ(s.currentTest, 8);
     EXPECT_EQ(panel().size(), QSize(345, 193));
     EXPECT_EQ(panel().pos(), QPoint(147, 71)); // (640 - 345) / 2, (480 - 193) / 4
     EXPECT_TRUE(panel().isVisible());
@@ -368,6 +364,18 @@ TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
     panel().shiftButton()->click();
     EXPECT_EQ(settings().barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 255));
+}
+
+TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayGoesToThePanel)
+{
+    // Esc, delivered to the display as the window system delivers it: the panel takes it and
+    // hides; had the display taken it, it would have minimised the program.
+    ASSERT_TRUE(panel().isVisible());
+    QTest::keyClick(program.display().windowHandle(), Qt::Key_Escape, {}, 0);
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_FALSE(panel().isMinimized());
+    EXPECT_TRUE(program.display().isVisible());
+    EXPECT_FALSE(program.display().isMinimized());
 }
 
 TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
