@@ -2,6 +2,7 @@
 
 #include "screen_check.h"
 
+#include "platform/screen_pixels.h"
 #include "platform/stop_message.h"
 #include "platform/window_manager_hints.h"
 #include "resources/bitmaps.h"
@@ -84,10 +85,9 @@ DisplayWindow::~DisplayWindow()
 bool DisplayWindow::loadDisplay()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    setGeometry(screen->geometry());
     const qreal ratio = screen->devicePixelRatio();
-    const int w = int(std::lround(screen->geometry().width() * ratio));
-    const int h = int(std::lround(screen->geometry().height() * ratio));
+    const QSize device = platform::deviceSizeOf(*screen);
+    const int w = device.width(), h = device.height();
     if (!isScreenTallEnough(h)) {
         platform::showStopMessage(patterns::AppTitle, screenTooSmallMessage());
         return false;
@@ -111,6 +111,7 @@ bool DisplayWindow::loadDisplay()
     placeCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
 
     create();
+    platform::coverScreen(*this, *screen);
     windowHandle()->installEventFilter(this);
     return true;
 }
@@ -129,7 +130,7 @@ void DisplayWindow::showDisplay()
     // A window manager may have minimised the display with its panel, and drops a minimised
     // window's full-screen geometry.
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    setGeometry(screen()->geometry());
+    platform::coverScreen(*this, *screen());
     // The panel's icon stands for the program in task lists.
     platform::keepOutOfTaskList(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);

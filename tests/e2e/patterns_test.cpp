@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace rastly::e2e {
 namespace {
@@ -88,9 +91,19 @@ void PrintTo(const PatternCase &c, std::ostream *os) { *os << c.name; }
 
 struct Screen {
     int width, height;
+    const char *scaleFactor = ""; // QT_SCALE_FACTOR, or empty
 };
 
-void PrintTo(const Screen &s, std::ostream *os) { *os << s.width << "x" << s.height; }
+std::string nameOf(const Screen &s)
+{
+    std::string name = std::to_string(s.width) + "x" + std::to_string(s.height);
+    if (*s.scaleFactor)
+        name += std::string("_scale_") + s.scaleFactor;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+void PrintTo(const Screen &s, std::ostream *os) { *os << nameOf(s); }
 
 class PatternOnScreen : public ::testing::TestWithParam<std::tuple<PatternCase, Screen>> {};
 
@@ -100,18 +113,24 @@ TEST_P(PatternOnScreen, ShowsWhatItsDefinitionGivesAfterEveryStep)
     const int w = screen.width, h = screen.height;
     XvfbServer server(w, h);
     ASSERT_TRUE(server.isRunning());
-    ProgramProcess program(server);
+    ProgramStart start;
+    if (*screen.scaleFactor)
+        start.environment["QT_SCALE_FACTOR"] = screen.scaleFactor;
+    const double scale = *screen.scaleFactor ? std::stod(screen.scaleFactor) : 1.0;
+    ProgramProcess program(server, start);
     std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] {
         for (const XvfbServer::WindowInfo &window : server.shownWindows())
-            if (window.title == AppTitle && window.width == 345)
+            if (window.title == AppTitle && std::abs(window.width - 345 * scale) <= 1)
                 panel = window;
         return panel.has_value();
     }));
     // Once the first picture is on the screen, the program takes input.
     ASSERT_TRUE(screenShows(
         server, outside(testing::expectedColourBars(w, h, true, true, true, testing::StartingBarOrder), *panel)));
-    auto click = [&](PanelPoint p) { server.click(panel->x + p.x, panel->y + p.y); };
+    auto click = [&](PanelPoint p) {
+        server.click(panel->x + int(std::lround(p.x * scale)), panel->y + int(std::lround(p.y * scale)));
+    };
 
     // The list opens on the colour bars (item 8); Up moves to the test, Return chooses it.
     const std::size_t windows = server.shownWindows().size();
@@ -144,12 +163,11 @@ TEST_P(PatternOnScreen, ShowsWhatItsDefinitionGivesAfterEveryStep)
 INSTANTIATE_TEST_SUITE_P(Patterns, PatternOnScreen,
                          ::testing::Combine(::testing::ValuesIn(Cases),
                                             ::testing::Values(Screen{640, 480}, Screen{800, 600}, Screen{1024, 768},
-                                                              Screen{1920, 1080})),
+                                                              Screen{1920, 1080},
+                                                              // Sizes the scale factor does not divide.
+                                                              Screen{1024, 768, "1.5"}, Screen{1023, 767, "2"})),
                          [](const auto &info) {
-                             const PatternCase &c = std::get<0>(info.param);
-                             const Screen &screen = std::get<1>(info.param);
-                             return std::string(c.name) + "_" + std::to_string(screen.width) + "x" +
-                                    std::to_string(screen.height);
+                             return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
                          });
 
 } // namespace

@@ -26,6 +26,11 @@ struct ScreenCase {
     const char *scaleFactor; // QT_SCALE_FACTOR, or empty
 };
 
+void PrintTo(const ScreenCase &c, std::ostream *os)
+{
+    *os << c.width << "x" << c.height << (*c.scaleFactor ? " at scale " : "") << c.scaleFactor;
+}
+
 // The shown window titled as the program that is not full-screen and, when given, has this
 // width: the control panel or a message box.
 std::optional<XvfbServer::WindowInfo> smallWindow(const XvfbServer &server, int width = 0)
@@ -70,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
                          ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""},
                                            ScreenCase{1024, 768, ""}, ScreenCase{480, 480, ""},
                                            ScreenCase{7680, 4320, ""},
-                                           ScreenCase{1280, 960, "2"}, ScreenCase{800, 600, "1.25"}),
+                                           ScreenCase{1280, 960, "2"}, ScreenCase{800, 600, "1.25"},
+                                           // Sizes the scale factor does not divide.
+                                           ScreenCase{1024, 768, "1.5"}, ScreenCase{1366, 768, "1.5"},
+                                           ScreenCase{1023, 767, "2"}),
                          [](const auto &info) {
                              std::string name = std::to_string(info.param.width) + "x" +
                                                 std::to_string(info.param.height);

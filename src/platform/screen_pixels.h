@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+namespace rastly::platform {
+
+// The screen's size in device pixels, as the window system has it. Qt's logical size times
+// the device-pixel ratio misses it where the ratio does not divide the size: 1024 pixels at
+// 1.5 are 683 logical ones, and 683 x 1.5 is 1024.5.
+QSize deviceSizeOf(const QScreen &screen);
+
+// Gives a top-level window that exists (winId()) exactly the screen's device pixels: its
+// logical geometry for Qt's own bookkeeping, then the window system's geometry itself, which
+// the logical one would make one pixel too large where the ratio does not divide the size.
+void coverScreen(QWidget &window, QScreen &screen);
+
+} // namespace rastly::platform
