@@ -1,15 +1,32 @@
 #include "program.h"
+#include "start_options.h"
 
 #include "platform/application_start.h"
-#include "platform/command_line.h"
 #include "resources/bitmaps.h"
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     const auto application = rastly::platform::openApplication(argc, argv);
+    const rastly::app::StartOptions options = rastly::app::readStartOptions(QCoreApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(options.error));
+        return 2;
+    }
+    if (options.listScreens) {
+        std::fputs(qUtf8Printable(rastly::app::screenList()), stdout);
+        return 0;
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!options.screen.isEmpty() && !(screen = rastly::app::findScreen(options.screen))) {
+        std::fprintf(stderr, "rastly: there is no screen \"%s\" (rastly --list-screens lists them)\n",
+                     qUtf8Printable(options.screen));
+        return 2;
+    }
     QApplication::setWindowIcon(rastly::resources::programIcon());
-    rastly::app::Program program(QCoreApplication::applicationDirPath());
-    switch (program.start(rastly::platform::programCommandLine(QCoreApplication::arguments()))) {
+    rastly::app::Program program(QCoreApplication::applicationDirPath(), {}, screen);
+    switch (program.start(options.commandLine)) {
     case rastly::app::Program::Start::Refused:
         return 1;
     case rastly::app::Program::Start::AnotherCopyRuns:

@@ -2,9 +2,9 @@
 
 namespace rastly::app {
 
-Program::Program(const QString &programDirectory, const QString &runtimeDirectory)
+Program::Program(const QString &programDirectory, const QString &runtimeDirectory, QScreen *screen)
     : m_singleInstance(runtimeDirectory), m_help(m_settings, m_helpViewer, programDirectory),
-      m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random),
+      m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random, screen),
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
     m_helpViewer.keepAbove(m_display);

@@ -18,8 +18,10 @@ namespace rastly::app {
 class Program {
 public:
     // programDirectory is where the help file must be: the executable's own directory;
-    // runtimeDirectory the user's own, for the single-copy socket (empty: the system's).
-    explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {});
+    // runtimeDirectory the user's own, for the single-copy socket (empty: the system's); screen
+    // the one to show the windows on (none: the primary one).
+    explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {},
+                     QScreen *screen = nullptr);
 
     enum class Start { Running, Refused, AnotherCopyRuns };
     // Runs the start-up with the program's command line.

@@ -5,14 +5,15 @@
 #include "platform/restore_watch.h"
 #include "platform/window_manager_hints.h"
 #include "platform/window_placement.h"
+#include "platform/window_system.h"
 #include "resources/bitmaps.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cassert>
 #include <utility>
@@ -45,16 +46,17 @@ void applyChange(QAbstractButton *control, const patterns::ControlChange &change
         control->setVisible(*change.visible);
 }
 
-int logicalDpi() { return int(QGuiApplication::primaryScreen()->logicalDotsPerInchX() + 0.5); }
+int logicalDpiOf(const QScreen &screen) { return int(screen.logicalDotsPerInchX() + 0.5); }
 
 } // namespace
 
 ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
                            patterns::TestHelp &help, Display &display)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
-      m_routines(routines), m_help(help), m_display(display), m_layout(panelLayoutFor(logicalDpi()))
+      m_routines(routines), m_help(help), m_display(display), m_layout(panelLayoutFor(logicalDpiOf(*display.widget()->screen())))
 {
     setObjectName(QStringLiteral("controlPanel"));
+    setScreen(display.widget()->screen());
     setWindowIcon(resources::programIcon());
     setFixedSize(m_layout.client);
     // A small sans serif like the panels of old equipment; long captions fit their controls.
@@ -224,6 +226,9 @@ bool ControlPanel::load(const QString &commandLine)
     }
 
     platform::placeCentredAQuarterDown(*this);
+    // A compositor keeps a full-screen window above every other but its own dialogs.
+    if (platform::onWayland())
+        windowHandle()->setTransientParent(m_display.widget()->windowHandle());
 
     m_testList->select(m_settings.currentTest - 1);
     setWindowTitle(patterns::AppTitle);

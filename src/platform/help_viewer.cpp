@@ -3,7 +3,6 @@
 #include "window_placement.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <QTextBrowser>
@@ -32,7 +31,7 @@ QString contentsHtml(const HelpDocument &document)
 // area (without panels and docks), frame included.
 void placeInsideTheScreen(QWidget &window, QSize size)
 {
-    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect free = window.screen()->availableGeometry();
     const QMargins frame = frameMarginsOf(window);
     window.resize(size.boundedTo(free.size().shrunkBy(frame)));
     const QSize outer = window.size().grownBy(frame);

@@ -32,6 +32,17 @@ bool isInput(QEvent::Type type)
     }
 }
 
+// Gives the focus to the first control of the window's tab order that can take it.
+void focusFirstControl(QWidget &window)
+{
+    for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 ModalBlock::ModalBlock(QWidget &below, QWidget &modal) : m_below(below), m_modal(modal)
@@ -61,6 +72,10 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
     // A key that lands here was typed at the modal window, the one the screen shows active: the
     // window manager can hand the focus over a moment late, after a click here or a restore.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_modal.windowHandle()) {
+        // A modal window that has never been active has no focused control yet: the first
+        // one in its tab order takes the key, as it would once the window were active.
+        if (!m_modal.focusWidget())
+            focusFirstControl(m_modal);
         const std::unique_ptr<QKeyEvent> key(static_cast<QKeyEvent *>(event)->clone());
         QCoreApplication::sendEvent(m_modal.windowHandle(), key.get());
     }

@@ -1,5 +1,7 @@
 #include "screen_pixels.h"
 
+#include "window_system.h"
+
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +24,11 @@ QSize deviceSizeOf(const QScreen &screen)
 
 void coverScreen(QWidget &window, QScreen &screen)
 {
+    if (onWayland()) {
+        window.setScreen(&screen);
+        window.setWindowState(window.windowState() | Qt::WindowFullScreen);
+        return;
+    }
     window.setGeometry(screen.geometry());
     if (QPlatformWindow *native = window.windowHandle() ? window.windowHandle()->handle() : nullptr)
         native->setGeometry(screen.handle()->geometry());

@@ -2,7 +2,6 @@
 
 #include "window_manager_hints.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -28,7 +27,7 @@ void placeFrameAt(QWidget &window, QPoint outerTopLeft, QMargins frame)
 
 void placeCentredAQuarterDown(QWidget &window)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = window.screen()->geometry();
     const QMargins frame = frameMarginsOf(window);
     const QSize outer = window.size().grownBy(frame);
     placeFrameAt(window,

@@ -15,7 +15,7 @@ QMargins frameMarginsOf(QWidget &window);
 // point of the screen.
 void placeFrameAt(QWidget &window, QPoint outerTopLeft, QMargins frame);
 
-// Places a top-level window centred across the primary screen and a quarter of the free
+// Places a top-level window centred across its screen and a quarter of the free
 // height down, by its outer size (frame included, where the window manager gives one, also
 // before the window is first shown).
 void placeCentredAQuarterDown(QWidget &window);

@@ -24,12 +24,14 @@ namespace rastly::shell {
 
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor,
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
-                             platform::RandomSource &random)
+                             platform::RandomSource &random, QScreen *screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
       m_panel(panel), m_routines(routines), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
       m_readabilityTile(resources::readabilityTile())
 {
     setObjectName(QStringLiteral("displayWindow"));
+    // Before the window exists: on X11 a window is made on its screen's root.
+    setScreen(screen ? screen : QGuiApplication::primaryScreen());
     setWindowTitle(patterns::AppTitle);
     setWindowIcon(resources::programIcon());
     // Every pixel comes from the surface: no background to erase first.
@@ -84,7 +86,7 @@ DisplayWindow::~DisplayWindow()
 
 bool DisplayWindow::loadDisplay()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen *screen = this->screen();
     const qreal ratio = screen->devicePixelRatio();
     const QSize device = platform::deviceSizeOf(*screen);
     const int w = device.width(), h = device.height();

@@ -30,12 +30,13 @@ struct CrosshairLine {
     platform::Colour colour = platform::White;
 };
 
-// The borderless display window that covers the screen and shows the test patterns. Its
-// surface holds one pixel per device pixel of the screen.
+// The borderless display window that covers a screen (the one given, or the primary one) and
+// shows the test patterns. Its surface holds one pixel per device pixel of the screen.
 class DisplayWindow : public QWidget, public panel::Display {
 public:
     DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::ControlPanel &panel,
-                  patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random);
+                  patterns::TestRoutines &routines, patterns::TestHelp &help, platform::RandomSource &random,
+                  QScreen *screen = nullptr);
     ~DisplayWindow() override;
 
     // Draws the current test again, as the window system asks when the window is exposed.

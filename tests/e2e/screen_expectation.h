@@ -10,10 +10,11 @@ namespace rastly::e2e {
 
 // Waits until the screen shows the expected picture; otherwise says where it differs.
 inline ::testing::AssertionResult screenShows(const XvfbServer &server, const testing::ExpectedPicture &expected,
-                                              std::chrono::milliseconds timeout = std::chrono::seconds(10))
+                                              std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                              int screen = 0)
 {
     std::vector<platform::Colour> shown;
-    if (waitUntil([&] { return expected.matches(shown = server.grabRoot()); }, timeout))
+    if (waitUntil([&] { return expected.matches(shown = server.grabRoot(screen)); }, timeout))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << expected.differences(shown);
 }

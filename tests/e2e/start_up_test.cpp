@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace rastly::e2e {
 namespace {
@@ -111,6 +115,62 @@ TEST_P(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, RefusesASmallScreen, ::testing::Values(479, 1));
+
+// The whole of a small file the program wrote.
+std::string contentsOf(const std::filesystem::path &file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two X screens of their own sizes: the program lists them, and covers the one the command
+// line names, the panel centred on it, the other screen left alone.
+TEST(ChosenScreen, ListsTheScreensAndCoversTheOneNamedPixelForPixel)
+{
+    XvfbServer server(800, 600, 1024, 768);
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    const std::filesystem::path list = std::filesystem::temp_directory_path() / "rastly-screens.txt";
+    {
+        ProgramProcess lister(server, {.arguments = {"--list-screens"}, .outputFile = list.string()});
+        ASSERT_EQ(lister.waitForExit(10s), std::optional<int>(0));
+    }
+    const std::string listed = contentsOf(list);
+    std::filesystem::remove(list);
+    EXPECT_NE(listed.find("1 screen: 800x600 pixels at 0,0, scale 1, primary\n"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("2 screen: 1024x768 pixels at 0,0, scale 1\n"), std::string::npos) << listed;
+
+    ProgramProcess program(server, {.arguments = {"--screen", "2"}});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const XvfbServer::WindowInfo &w : server.shownWindows(1))
+            if (w.title == AppTitle && w.width == 345)
+                panel = w;
+        return panel.has_value();
+    })) << "no panel on the second screen";
+    EXPECT_TRUE(screenShows(server, outside(startingBars(1024, 768), *panel), 10s, 1));
+    EXPECT_EQ(panel->x, (1024 - 345) / 2);
+    EXPECT_EQ(panel->y, (768 - 193) / 4);
+    for (const XvfbServer::WindowInfo &w : server.shownWindows(0))
+        EXPECT_NE(w.title, AppTitle) << "a window on the first screen";
+}
+
+TEST(ChosenScreen, ThatDoesNotExistOrIsNotNamedEndsTheStartWithAMessageAndStatus2)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
+    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "rastly-screen-errors.txt";
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--screen", "2"}, {"--screen", "no-such-output"}, {"--screen"}, {"--screen="}, {"/auto", "--screen"}};
+    for (const std::vector<std::string> &arguments : commandLines) {
+        ProgramProcess program(server, {.arguments = arguments, .errorFile = errors.string()});
+        EXPECT_EQ(program.waitForExit(10s), std::optional<int>(2)) << arguments.back();
+        const std::string said = contentsOf(errors);
+        EXPECT_EQ(said.rfind("rastly: ", 0), 0u) << said;
+        EXPECT_NE(said.find("--list-screens lists them"), std::string::npos) << said;
+        EXPECT_TRUE(server.shownWindows().empty()) << "a window for " << arguments.back();
+    }
+    std::filesystem::remove(errors);
+}
 
 // Ends a start refused with a message box: OK pressed, the program's status.
 std::optional<int> statusAfterTheMessage(XvfbServer &server, ProgramProcess &program, int notWidth)

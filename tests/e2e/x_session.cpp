@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "child_process.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -11,93 +13,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char **environ;
 
 namespace rastly::e2e {
 
 namespace {
 
-std::vector<std::string> currentEnvironment()
-{
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e)
-        env.emplace_back(*e);
-    return env;
-}
-
 // Windows come and go while the tests look at them; a request about one that has just gone
 // is not a failure of the test.
 int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
-
-struct SpawnOptions {
-    bool quiet = false;          // output to /dev/null
-    int closeFd = -1;            // a descriptor the child must not keep
-    std::string workingDirectory; // empty: ours
-    std::string errorFile;        // standard error written there instead, when given
-    bool processGroup = false;    // in a process group of its own, stopped as a whole
-};
-
-// Starts a program that ends with this process, however this one ends, so that no server or
-// program is left behind by a test that crashed.
-int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env, const SpawnOptions &options = {})
-{
-    std::vector<char *> args, envp;
-    for (const std::string &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
-    for (const std::string &e : env)
-        envp.push_back(const_cast<char *>(e.c_str()));
-    envp.push_back(nullptr);
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid != 0)
-        return pid;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent)
-        _exit(127);
-    if (options.processGroup)
-        setpgid(0, 0);
-    if (options.closeFd >= 0)
-        close(options.closeFd);
-    if (options.quiet) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-    }
-    if (!options.errorFile.empty()) {
-        const int file = open(options.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (file < 0)
-            _exit(127);
-        dup2(file, 2);
-    }
-    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0)
-        _exit(127);
-    execvpe(args[0], args.data(), envp.data());
-    _exit(127);
-}
-
-// Stops a program (and its process group, when it leads one) and waits for it to end.
-void stop(int pid)
-{
-    if (pid <= 0)
-        return;
-    if (getpgid(pid) == pid)
-        kill(-pid, SIGTERM);
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        usleep(20'000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-}
 
 std::string titleOf(Display *display, Window window)
 {
@@ -118,15 +44,18 @@ std::string titleOf(Display *display, Window window)
 
 } // namespace
 
-XvfbServer::XvfbServer(int width, int height) : m_width(width), m_height(height)
+XvfbServer::XvfbServer(int width, int height, int secondWidth, int secondHeight)
+    : m_width(width), m_height(height), m_secondWidth(secondWidth), m_secondHeight(secondHeight)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return;
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    m_pid = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
-                   "-noreset"},
-                  currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}, .errorFile = {}});
+    auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h) + "x24"; };
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", size(width, height)};
+    if (secondWidth > 0)
+        command.insert(command.end(), {"-screen", "1", size(secondWidth, secondHeight)});
+    command.insert(command.end(), {"-nolisten", "tcp", "-noreset"});
+    m_pid = spawn(command, currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}, .errorFile = {}, .outputFile = {}});
     close(pipeFds[1]);
 
     // The server writes its display number once it accepts connections.
@@ -168,7 +97,7 @@ bool XvfbServer::startWindowManager(WindowManager manager)
         break;
     }
     m_windowManagerPid = spawn(command, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
-                                              .processGroup = true});
+                                              .outputFile = {}, .processGroup = true});
     // The manager is there once it has said so on the root window (EWMH).
     return m_windowManagerPid > 0 && waitUntil([&] {
                Atom type = None;
@@ -438,15 +367,16 @@ std::vector<unsigned long> XvfbServer::managedStacking() const
     return rootWindowList(m_display, "_NET_CLIENT_LIST_STACKING");
 }
 
-std::vector<platform::Colour> XvfbServer::grabRoot() const
+std::vector<platform::Colour> XvfbServer::grabRoot(int screen) const
 {
     std::vector<platform::Colour> pixels;
-    XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, m_width, m_height, AllPlanes, ZPixmap);
+    const int width = screen ? m_secondWidth : m_width, height = screen ? m_secondHeight : m_height;
+    XImage *image = XGetImage(m_display, RootWindow(m_display, screen), 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image)
         return pixels;
-    pixels.reserve(std::size_t(m_width) * m_height);
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
+    pixels.reserve(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y); // 0xRRGGBB on a 24-bit TrueColor screen
             pixels.push_back(platform::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)));
         }
@@ -455,13 +385,13 @@ std::vector<platform::Colour> XvfbServer::grabRoot() const
     return pixels;
 }
 
-std::vector<XvfbServer::WindowInfo> XvfbServer::shownWindows() const
+std::vector<XvfbServer::WindowInfo> XvfbServer::shownWindows(int screen) const
 {
     std::vector<WindowInfo> windows;
     Window root = 0, parent = 0;
     Window *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+    if (!XQueryTree(m_display, RootWindow(m_display, screen), &root, &parent, &children, &count))
         return windows;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a;
@@ -544,7 +474,7 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
     std::vector<std::string> argv{start.binary};
     argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
     m_pid = spawn(argv, env, {.quiet = false, .closeFd = -1, .workingDirectory = start.workingDirectory,
-                          .errorFile = start.errorFile});
+                          .errorFile = start.errorFile, .outputFile = start.outputFile});
 }
 
 ProgramProcess::~ProgramProcess()

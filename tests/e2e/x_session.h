@@ -16,10 +16,11 @@ namespace rastly::e2e {
 // The window managers the tests run the program under, all Debian packages.
 enum class WindowManager { Openbox, Xfwm4, Metacity };
 
-// A private X server (Xvfb) with one screen of the given size, for as long as the object lives.
+// A private X server (Xvfb) with one screen of the given size, and a second X screen (":n.1")
+// when its size is given, for as long as the object lives.
 class XvfbServer {
 public:
-    XvfbServer(int width, int height);
+    XvfbServer(int width, int height, int secondWidth = 0, int secondHeight = 0);
     ~XvfbServer();
     XvfbServer(const XvfbServer &) = delete;
     XvfbServer &operator=(const XvfbServer &) = delete;
@@ -27,8 +28,9 @@ public:
     bool isRunning() const { return m_display != nullptr; }
     std::string name() const { return ":" + std::to_string(m_number); }
 
-    // The root window's pixels as 0x00BBGGRR colours, row by row.
-    std::vector<platform::Colour> grabRoot() const;
+    // The root window's pixels (of the first X screen, or of the one given) as 0x00BBGGRR
+    // colours, row by row.
+    std::vector<platform::Colour> grabRoot(int screen = 0) const;
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -37,8 +39,9 @@ public:
         std::string title;
         int x, y, width, height;
     };
-    // The top-level windows that are shown, bottom first.
-    std::vector<WindowInfo> shownWindows() const;
+    // The top-level windows that are shown (on the first X screen, or the one given), bottom
+    // first.
+    std::vector<WindowInfo> shownWindows(int screen = 0) const;
     // The shown top-level window with this title, if there is one.
     std::optional<unsigned long> findWindow(const std::string &title) const;
     // A program's window (one with a WM_CLASS, not a window manager's own) whose title starts
@@ -100,6 +103,8 @@ private:
 
     int m_width;
     int m_height;
+    int m_secondWidth;
+    int m_secondHeight;
     int m_pid = -1;
     int m_windowManagerPid = -1;
     int m_number = -1;
@@ -113,6 +118,7 @@ struct ProgramStart {
     std::vector<std::string> arguments = {};
     std::string runtimeDirectory = {}; // a fresh one of the process's own when empty
     std::string errorFile = {};        // where standard error goes; the test's own when empty
+    std::string outputFile = {};       // where standard output goes; the test's own when empty
 };
 
 // The program started on a server, with its own runtime directory.

@@ -378,6 +378,18 @@ TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayGoesToThePanel)
     EXPECT_FALSE(program.display().isMinimized());
 }
 
+TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayReachesAPanelThatWasNeverActive)
+{
+    // A compositor may leave the focus on the full-screen display: the panel then has no
+    // focused control, and the key goes to the first one, the strip, which chooses the test.
+    if (QWidget *focused = panel().focusWidget())
+        focused->clearFocus();
+    ASSERT_EQ(panel().focusWidget(), nullptr);
+    QTest::keyClick(program.display().windowHandle(), Qt::Key_5, {}, 0);
+    EXPECT_EQ(program.settings().currentTest, 5);
+    EXPECT_TRUE(panel().isVisible());
+}
+
 TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
 {
     panel().helpButton()->click();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rastly::e2e {
+
+// A private sway compositor on its headless backend with one output of the given size and
+// scale, for as long as the object lives, and the program started there as a native Wayland
+// client. sway refuses to run as root: it, the program and the tools that talk to it run as
+// the unprivileged user "nobody", from a folder of the session's own that holds a copy of the
+// program and its help file.
+class SwaySession {
+public:
+    SwaySession(int width, int height, int scale);
+    ~SwaySession();
+    SwaySession(const SwaySession &) = delete;
+    SwaySession &operator=(const SwaySession &) = delete;
+
+    bool isRunning() const { return m_compositor > 0 && m_ready; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Starts the program; true once its process runs.
+    bool startProgram(const std::vector<std::string> &arguments = {});
+
+    struct View {
+        std::string title;
+        int x, y, width, height; // the window's own area, in the output's device pixels
+        int titleBar;            // the height of the title bar sway draws above it
+        bool fullScreen, focused;
+    };
+    // The windows sway shows, with their places.
+    std::vector<View> views() const;
+    // The output's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.
+    std::vector<platform::Colour> screenshot() const;
+    // Types a character ("5") or presses a key by its name ("Escape") where the focus is.
+    void pressKey(const std::string &key) const;
+
+private:
+    std::vector<std::string> environment() const;
+    // Runs a tool as the session's user and waits for it; its standard output.
+    std::optional<std::string> run(const std::vector<std::string> &command) const;
+
+    int m_width, m_height, m_scale;
+    std::string m_folder;
+    std::string m_runtime;
+    int m_compositor = -1;
+    int m_keyboard = -1;
+    int m_program = -1;
+    bool m_ready = false;
+};
+
+} // namespace rastly::e2e
