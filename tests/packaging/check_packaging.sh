@@ -27,6 +27,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6network6 libc6; do
   grep -q "$library" <<<"$depends" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
+# Without qt6-wayland the program would run through Xwayland on a Wayland desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q qt6-wayland <<<"$recommends" || { echo "Recommends lacks qt6-wayland: $recommends"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/lib/rastly/rastly ./usr/lib/rastly/rastly.hlp ./usr/share/applications/org.rastly.rastly.desktop \
             ./usr/share/metainfo/org.rastly.rastly.metainfo.xml ./usr/share/man/man1/rastly.1 \
