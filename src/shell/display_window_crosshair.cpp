@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace rastly::shell {
 
 platform::Rect DisplayWindow::crosshairLinePixels(const CrosshairLine &line) const
@@ -56,12 +58,15 @@ void DisplayWindow::placeCrosshair(float x, float y)
 
 void DisplayWindow::placeReadout()
 {
-    // The readout's size in display pixels, and back to the window's logical ones.
+    // The readout's size in display pixels, every one it may touch, and back to the window's
+    // logical ones, rounded away from the lines it stands before: at a fractional ratio the
+    // label would otherwise cover a line's row or column.
     const qreal ratio = m_image.devicePixelRatio();
-    const QSize size(int(m_crosshairReadout->width() * ratio), int(m_crosshairReadout->height() * ratio));
+    const QSize size(int(std::ceil(m_crosshairReadout->width() * ratio)),
+                     int(std::ceil(m_crosshairReadout->height() * ratio)));
     const QPoint at = crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(),
                                                m_surface.height(), size);
-    m_crosshairReadout->move(int(at.x() / ratio), int(at.y() / ratio));
+    m_crosshairReadout->move(int(std::floor(at.x() / ratio)), int(std::floor(at.y() / ratio)));
 }
 
 } // namespace rastly::shell
