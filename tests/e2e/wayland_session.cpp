@@ -23,7 +23,8 @@ constexpr uid_t Nobody = 65534;
 
 std::vector<std::string> asNobody(std::vector<std::string> command)
 {
-    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    const std::string id = std::to_string(Nobody);
+    command.insert(command.begin(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
     return command;
 }
 
@@ -55,7 +56,7 @@ SwaySession::SwaySession(int width, int height, int scale) : m_width(width), m_h
     m_compositor = spawn(asNobody({"sway", "-c", m_folder + "/config"}), env,
                          {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
                           .processGroup = true});
-    // Ready once it answers on its socket with the output at its size.
+    // Ready once it answers on its socket with the output at its scale.
     m_ready = waitUntil([&] {
         const std::optional<std::string> outputs = run({"swaymsg", "-t", "get_outputs", "-r"});
         return outputs && outputs->find("\"HEADLESS-1\"") != std::string::npos &&
