@@ -23,14 +23,12 @@ StartOptions readStartOptions(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == ListScreensOption) {
             options.listScreens = true;
-        } else if (argument == ScreenOption) {
-            if (i + 1 == arguments.size() || arguments[i + 1].isEmpty()) {
-                options.error = ScreenMissing;
-                return options;
-            }
-            options.screen = arguments[++i];
-        } else if (argument.startsWith(ScreenOption + QLatin1Char('='))) {
-            options.screen = argument.mid(ScreenOption.size() + 1);
+        } else if (argument == ScreenOption || argument.startsWith(ScreenOption + QLatin1Char('='))) {
+            // "--screen NAME" or "--screen=NAME".
+            if (argument != ScreenOption)
+                options.screen = argument.mid(ScreenOption.size() + 1);
+            else if (i + 1 < arguments.size())
+                options.screen = arguments[++i];
             if (options.screen.isEmpty()) {
                 options.error = ScreenMissing;
                 return options;
