@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include "platform/window_activation.h"
+
 namespace rastly::app {
 
 Program::Program(const QString &programDirectory, const QString &runtimeDirectory, QScreen *screen)
@@ -14,23 +16,25 @@ Program::Start Program::start(const QString &commandLine)
 {
     // A copy that cannot tell whether another runs goes on: a second copy is the lesser harm
     // than no program at all.
-    if (m_singleInstance.claim([this] { bringForward(); }) == platform::SingleInstance::Outcome::AnotherCopyActivated)
+    const auto outcome = m_singleInstance.claim([this](const QString &token) { bringForward(token); },
+                                                platform::launcherToken());
+    if (outcome == platform::SingleInstance::Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
     return m_panel.load(commandLine) ? Start::Running : Start::Refused;
 }
 
-void Program::bringForward()
+void Program::bringForward(const QString &token)
 {
     // The demonstration never shows the panel: its display comes to the front.
     if (m_settings.demonstrationRunning) {
-        m_display.raise();
-        m_display.activateWindow();
+        platform::activateWithToken(m_display, token);
         return;
     }
     // Otherwise the panel, restored from its icon or shown again when the user had hidden it.
     if (m_panel.isMinimized())
         m_panel.setWindowState(m_panel.windowState() & ~Qt::WindowMinimized);
     m_panel.showModal();
+    platform::activateWithToken(m_panel, token);
 }
 
 } // namespace rastly::app

@@ -34,9 +34,10 @@ public:
     shell::DisplayWindow &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
-    // Brings the program to the front, as a second copy asks: the panel, restored if it was
-    // minimised and shown if it was hidden; in the demonstration, the display.
-    void bringForward();
+    // Brings the program to the front, as a second copy asks, with the token its launcher gave
+    // it: the panel, restored if it was minimised and shown if it was hidden; in the
+    // demonstration, the display.
+    void bringForward(const QString &token = {});
 
 private:
     // Each window is given the others it calls; none calls another while it is being built.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cassert>
@@ -23,6 +24,10 @@ namespace rastly::panel {
 namespace {
 
 using patterns::SharedSettings;
+
+// How long a Wayland compositor is given to take the keyboard from a window it minimises: a
+// frame or two, well under what a user notices.
+constexpr int MinimiseAnswerWait = 250;
 
 const QColor Cyan(0, 255, 255);
 const QColor LineGrey(192, 192, 192);
@@ -203,6 +208,10 @@ bool ControlPanel::load(const QString &commandLine)
     setPointer(platform::Pointer::Hourglass);
     if (!m_display.loadDisplay())
         return false;
+    const bool demonstration = commandLine.toLower() == QLatin1String("/auto");
+    // Before the patterns show; the unattended demonstration waits for nobody.
+    if (!demonstration)
+        m_display.noticeResampledScreen();
     m_display.setPointer(platform::Pointer::Hourglass);
 
     const SharedSettings start;
@@ -226,6 +235,11 @@ bool ControlPanel::load(const QString &commandLine)
     }
 
     platform::placeCentredAQuarterDown(*this);
+    // The display goes where the user takes the panel: to the monitor under test.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
+        if (screen)
+            m_display.moveToScreen(*screen);
+    });
     // A compositor keeps a full-screen window above every other but its own dialogs.
     if (platform::onWayland())
         windowHandle()->setTransientParent(m_display.widget()->windowHandle());
@@ -235,7 +249,7 @@ bool ControlPanel::load(const QString &commandLine)
     drawFace();
     configureForTest();
     m_display.showDisplay();
-    if (commandLine.toLower() == QLatin1String("/auto")) {
+    if (demonstration) {
         m_display.startDemonstration();
         return true;
     }
@@ -247,6 +261,9 @@ bool ControlPanel::load(const QString &commandLine)
 
 void ControlPanel::showModal()
 {
+    // The compositor's answer to a minimise decides whether the panel comes.
+    if (m_minimiseAsked)
+        return;
     show();
     if (!isMinimized())
         bringAboveDisplay();
@@ -258,7 +275,25 @@ void ControlPanel::bringAboveDisplay()
     activateWindow();
 }
 
-void ControlPanel::minimise() { setWindowState(windowState() | Qt::WindowMinimized); }
+void ControlPanel::minimise()
+{
+    if (!platform::onWayland()) {
+        setWindowState(windowState() | Qt::WindowMinimized);
+        return;
+    }
+    // A Wayland compositor is asked for both windows and does not say whether it minimised
+    // them. One that did takes the keyboard away at once; one that kept the program in front
+    // (it still has the keyboard a moment later) gives the user the panel instead, focused
+    // above the display, so that nothing is left without input.
+    platform::askCompositorToMinimise(*m_display.widget());
+    platform::askCompositorToMinimise(*this);
+    m_minimiseAsked = true;
+    QTimer::singleShot(MinimiseAnswerWait, this, [this] {
+        m_minimiseAsked = false;
+        if (QGuiApplication::focusWindow())
+            showModal();
+    });
+}
 
 void ControlPanel::changeEvent(QEvent *event)
 {

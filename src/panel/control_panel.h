@@ -45,6 +45,8 @@ public:
     void showModal();
     // Puts the shown panel above the display and gives it the focus.
     void bringAboveDisplay();
+    // Minimises the program to the panel's icon. Where the window system cannot (some Wayland
+    // compositors), the panel is shown above the display instead.
     void minimise();
 
     int lastListIndex() const { return m_lastListIndex; }
@@ -138,6 +140,7 @@ private:
     QImage m_faceImage; // the face's pixels, not a copy
     int m_lastListIndex = 0;
     int m_gestureKeyMask = 0;
+    bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
     bool m_configuring = false; // the option controls' changes are the configuration's own
     std::vector<Routing> m_routing;
 

@@ -2,6 +2,7 @@
 
 #include "patterns/display_target.h"
 
+class QScreen;
 class QWidget;
 
 namespace rastly::panel {
@@ -12,6 +13,11 @@ public:
     // Covers the screen and checks its size; false, after the message, when it is too small.
     virtual bool loadDisplay() = 0;
     virtual QWidget *widget() = 0;
+    // Tells the user, and waits for the OK, when the desktop resizes the picture to fit the
+    // screen, so that its pixels are not the screen's.
+    virtual void noticeResampledScreen() = 0;
+    // Moves the display to the screen when the patterns fit there; it is drawn again there.
+    virtual void moveToScreen(QScreen &screen) = 0;
     // Shows the display without making it the active window.
     virtual void showDisplay() = 0;
     virtual void hideDisplay() = 0;

@@ -34,4 +34,10 @@ void coverScreen(QWidget &window, QScreen &screen)
         native->setGeometry(screen.handle()->geometry());
 }
 
+void moveToScreen(QWidget &window, QScreen &screen)
+{
+    window.setScreen(&screen);
+    coverScreen(window, screen);
+}
+
 } // namespace rastly::platform

@@ -19,4 +19,8 @@ QSize deviceSizeOf(const QScreen &screen);
 // compositor's full-screen state instead.
 void coverScreen(QWidget &window, QScreen &screen);
 
+// Puts a window that covers its screen on another screen and covers that one. Not on Wayland:
+// there the compositor chooses the output of a full-screen window.
+void moveToScreen(QWidget &window, QScreen &screen);
+
 } // namespace rastly::platform

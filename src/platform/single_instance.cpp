@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <optional>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,8 +15,38 @@ namespace rastly::platform {
 
 namespace {
 
-const QByteArray ActivateRequest = QByteArrayLiteral("activate\n");
+// "activate", then a space and the launcher's token when the later copy was given one.
+const QByteArray ActivateRequest = QByteArrayLiteral("activate");
+// Activation tokens and startup ids are short printable names; a longer line is no request.
+constexpr int MaxTokenLength = 256;
+constexpr int MaxRequestLength = 8 + 1 + MaxTokenLength + 1;
 constexpr int WaitMilliseconds = 1000;
+
+bool isTokenText(const QByteArray &token)
+{
+    if (token.size() > MaxTokenLength)
+        return false;
+    for (const char c : token)
+        if (c <= ' ' || c > '~')
+            return false;
+    return true;
+}
+
+// The token of a request line, or nothing when the line is not one.
+std::optional<QByteArray> tokenOfRequest(QByteArray line)
+{
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    line.chop(1);
+    if (line == ActivateRequest)
+        return QByteArray();
+    if (!line.startsWith(ActivateRequest + ' '))
+        return std::nullopt;
+    const QByteArray token = line.mid(ActivateRequest.size() + 1);
+    if (token.isEmpty() || !isTokenText(token))
+        return std::nullopt;
+    return token;
+}
 
 // Whether the process at the other end of a local socket runs as this user.
 bool peerIsThisUser(qintptr descriptor)
@@ -38,7 +70,7 @@ SingleInstance::SingleInstance(QString directory)
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Outcome SingleInstance::claim(std::function<void()> onActivate)
+SingleInstance::Outcome SingleInstance::claim(std::function<void(const QString &)> onActivate, const QString &token)
 {
     // Copies starting at the same moment take turns here, so that exactly one listens.
     // Tried every few milliseconds: QLockFile's own waiting doubles its pauses, and the last
@@ -54,7 +86,8 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void()> onActivate)
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (socket.waitForConnected(WaitMilliseconds)) {
-        socket.write(ActivateRequest);
+        const QByteArray passed = token.toUtf8();
+        socket.write(ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n');
         socket.waitForBytesWritten(WaitMilliseconds);
         socket.disconnectFromServer();
         return Outcome::AnotherCopyActivated;
@@ -83,12 +116,13 @@ void SingleInstance::acceptConnection()
         }
         QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
             if (!peer->canReadLine()) {
-                if (peer->bytesAvailable() > ActivateRequest.size())
+                if (peer->bytesAvailable() >= MaxRequestLength)
                     peer->abort(); // not a request of ours
                 return;
             }
-            if (peer->readLine(ActivateRequest.size() + 1) == ActivateRequest && m_onActivate)
-                m_onActivate();
+            const std::optional<QByteArray> token = tokenOfRequest(peer->readLine(MaxRequestLength));
+            if (token && m_onActivate)
+                m_onActivate(QString::fromLatin1(*token));
             peer->disconnectFromServer();
         });
     }

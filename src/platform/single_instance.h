@@ -11,7 +11,8 @@ namespace rastly::platform {
 
 // Makes sure one copy of the program runs per user. The first copy listens on a local socket
 // in the user's own runtime directory (only the user can reach it); a later copy asks it to
-// come to the front and ends. A socket left by a copy that was killed is taken over.
+// come to the front and ends. A socket left by a copy that was killed is taken over. The request
+// is one line: "activate", and a space and the later copy's token when it has one.
 class SingleInstance {
 public:
     // directory is the user's runtime directory; empty picks the system's.
@@ -19,9 +20,11 @@ public:
     ~SingleInstance();
 
     enum class Outcome { First, AnotherCopyActivated, Failed };
-    // Asks a running copy to come forward, or becomes the running copy. Calls onActivate
-    // whenever a later copy of the same user asks this one to come forward.
-    Outcome claim(std::function<void()> onActivate);
+    // Asks a running copy to come forward, passing it the token that lets a window come
+    // forward on this desktop (see launcherToken()), or becomes the running copy. Calls
+    // onActivate with the later copy's token (empty when it had none) whenever a later copy of
+    // the same user asks this one to come forward.
+    Outcome claim(std::function<void(const QString &token)> onActivate, const QString &token = {});
 
     QString socketPath() const { return m_socketPath; }
 
@@ -31,7 +34,7 @@ private:
     QString m_socketPath;
     QString m_lockPath;
     std::unique_ptr<QLocalServer> m_server;
-    std::function<void()> m_onActivate;
+    std::function<void(const QString &)> m_onActivate;
 };
 
 } // namespace rastly::platform

@@ -2,8 +2,11 @@
 
 #include "screen_check.h"
 
+#include "platform/notice.h"
 #include "platform/screen_pixels.h"
 #include "platform/stop_message.h"
+#include "platform/wayland_outputs.h"
+#include "platform/window_system.h"
 #include "platform/window_manager_hints.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
@@ -19,8 +22,10 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace rastly::shell {
+
 
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor,
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
@@ -72,6 +77,8 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
         if (m_settings.busy)
             return;
         m_redrawTimer.stop();
+        if (std::exchange(m_screenChanged, false))
+            fitToScreen();
         m_routines.drawCurrentTest();
     });
 
@@ -87,23 +94,47 @@ DisplayWindow::~DisplayWindow()
 bool DisplayWindow::loadDisplay()
 {
     QScreen *screen = this->screen();
-    const qreal ratio = screen->devicePixelRatio();
-    const QSize device = platform::deviceSizeOf(*screen);
-    const int w = device.width(), h = device.height();
-    if (!isScreenTallEnough(h)) {
+    if (!isScreenTallEnough(platform::deviceSizeOf(*screen).height())) {
         platform::showStopMessage(patterns::AppTitle, screenTooSmallMessage());
         return false;
     }
+    makeSurfaceForScreen();
+    create();
+    platform::coverScreen(*this, *screen);
+    windowHandle()->installEventFilter(this);
+    // The window system may put the display on another screen than the one asked for (a
+    // Wayland compositor on the output it chooses), or the user moves it there with the panel:
+    // the picture is made again at that screen's size, once no drawing is under way.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        m_screenChanged = true;
+        m_redrawTimer.start();
+    });
+    return true;
+}
 
+void DisplayWindow::noticeResampledScreen()
+{
+    const std::optional<QSize> output = platform::waylandOutputPixels(*screen());
+    const QSize drawn(m_surface.width(), m_surface.height());
+    if (output && *output != drawn)
+        platform::showNotice(patterns::AppTitle, resampledScreenMessage(drawn, *output));
+}
+
+void DisplayWindow::makeSurfaceForScreen()
+{
+    const QSize device = platform::deviceSizeOf(*screen());
+    const int w = device.width(), h = device.height();
     m_surface = platform::Surface(w, h);
     m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), w, h, m_surface.bytesPerLine(),
                      QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(ratio);
+    m_image.setDevicePixelRatio(screen()->devicePixelRatio());
 
     const auto halfW = float(w / 2);
     const auto halfH = float(h / 2);
-    m_lines[0] = m_lines[2] = {{halfW, 0}, {halfW, float(h)}, false};
-    m_lines[1] = m_lines[3] = {{0, halfH}, {float(w), halfH}, false};
+    for (int i = 0; i < 4; ++i) {
+        m_lines[i].from = i % 2 == 0 ? platform::PointF{halfW, 0} : platform::PointF{0, halfH};
+        m_lines[i].to = i % 2 == 0 ? platform::PointF{halfW, float(h)} : platform::PointF{float(w), halfH};
+    }
     // The readout fits its three lines at their longest on this screen.
     const QFontMetrics metrics(m_crosshairReadout->font());
     const QString longest = QStringLiteral("M=%1:%2").arg(w).arg(h);
@@ -111,11 +142,29 @@ bool DisplayWindow::loadDisplay()
         std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(QStringLiteral("X=%1:100%").arg(w))) + 4,
         3 * metrics.lineSpacing() + 2);
     placeCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
+}
 
-    create();
+void DisplayWindow::fitToScreen()
+{
+    QScreen *screen = this->screen();
+    const QSize device = platform::deviceSizeOf(*screen);
+    const bool sameSize = device == QSize(m_surface.width(), m_surface.height()) &&
+                          screen->devicePixelRatio() == m_image.devicePixelRatio();
+    // A screen too small for the patterns keeps the picture made for the last one.
+    if (!sameSize && isScreenTallEnough(device.height())) {
+        makeSurfaceForScreen();
+        update();
+    }
     platform::coverScreen(*this, *screen);
-    windowHandle()->installEventFilter(this);
-    return true;
+}
+
+void DisplayWindow::moveToScreen(QScreen &screen)
+{
+    // A Wayland compositor keeps a full-screen window on the output it chose.
+    if (platform::onWayland() || &screen == this->screen() ||
+        !isScreenTallEnough(platform::deviceSizeOf(screen).height()))
+        return;
+    platform::moveToScreen(*this, screen);
 }
 
 void DisplayWindow::redrawPattern()

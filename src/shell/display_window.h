@@ -56,6 +56,8 @@ public:
     int moveCount() const { return m_moveCount; }
 
     bool loadDisplay() override;
+    void moveToScreen(QScreen &screen) override;
+    void noticeResampledScreen() override;
     QWidget *widget() override { return this; }
     void showDisplay() override;
     void hideDisplay() override { hide(); }
@@ -90,6 +92,11 @@ private:
     bool releaseBringsPanelOrMinimises(Qt::MouseButton button);
     platform::Point devicePixelOf(const QPointF &logical) const;
 
+    // The surface, the crosshair's lines and the readout's size for the window's screen.
+    void makeSurfaceForScreen();
+    // After a change of screen: the surface made again when the screen's size differs, and
+    // the window covering it.
+    void fitToScreen();
     void applyCursor();
     // The logical rectangle that holds a rectangle of device pixels.
     QRect logicalRect(const platform::Rect &devicePixels) const;
@@ -108,6 +115,7 @@ private:
     QImage m_image; // the surface's pixels as the window system reads them, not a copy
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_exposed = false;
+    bool m_screenChanged = false; // the window is on another screen since the last drawing
     std::array<CrosshairLine, 4> m_lines;
     platform::PointF m_crosshairPoint;
     QLabel *m_crosshairReadout = nullptr;

@@ -10,4 +10,17 @@ QString screenTooSmallMessage()
            QStringLiteral(" needs at least\nVGA(640x480) resolution to run.\n");
 }
 
+QString resampledScreenMessage(QSize drawn, QSize output)
+{
+    return QStringLiteral("This screen has %1 x %2 pixels, but the desktop scales it by a fraction: Rastly draws "
+                          "its patterns at %3 x %4 and the desktop resizes them to the screen. One pattern "
+                          "pixel is then not one pixel of the screen, and fine patterns show false "
+                          "stripes.\n\nFor exact patterns, set this screen's scale to 100 % or 200 % in the "
+                          "desktop's display settings.")
+        .arg(output.width())
+        .arg(output.height())
+        .arg(drawn.width())
+        .arg(drawn.height());
+}
+
 } // namespace rastly::shell

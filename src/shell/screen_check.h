@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace rastly::shell {
@@ -11,5 +12,9 @@ inline bool isScreenTallEnough(int heightInPixels) { return heightInPixels >= Mi
 
 // The message shown when the screen is too small.
 QString screenTooSmallMessage();
+
+// The notice shown where the desktop resamples the picture: a screen of output pixels that the
+// program can only draw at another size (a fractional Wayland scale).
+QString resampledScreenMessage(QSize drawn, QSize output);
 
 } // namespace rastly::shell

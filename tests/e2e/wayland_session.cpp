@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,7 +31,15 @@ std::vector<std::string> asNobody(std::vector<std::string> command)
 
 } // namespace
 
-SwaySession::SwaySession(int width, int height, int scale) : m_width(width), m_height(height), m_scale(scale)
+namespace {
+
+// A scale as sway writes it in its answers: "2.0", "1.5".
+std::string scaleText(double scale) { return QString::number(scale, 'f', 1).toStdString(); }
+
+} // namespace
+
+SwaySession::SwaySession(int width, int height, double scale, std::optional<Output> second)
+    : m_width(width), m_height(height), m_scale(scale), m_second(second)
 {
     namespace fs = std::filesystem;
     char folder[] = "/tmp/rastly-sway-XXXXXX";
@@ -48,8 +57,14 @@ SwaySession::SwaySession(int width, int height, int scale) : m_width(width), m_h
     const fs::path binary = RASTLY_BINARY;
     fs::copy_file(binary, m_folder + "/rastly");
     fs::copy_file(binary.parent_path() / "rastly.hlp", m_folder + "/rastly.hlp");
-    std::ofstream(m_folder + "/config") << "output HEADLESS-1 mode " << width << "x" << height << " scale " << scale
-                                         << "\n";
+    {
+        std::ofstream config(m_folder + "/config");
+        config << "output HEADLESS-1 mode " << width << "x" << height << " scale " << scaleText(scale)
+               << " pos 0 0\n";
+        if (second)
+            config << "output HEADLESS-2 mode " << second->width << "x" << second->height << " scale "
+                   << scaleText(second->scale) << " pos " << int(width / scale) << " 0\n";
+    }
 
     std::vector<std::string> env = environment();
     env.insert(env.end(), {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman"});
@@ -60,8 +75,15 @@ SwaySession::SwaySession(int width, int height, int scale) : m_width(width), m_h
     m_ready = waitUntil([&] {
         const std::optional<std::string> outputs = run({"swaymsg", "-t", "get_outputs", "-r"});
         return outputs && outputs->find("\"HEADLESS-1\"") != std::string::npos &&
-               outputs->find("\"scale\": " + std::to_string(scale) + ".0") != std::string::npos;
+               outputs->find("\"scale\": " + scaleText(scale)) != std::string::npos;
     });
+    // The headless backend starts with one output; the second is made on request.
+    if (m_ready && second)
+        m_ready = run({"swaymsg", "create_output"}).has_value() && waitUntil([&] {
+                      const std::optional<std::string> outputs = run({"swaymsg", "-t", "get_outputs", "-r"});
+                      return outputs && outputs->find("\"HEADLESS-2\"") != std::string::npos &&
+                             outputs->find("\"scale\": " + scaleText(second->scale)) != std::string::npos;
+                  });
     // A keyboard stays on the seat while this runs: the seat has none of its own, and a window
     // shown without one never gets the focus.
     if (m_ready)
@@ -116,46 +138,77 @@ bool SwaySession::startProgram(const std::vector<std::string> &arguments)
     return m_program > 0;
 }
 
+std::optional<int> SwaySession::runAnotherCopy()
+{
+    std::vector<std::string> env = environment();
+    env.push_back("QT_QPA_PLATFORM=wayland");
+    const int pid = spawn(asNobody({m_folder + "/rastly"}), env,
+                          {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                           .processGroup = false});
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
 std::vector<SwaySession::View> SwaySession::views() const
 {
     std::vector<View> found;
     const std::optional<std::string> tree = run({"swaymsg", "-t", "get_tree", "-r"});
     if (!tree)
         return found;
-    std::vector<QJsonObject> pending{QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object()};
+    // Each node with the output it is on; places in a view are relative to its output.
+    struct Pending {
+        QJsonObject node;
+        std::string output;
+        int outputX;
+        double scale;
+    };
+    std::vector<Pending> pending{{QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object(), {}, 0, m_scale}};
     while (!pending.empty()) {
-        const QJsonObject node = pending.back();
+        Pending next = pending.back();
         pending.pop_back();
+        const QJsonObject &node = next.node;
         const QString type = node[QStringLiteral("type")].toString();
+        const QJsonObject rect = node[QStringLiteral("rect")].toObject();
+        if (type == QLatin1String("output")) {
+            next.output = node[QStringLiteral("name")].toString().toStdString();
+            next.outputX = rect[QStringLiteral("x")].toInt();
+            next.scale = next.output == "HEADLESS-2" && m_second ? m_second->scale : m_scale;
+        }
         if ((type == QLatin1String("con") || type == QLatin1String("floating_con")) &&
             node.contains(QStringLiteral("app_id"))) {
-            const QJsonObject rect = node[QStringLiteral("rect")].toObject();
-            auto device = [&](const char *key) { return rect[QLatin1String(key)].toInt() * m_scale; };
-            const int titleBar = node[QStringLiteral("deco_rect")].toObject()[QStringLiteral("height")].toInt() * m_scale;
-            found.push_back({node[QStringLiteral("name")].toString().toStdString(), device("x"), device("y"),
-                             device("width"), device("height"), titleBar,
-                             node[QStringLiteral("fullscreen_mode")].toInt() == 1, node[QStringLiteral("focused")].toBool()});
+            auto device = [&](double logical) { return int(std::lround(logical * next.scale)); };
+            const int titleBar = device(node[QStringLiteral("deco_rect")].toObject()[QStringLiteral("height")].toInt());
+            found.push_back({next.output,
+                             node[QStringLiteral("name")].toString().toStdString(),
+                             device(rect[QStringLiteral("x")].toInt() - next.outputX), device(rect[QStringLiteral("y")].toInt()),
+                             device(rect[QStringLiteral("width")].toInt()), device(rect[QStringLiteral("height")].toInt()),
+                             titleBar, node[QStringLiteral("fullscreen_mode")].toInt() == 1,
+                             node[QStringLiteral("focused")].toBool(), node[QStringLiteral("urgent")].toBool()});
         }
         for (const char *children : {"nodes", "floating_nodes"})
             for (const QJsonValue &child : node[QLatin1String(children)].toArray())
-                pending.push_back(child.toObject());
+                pending.push_back({child.toObject(), next.output, next.outputX, next.scale});
     }
     return found;
 }
 
-std::vector<platform::Colour> SwaySession::screenshot() const
+std::vector<platform::Colour> SwaySession::screenshot(const std::string &output) const
 {
     const std::string file = m_runtime + "/screen.png";
     std::vector<platform::Colour> pixels;
-    if (!run({"grim", "-t", "png", file}))
+    if (!run({"grim", "-o", output, "-t", "png", file}))
         return pixels;
     const QImage image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
-    if (image.width() != m_width || image.height() != m_height)
+    const bool second = output == "HEADLESS-2" && m_second;
+    const int width = second ? m_second->width : m_width, height = second ? m_second->height : m_height;
+    if (image.width() != width || image.height() != height)
         return pixels;
-    pixels.reserve(std::size_t(m_width) * m_height);
-    for (int y = 0; y < m_height; ++y) {
+    pixels.reserve(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < m_width; ++x)
+        for (int x = 0; x < width; ++x)
             pixels.push_back(platform::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
     }
     return pixels;

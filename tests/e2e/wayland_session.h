@@ -15,7 +15,12 @@ namespace rastly::e2e {
 // program and its help file.
 class SwaySession {
 public:
-    SwaySession(int width, int height, int scale);
+    struct Output {
+        int width, height; // in device pixels
+        double scale;
+    };
+    // The output HEADLESS-1, and HEADLESS-2 to the right of it when a second one is given.
+    SwaySession(int width, int height, double scale, std::optional<Output> second = std::nullopt);
     ~SwaySession();
     SwaySession(const SwaySession &) = delete;
     SwaySession &operator=(const SwaySession &) = delete;
@@ -26,17 +31,20 @@ public:
 
     // Starts the program; true once its process runs.
     bool startProgram(const std::vector<std::string> &arguments = {});
+    // Runs another copy of the program to its end: its exit status.
+    std::optional<int> runAnotherCopy();
 
     struct View {
+        std::string output;
         std::string title;
         int x, y, width, height; // the window's own area, in the output's device pixels
         int titleBar;            // the height of the title bar sway draws above it
-        bool fullScreen, focused;
+        bool fullScreen, focused, urgent;
     };
     // The windows sway shows, with their places.
     std::vector<View> views() const;
     // The output's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.
-    std::vector<platform::Colour> screenshot() const;
+    std::vector<platform::Colour> screenshot(const std::string &output = "HEADLESS-1") const;
     // Types a character ("5") or presses a key by its name ("Escape") where the focus is.
     void pressKey(const std::string &key) const;
 
@@ -45,7 +53,9 @@ private:
     // Runs a tool as the session's user and waits for it; its standard output.
     std::optional<std::string> run(const std::vector<std::string> &command) const;
 
-    int m_width, m_height, m_scale;
+    int m_width, m_height;
+    double m_scale;
+    std::optional<Output> m_second;
     std::string m_folder;
     std::string m_runtime;
     int m_compositor = -1;

@@ -9,6 +9,59 @@ namespace {
 
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 
+// The display and the panel as sway has them now; the panel may still be moving into place,
+// and a hidden panel has no view.
+struct ProgramViews {
+    std::optional<SwaySession::View> display, panel;
+};
+
+ProgramViews programViews(const SwaySession &sway)
+{
+    ProgramViews found;
+    for (const SwaySession::View &view : sway.views()) {
+        if (view.title == AppTitle && view.fullScreen)
+            found.display = view;
+        else if (view.title == AppTitle)
+            found.panel = view;
+    }
+    return found;
+}
+
+// Whether the output shows the picture round the panel and the title bar sway gives it, with
+// the panel above the full-screen display (its grey face); what differs otherwise.
+bool showsUnderThePanel(const SwaySession &sway, const std::string &output, int width, int height, int scale,
+                        testing::ExpectedPicture picture, std::string &differences)
+{
+    const ProgramViews views = programViews(sway);
+    if (!views.display || !views.panel || views.display->output != output || views.panel->output != output) {
+        differences = "no full-screen display with the panel on " + output + ":";
+        for (const SwaySession::View &view : sway.views())
+            differences += " [" + view.output + " " + std::to_string(view.x) + "," + std::to_string(view.y) + " " +
+                           std::to_string(view.width) + "x" + std::to_string(view.height) +
+                           (view.fullScreen ? " full-screen]" : "]");
+        return false;
+    }
+    const SwaySession::View &display = *views.display, &panel = *views.panel;
+    if (display.x != 0 || display.y != 0 || display.width != width || display.height != height) {
+        differences = "the display does not cover the output";
+        return false;
+    }
+    const XvfbServer::WindowInfo framed{0, AppTitle, panel.x - 4, panel.y - panel.titleBar - 4, panel.width + 8,
+                                        panel.height + panel.titleBar + 8};
+    picture = outside(std::move(picture), framed);
+    const std::vector<platform::Colour> shown = sway.screenshot(output);
+    const std::size_t face = std::size_t(panel.y + 100 * scale) * std::size_t(width) + std::size_t(panel.x + 10 * scale);
+    if (shown.empty())
+        differences = "no screenshot";
+    else if (!picture.matches(shown))
+        differences = picture.differences(shown);
+    else if (shown[face] != platform::rgb(128, 128, 128))
+        differences = "the panel is not above the display";
+    else
+        return true;
+    return false;
+}
+
 struct OutputCase {
     int width, height, scale;
 };
@@ -17,57 +70,45 @@ void PrintTo(const OutputCase &c, std::ostream *os) { *os << c.width << "x" << c
 
 class OnSway : public ::testing::TestWithParam<OutputCase> {};
 
-TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelAndTakesKeys)
+TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComesForward)
 {
     const OutputCase c = GetParam();
     SwaySession sway(c.width, c.height, c.scale);
     ASSERT_TRUE(sway.isRunning()) << "sway did not start";
     ASSERT_TRUE(sway.startProgram());
-    // The display and the panel as sway has them now; the panel may still be moving into place.
-    SwaySession::View display{}, panel{};
-    auto locate = [&] {
-        bool haveDisplay = false, havePanel = false;
-        for (const SwaySession::View &view : sway.views()) {
-            if (view.title == AppTitle && view.fullScreen)
-                display = view, haveDisplay = true;
-            else if (view.title == AppTitle)
-                panel = view, havePanel = true;
-        }
-        return haveDisplay && havePanel;
-    };
-    // The screen shows the picture round the panel and the title bar sway gives it, and the
-    // panel above the full-screen display: its grey face.
-    std::string differences = "no full-screen display with the panel";
+    std::string differences;
     auto shows = [&](testing::ExpectedPicture picture) {
-        if (!locate())
-            return false;
-        const XvfbServer::WindowInfo framed{0, AppTitle, panel.x - 4, panel.y - panel.titleBar - 4, panel.width + 8,
-                                            panel.height + panel.titleBar + 8};
-        picture = outside(std::move(picture), framed);
-        const std::vector<platform::Colour> shown = sway.screenshot();
-        const std::size_t face =
-            std::size_t(panel.y + 100 * c.scale) * std::size_t(c.width) + std::size_t(panel.x + 10 * c.scale);
-        if (shown.empty())
-            differences = "no screenshot";
-        else if (!picture.matches(shown))
-            differences = picture.differences(shown);
-        else if (shown[face] != platform::rgb(128, 128, 128))
-            differences = "the panel is not above the display";
-        else
-            return true;
-        return false;
+        return showsUnderThePanel(sway, "HEADLESS-1", c.width, c.height, c.scale, std::move(picture), differences);
     };
     ASSERT_TRUE(waitUntil([&] {
         return shows(testing::expectedColourBars(c.width, c.height, true, true, true, testing::StartingBarOrder));
     })) << differences;
-    EXPECT_EQ(display.x, 0);
-    EXPECT_EQ(display.y, 0);
-    EXPECT_EQ(display.width, c.width);
-    EXPECT_EQ(display.height, c.height);
     // A key typed now reaches the panel, wherever the compositor put the focus: test 5.
     sway.pressKey("5");
     EXPECT_TRUE(waitUntil([&] { return shows(testing::expectedWhiteBalance(c.width, c.height, 1)); }))
         << "after the key 5: " << differences;
+
+    // Esc on the panel hides it. Esc on the display then minimises the program where the
+    // compositor can; sway cannot, and the panel comes back above the display and takes keys.
+    sway.pressKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !programViews(sway).panel; })) << "Esc did not hide the panel";
+    sway.pressKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return shows(testing::expectedWhiteBalance(c.width, c.height, 1)); }))
+        << "after Esc on the display: " << differences;
+    sway.pressKey("8");
+    EXPECT_TRUE(waitUntil([&] {
+        return shows(testing::expectedColourBars(c.width, c.height, true, true, true, testing::StartingBarOrder));
+    })) << "after the key 8: " << differences;
+
+    // A second copy brings the hidden panel back, and sway flags it as wanting attention (or
+    // gives it the focus), then the copy ends.
+    sway.pressKey("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !programViews(sway).panel; })) << "Esc did not hide the panel";
+    EXPECT_EQ(sway.runAnotherCopy(), 0);
+    EXPECT_TRUE(waitUntil([&] {
+        const ProgramViews views = programViews(sway);
+        return views.panel && (views.panel->urgent || views.panel->focused);
+    })) << "the panel did not come forward";
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, OnSway, ::testing::Values(OutputCase{800, 600, 1}, OutputCase{1280, 960, 2}),
@@ -75,6 +116,36 @@ INSTANTIATE_TEST_SUITE_P(Outputs, OnSway, ::testing::Values(OutputCase{800, 600,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     "_scale_" + std::to_string(info.param.scale);
                          });
+
+TEST(OnSwayWithTwoOutputs, TheDisplayCoversTheOutputItIsPutOnAtThatOutputsSize)
+{
+    // The compositor puts a new window on the focused output, the first; the second is larger.
+    SwaySession sway(800, 600, 1, SwaySession::Output{1280, 960, 2});
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram());
+    std::string differences;
+    EXPECT_TRUE(waitUntil([&] {
+        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1,
+                                  testing::expectedColourBars(800, 600, true, true, true, testing::StartingBarOrder),
+                                  differences);
+    })) << differences;
+}
+
+TEST(OnSwayAtAFractionalScale, AStartNoticeSaysThePatternsAreResizedBeforeTheyShow)
+{
+    // At 1.5 Qt 6.4 draws at 2 and sway shrinks the picture: no pattern pixel is a screen pixel.
+    SwaySession sway(1200, 900, 1.5);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<SwaySession::View> views = sway.views();
+        return views.size() == 1 && views[0].title == AppTitle && !views[0].fullScreen;
+    })) << "no notice alone on the screen";
+    // Nothing full-screen comes while the notice waits for its OK.
+    EXPECT_FALSE(waitUntil([&] { return programViews(sway).display.has_value(); }, std::chrono::milliseconds(500)));
+    sway.pressKey("Return");
+    EXPECT_TRUE(waitUntil([&] { return programViews(sway).display.has_value(); })) << "the display did not come";
+}
 
 } // namespace
 } // namespace rastly::e2e

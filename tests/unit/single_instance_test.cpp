@@ -14,18 +14,23 @@ namespace {
 
 using Outcome = SingleInstance::Outcome;
 
-TEST(SingleInstance, TheSecondClaimActivatesTheFirst)
+TEST(SingleInstance, TheSecondClaimActivatesTheFirstWithItsLauncherToken)
 {
     QTemporaryDir runtime;
     SingleInstance first(runtime.path());
-    int activations = 0;
-    ASSERT_EQ(first.claim([&] { ++activations; }), Outcome::First);
+    QStringList tokens;
+    ASSERT_EQ(first.claim([&](const QString &token) { tokens << token; }), Outcome::First);
     EXPECT_TRUE(QFile::permissions(first.socketPath()) & QFileDevice::ReadOwner);
     EXPECT_FALSE(QFile::permissions(first.socketPath()) & (QFileDevice::ReadOther | QFileDevice::WriteOther));
 
-    SingleInstance second(runtime.path());
-    EXPECT_EQ(second.claim([] {}), Outcome::AnotherCopyActivated);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 2000));
+    // No token, an X11 startup id, and tokens that cannot be one, which are not passed on.
+    const QString startupId = QStringLiteral("xfce4-launcher-1234-host-rastly-0_TIME56789");
+    for (const QString &token : {QString(), startupId, QStringLiteral("two words"), QString(300, u'x')}) {
+        SingleInstance second(runtime.path());
+        EXPECT_EQ(second.claim([](const QString &) {}, token), Outcome::AnotherCopyActivated);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tokens.size() == 4; }, 2000));
+    EXPECT_EQ(tokens, QStringList({QString(), startupId, QString(), QString()}));
 }
 
 TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
@@ -33,8 +38,11 @@ TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
     QTemporaryDir runtime;
     SingleInstance first(runtime.path());
     int activations = 0;
-    ASSERT_EQ(first.claim([&] { ++activations; }), Outcome::First);
-    for (const QByteArray &message : {QByteArray("quit\n"), QByteArray("activate now\n"), QByteArray(4096, 'x')}) {
+    ASSERT_EQ(first.claim([&](const QString &) { ++activations; }), Outcome::First);
+    const QByteArray longToken = "activate " + QByteArray(300, 'x') + "\n";
+    for (const QByteArray &message : {QByteArray("quit\n"), QByteArray("activate\r\n"), QByteArray("activate \n"),
+                                      QByteArray("activate a b\n"), QByteArray("activate \x01\n"),
+                                      QByteArray("activatex\n"), longToken, QByteArray(4096, 'x')}) {
         QLocalSocket socket;
         socket.connectToServer(first.socketPath());
         ASSERT_TRUE(socket.waitForConnected(1000));
@@ -54,7 +62,7 @@ TEST(SingleInstance, ASocketLeftBehindIsTakenOver)
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     SingleInstance instance(runtime.path());
-    EXPECT_EQ(instance.claim([] {}), Outcome::First);
+    EXPECT_EQ(instance.claim([](const QString &) {}), Outcome::First);
 }
 
 TEST(BringForward, RestoresAMinimisedPanelWithTheDisplay)

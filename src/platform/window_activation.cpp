@@ -1,0 +1,71 @@
+#include "window_activation.h"
+
+#include "wayland_activation.h"
+#include "window_system.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <cstdint>
+
+namespace rastly::platform {
+
+namespace {
+
+// How long the window system is given to hand the focus over before the window asks for
+// attention.
+constexpr int FocusAnswerWait = 250;
+
+// The user's time of the launch in an X11 startup id ("..._TIME12345"): window managers let a
+// window take the focus for a request no older than the user's last action.
+void adoptLaunchTime(const QString &startupId, QScreen *screen)
+{
+    const QRegularExpressionMatch time = QRegularExpression(QStringLiteral("_TIME([0-9]{1,10})$")).match(startupId);
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    if (!time.hasMatch() || !native || !screen)
+        return;
+    const auto timestamp = std::uint32_t(time.captured(1).toULongLong());
+    using SetTime = void (*)(QScreen *, std::uint32_t);
+    for (const char *name : {"setappusertime", "setapptime"})
+        if (auto set = reinterpret_cast<SetTime>(native->nativeResourceFunctionForScreen(name)))
+            set(screen, timestamp);
+}
+
+} // namespace
+
+QString launcherToken()
+{
+    if (onWayland())
+        return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    // Qt's X11 support takes the id out of the environment at its start.
+    if (QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface())
+        if (const auto *id = static_cast<const char *>(native->nativeResourceForIntegration("startupid")))
+            return QString::fromLatin1(id);
+    return qEnvironmentVariable("DESKTOP_STARTUP_ID");
+}
+
+void activateWithToken(QWidget &window, const QString &token)
+{
+    window.raise();
+    if (!onWayland() || !window.windowHandle() || !requestWaylandActivation(*window.windowHandle(), token)) {
+        if (!token.isEmpty())
+            adoptLaunchTime(token, window.screen());
+        window.activateWindow();
+    }
+    QTimer::singleShot(FocusAnswerWait, &window, [target = QPointer<QWidget>(&window)] {
+        if (!target || !target->isVisible() || target->isActiveWindow())
+            return;
+        // On Wayland the activation protocol is also the way to ask for attention: a token of
+        // the program's own, valid where the launcher's was refused or expired.
+        if (!onWayland() || !target->windowHandle() || !requestWaylandActivation(*target->windowHandle(), {}))
+            QApplication::alert(target);
+    });
+}
+
+} // namespace rastly::platform

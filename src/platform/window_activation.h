@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace rastly::platform {
+
+// The token a launcher gave this process for bringing its window forward: the Wayland
+// activation token, or the X11 startup notification id; empty when it was started without one.
+QString launcherToken();
+
+// Brings a shown top-level window forward with the focus, with a launcher's token where there
+// is one, so that the window system knows the user asked for it. Where the window system still
+// keeps the focus elsewhere, the window asks for the user's attention instead.
+void activateWithToken(QWidget &window, const QString &token);
+
+} // namespace rastly::platform

@@ -1,0 +1,92 @@
+// The display following the panel to another screen: three screens side by side, the second
+// at ratio 2 (800 x 600 device pixels), the third too low for the patterns.
+#include "app/program.h"
+#include "patterns/color_bars.h"
+#include "support/program_directory.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace rastly::shell {
+namespace {
+
+struct TwoScreens : ::testing::Test {
+    void SetUp() override
+    {
+        if (QGuiApplication::screens().size() < 3)
+            GTEST_SKIP() << "needs the three screens of two_screens.json";
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.display()));
+        QTest::qWait(20);
+    }
+    QScreen *screen(int i) { return QGuiApplication::screens().at(i); }
+    // The panel dragged so that its centre is on the screen.
+    void movePanelTo(QScreen *target)
+    {
+        panel::ControlPanel &panel = program.panel();
+        panel.move(target->geometry().center() - QPoint(panel.width() / 2, panel.height() / 2));
+    }
+    bool showsBarsAt(int w, int h)
+    {
+        const platform::Surface &shown = program.display().surface();
+        if (shown.width() != w || shown.height() != h)
+            return false;
+        platform::Surface bars(w, h);
+        patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (shown.pixel(x, y) != bars.pixel(x, y))
+                    return false;
+        return true;
+    }
+
+    rastly::testing::ProgramDirectory directory;
+    app::Program program{directory.path()};
+};
+
+TEST_F(TwoScreens, TheDisplayFollowsThePanelAndIsDrawnAtThatScreensDeviceSize)
+{
+    DisplayWindow &display = program.display();
+    ASSERT_EQ(display.screen(), screen(0));
+    movePanelTo(screen(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.screen() == screen(1) && showsBarsAt(800, 600); }));
+    EXPECT_EQ(display.geometry(), screen(1)->geometry());
+    // The crosshair starts near the corners of the new size: 400 x 0.95 + 400 - 1.
+    EXPECT_EQ(display.crosshairLines()[0].from.x, 779.0f);
+    EXPECT_EQ(display.crosshairLines()[1].from.y, 584.0f);
+    EXPECT_EQ(display.crosshairLines()[2].from.x, 20.0f);
+
+    movePanelTo(screen(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.screen() == screen(0) && showsBarsAt(640, 480); }));
+    EXPECT_EQ(display.geometry(), screen(0)->geometry());
+}
+
+TEST_F(TwoScreens, AScreenTooLowForThePatternsKeepsTheDisplayWhereItIs)
+{
+    movePanelTo(screen(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.panel().screen() == screen(2); }));
+    QTest::qWait(50);
+    EXPECT_EQ(program.display().screen(), screen(0));
+    EXPECT_TRUE(showsBarsAt(640, 480));
+}
+
+TEST_F(TwoScreens, ADrawingUnderWayKeepsItsSurfaceUntilItEnds)
+{
+    // The surface a pattern is being drawn into must not be replaced under it.
+    program.settings().busy = true;
+    movePanelTo(screen(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.display().screen() == screen(1); }));
+    QTest::qWait(50);
+    EXPECT_EQ(program.display().surface().width(), 640);
+    program.settings().busy = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsBarsAt(800, 600); }));
+}
+
+} // namespace
+} // namespace rastly::shell
