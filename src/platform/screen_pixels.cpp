@@ -4,13 +4,28 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
 #include <cmath>
+#include <functional>
 
 namespace rastly::platform {
+
+namespace {
+
+// The longest a Wayland compositor takes to answer a window leaving the full-screen state: a
+// round trip and a frame, with room to spare.
+constexpr int FullScreenAnswerWait = 200;
+
+// How often, and how many times at most, a window's buffer scale is looked at after a move to
+// another output: the compositor tells the window it is there a frame or two after the move.
+constexpr int ScaleCheckInterval = 20;
+constexpr int ScaleChecks = 50;
+
+} // namespace
 
 QSize deviceSizeOf(const QScreen &screen)
 {
@@ -37,7 +52,37 @@ void coverScreen(QWidget &window, QScreen &screen)
 void moveToScreen(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
+    if (onWayland() && window.windowHandle() && window.isFullScreen()) {
+        // A compositor moves a full-screen window only when the state is asked for anew, and Qt
+        // sends the request only once the compositor has answered the window's leaving the
+        // state, which Qt does not tell: a request made before then is lost. So the window's
+        // state is looked at again after the longest such answer takes, and the full-screen
+        // state asked for where the compositor's last answer left the window without it.
+        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+        QTimer::singleShot(FullScreenAnswerWait, window.windowHandle(), [handle = window.windowHandle()] {
+            if (!(handle->windowStates() & Qt::WindowFullScreen))
+                handle->setWindowStates(handle->windowStates() | Qt::WindowFullScreen);
+        });
+        return;
+    }
     coverScreen(window, screen);
+}
+
+void whenScaledForScreen(QWidget &window, std::function<void()> then)
+{
+    auto *poll = new QTimer(&window);
+    poll->setInterval(ScaleCheckInterval);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, then = std::move(then), tries = 0]() mutable {
+        const QWindow *handle = window.windowHandle();
+        const QPlatformWindow *native = handle ? handle->handle() : nullptr;
+        const bool scaled = native && native->devicePixelRatio() == window.screen()->handle()->devicePixelRatio();
+        if (!scaled && ++tries < ScaleChecks)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        then();
+    });
+    poll->start();
 }
 
 } // namespace rastly::platform

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <functional>
+
 class QScreen;
 class QWidget;
 
@@ -19,8 +21,13 @@ QSize deviceSizeOf(const QScreen &screen);
 // compositor's full-screen state instead.
 void coverScreen(QWidget &window, QScreen &screen);
 
-// Puts a window that covers its screen on another screen and covers that one. Not on Wayland:
-// there the compositor chooses the output of a full-screen window.
+// Puts a window that covers its screen on another screen and covers that one: on Wayland in
+// the compositor's full-screen state on that output.
 void moveToScreen(QWidget &window, QScreen &screen);
+
+// Calls then once the window's buffers are of its screen's scale, or after a second at the
+// latest. On Wayland the scale changes when the compositor says that the window has entered
+// another output, without a paint: what is in the buffer then is the old picture resized.
+void whenScaledForScreen(QWidget &window, std::function<void()> then);
 
 } // namespace rastly::platform

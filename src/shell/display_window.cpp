@@ -6,7 +6,6 @@
 #include "platform/screen_pixels.h"
 #include "platform/stop_message.h"
 #include "platform/wayland_outputs.h"
-#include "platform/window_system.h"
 #include "platform/window_manager_hints.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
@@ -156,13 +155,12 @@ void DisplayWindow::fitToScreen()
         update();
     }
     platform::coverScreen(*this, *screen);
+    platform::whenScaledForScreen(*this, [this] { update(); });
 }
 
 void DisplayWindow::moveToScreen(QScreen &screen)
 {
-    // A Wayland compositor keeps a full-screen window on the output it chose.
-    if (platform::onWayland() || &screen == this->screen() ||
-        !isScreenTallEnough(platform::deviceSizeOf(screen).height()))
+    if (&screen == this->screen() || !isScreenTallEnough(platform::deviceSizeOf(screen).height()))
         return;
     platform::moveToScreen(*this, screen);
 }

@@ -106,6 +106,10 @@ std::vector<std::string> SwaySession::environment() const
     std::vector<std::string> env{"XDG_RUNTIME_DIR=" + m_runtime, "HOME=" + m_runtime, "WAYLAND_DISPLAY=wayland-1"};
     if (const char *path = std::getenv("PATH"))
         env.push_back(std::string("PATH=") + path);
+    // In the sanitized build, the leaks of system libraries that the suite suppresses; the
+    // reports go to standard error, since the user nobody cannot write into the build folder.
+    if (const char *leaks = std::getenv("LSAN_OPTIONS"))
+        env.push_back(std::string("LSAN_OPTIONS=") + leaks);
     // The sway socket's name has the compositor's process number in it.
     for (const auto &entry : std::filesystem::directory_iterator(m_runtime, std::filesystem::directory_options::skip_permission_denied))
         if (entry.path().filename().string().rfind("sway-ipc.", 0) == 0)
@@ -151,6 +155,8 @@ std::optional<int> SwaySession::runAnotherCopy()
     return WEXITSTATUS(status);
 }
 
+bool SwaySession::command(const std::string &swayCommand) const { return run({"swaymsg", swayCommand}).has_value(); }
+
 std::vector<SwaySession::View> SwaySession::views() const
 {
     std::vector<View> found;
@@ -180,7 +186,7 @@ std::vector<SwaySession::View> SwaySession::views() const
             node.contains(QStringLiteral("app_id"))) {
             auto device = [&](double logical) { return int(std::lround(logical * next.scale)); };
             const int titleBar = device(node[QStringLiteral("deco_rect")].toObject()[QStringLiteral("height")].toInt());
-            found.push_back({next.output,
+            found.push_back({node[QStringLiteral("id")].toInt(), next.output,
                              node[QStringLiteral("name")].toString().toStdString(),
                              device(rect[QStringLiteral("x")].toInt() - next.outputX), device(rect[QStringLiteral("y")].toInt()),
                              device(rect[QStringLiteral("width")].toInt()), device(rect[QStringLiteral("height")].toInt()),

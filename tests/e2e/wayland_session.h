@@ -33,8 +33,11 @@ public:
     bool startProgram(const std::vector<std::string> &arguments = {});
     // Runs another copy of the program to its end: its exit status.
     std::optional<int> runAnotherCopy();
+    // Runs a sway command ("[con_id=4] move container to output HEADLESS-2"); true when it ran.
+    bool command(const std::string &swayCommand) const;
 
     struct View {
+        int id; // sway's, for its commands
         std::string output;
         std::string title;
         int x, y, width, height; // the window's own area, in the output's device pixels

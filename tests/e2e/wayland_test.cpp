@@ -117,18 +117,29 @@ INSTANTIATE_TEST_SUITE_P(Outputs, OnSway, ::testing::Values(OutputCase{800, 600,
                                     "_scale_" + std::to_string(info.param.scale);
                          });
 
-TEST(OnSwayWithTwoOutputs, TheDisplayCoversTheOutputItIsPutOnAtThatOutputsSize)
+TEST(OnSwayWithTwoOutputs, TheDisplayFollowsThePanelToEachOutputAtItsSizeAndScale)
 {
-    // The compositor puts a new window on the focused output, the first; the second is larger.
+    // The compositor puts a new window on the focused output, the first; the second is larger
+    // and of scale 2.
     SwaySession sway(800, 600, 1, SwaySession::Output{1280, 960, 2});
     ASSERT_TRUE(sway.isRunning()) << "sway did not start";
     ASSERT_TRUE(sway.startProgram());
     std::string differences;
-    EXPECT_TRUE(waitUntil([&] {
-        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1,
-                                  testing::expectedColourBars(800, 600, true, true, true, testing::StartingBarOrder),
-                                  differences);
-    })) << differences;
+    auto showsBarsOn = [&](const std::string &output, int width, int height, int scale) {
+        return waitUntil([&] {
+            return showsUnderThePanel(
+                sway, output, width, height, scale,
+                testing::expectedColourBars(width, height, true, true, true, testing::StartingBarOrder), differences);
+        });
+    };
+    ASSERT_TRUE(showsBarsOn("HEADLESS-1", 800, 600, 1)) << differences;
+    for (const SwaySession::Output &to : {SwaySession::Output{1280, 960, 2}, SwaySession::Output{800, 600, 1}}) {
+        const std::string output = to.scale == 2 ? "HEADLESS-2" : "HEADLESS-1";
+        const std::optional<SwaySession::View> panel = programViews(sway).panel;
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(sway.command("[con_id=" + std::to_string(panel->id) + "] move container to output " + output));
+        EXPECT_TRUE(showsBarsOn(output, to.width, to.height, int(to.scale))) << "on " << output << ": " << differences;
+    }
 }
 
 TEST(OnSwayAtAFractionalScale, AStartNoticeSaysThePatternsAreResizedBeforeTheyShow)
