@@ -241,8 +241,8 @@ bool ControlPanel::load(const QString &commandLine)
             m_display.moveToScreen(*screen);
     });
     // A compositor keeps a full-screen window above every other but its own dialogs.
-    if (platform::onWayland())
-        windowHandle()->setTransientParent(m_display.widget()->windowHandle());
+    if (platform::compositorManagesWindows())
+        platform::makeTransientFor(*this, *m_display.widget());
 
     m_testList->select(m_settings.currentTest - 1);
     setWindowTitle(patterns::AppTitle);
@@ -277,7 +277,7 @@ void ControlPanel::bringAboveDisplay()
 
 void ControlPanel::minimise()
 {
-    if (!platform::onWayland()) {
+    if (!platform::compositorManagesWindows()) {
         setWindowState(windowState() | Qt::WindowMinimized);
         return;
     }

@@ -39,7 +39,7 @@ QSize deviceSizeOf(const QScreen &screen)
 
 void coverScreen(QWidget &window, QScreen &screen)
 {
-    if (onWayland()) {
+    if (compositorManagesWindows()) {
         window.setScreen(&screen);
         window.setWindowState(window.windowState() | Qt::WindowFullScreen);
         return;
@@ -52,7 +52,7 @@ void coverScreen(QWidget &window, QScreen &screen)
 void moveToScreen(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
-    if (onWayland() && window.windowHandle() && window.isFullScreen()) {
+    if (compositorManagesWindows() && window.windowHandle() && window.isFullScreen()) {
         // A compositor moves a full-screen window only when the state is asked for anew, and Qt
         // sends the request only once the compositor has answered the window's leaving the
         // state, which Qt does not tell: a request made before then is lost. So the window's

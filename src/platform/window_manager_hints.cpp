@@ -96,6 +96,19 @@ void keepOutOfTaskList(QWidget &window)
     xcb_flush(connection);
 }
 
+void makeTransientFor(QWidget &window, QWidget &parent)
+{
+    window.windowHandle()->setTransientParent(parent.windowHandle());
+    // Qt's X11 support names the parent only for dialog types of window.
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto parentId = std::uint32_t(parent.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &parentId);
+    xcb_flush(connection);
+}
+
 QMargins frameMarginsBeforeShowing(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();

@@ -59,6 +59,8 @@ SwaySession::SwaySession(int width, int height, double scale, std::optional<Outp
     fs::copy_file(binary.parent_path() / "rastly.hlp", m_folder + "/rastly.hlp");
     {
         std::ofstream config(m_folder + "/config");
+        // Its X server starts when the first X11 client comes.
+        config << "xwayland enable\n";
         config << "output HEADLESS-1 mode " << width << "x" << height << " scale " << scaleText(scale)
                << " pos 0 0\n";
         if (second)
@@ -130,13 +132,33 @@ std::optional<std::string> SwaySession::run(const std::vector<std::string> &comm
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool SwaySession::startProgram(const std::vector<std::string> &arguments)
+std::vector<std::string> SwaySession::programEnvironment() const
 {
+    std::vector<std::string> env = environment();
+    if (m_x11Display.empty()) {
+        env.push_back("QT_QPA_PLATFORM=wayland");
+    } else {
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        env.push_back("DISPLAY=" + m_x11Display);
+    }
+    return env;
+}
+
+bool SwaySession::startProgram(const std::vector<std::string> &arguments, Client client)
+{
+    if (client == Client::X11) {
+        // sway names its X server in the environment of what it starts.
+        const std::string file = m_runtime + "/display";
+        if (!run({"swaymsg", "exec", "echo \"$DISPLAY\" > " + file}))
+            return false;
+        waitUntil([&] { return std::filesystem::exists(file) && std::filesystem::file_size(file) > 1; });
+        std::ifstream(file) >> m_x11Display;
+        if (m_x11Display.empty())
+            return false;
+    }
     std::vector<std::string> command{m_folder + "/rastly"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> env = environment();
-    env.push_back("QT_QPA_PLATFORM=wayland");
-    m_program = spawn(asNobody(command), env,
+    m_program = spawn(asNobody(command), programEnvironment(),
                       {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
                        .processGroup = false});
     return m_program > 0;
@@ -144,9 +166,7 @@ bool SwaySession::startProgram(const std::vector<std::string> &arguments)
 
 std::optional<int> SwaySession::runAnotherCopy()
 {
-    std::vector<std::string> env = environment();
-    env.push_back("QT_QPA_PLATFORM=wayland");
-    const int pid = spawn(asNobody({m_folder + "/rastly"}), env,
+    const int pid = spawn(asNobody({m_folder + "/rastly"}), programEnvironment(),
                           {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
                            .processGroup = false});
     int status = 0;

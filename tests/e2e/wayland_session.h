@@ -29,8 +29,11 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
+    // How the program talks to sway: as a Wayland client, or as an X11 one through sway's
+    // X server (Xwayland).
+    enum class Client { Wayland, X11 };
     // Starts the program; true once its process runs.
-    bool startProgram(const std::vector<std::string> &arguments = {});
+    bool startProgram(const std::vector<std::string> &arguments = {}, Client client = Client::Wayland);
     // Runs another copy of the program to its end: its exit status.
     std::optional<int> runAnotherCopy();
     // Runs a sway command ("[con_id=4] move container to output HEADLESS-2"); true when it ran.
@@ -53,6 +56,8 @@ public:
 
 private:
     std::vector<std::string> environment() const;
+    // The environment the program runs in, as a client of the given kind.
+    std::vector<std::string> programEnvironment() const;
     // Runs a tool as the session's user and waits for it; its standard output.
     std::optional<std::string> run(const std::vector<std::string> &command) const;
 
@@ -64,6 +69,7 @@ private:
     int m_compositor = -1;
     int m_keyboard = -1;
     int m_program = -1;
+    std::string m_x11Display; // sway's X server's, when the program is its client
     bool m_ready = false;
 };
 

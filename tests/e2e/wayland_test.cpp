@@ -88,10 +88,15 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     EXPECT_TRUE(waitUntil([&] { return shows(testing::expectedWhiteBalance(c.width, c.height, 1)); }))
         << "after the key 5: " << differences;
 
+    // The next key goes to the display once sway has given it the focus.
+    const auto panelHiddenDisplayFocused = [&] {
+        const ProgramViews views = programViews(sway);
+        return !views.panel && views.display && views.display->focused;
+    };
     // Esc on the panel hides it. Esc on the display then minimises the program where the
     // compositor can; sway cannot, and the panel comes back above the display and takes keys.
     sway.pressKey("Escape");
-    ASSERT_TRUE(waitUntil([&] { return !programViews(sway).panel; })) << "Esc did not hide the panel";
+    ASSERT_TRUE(waitUntil(panelHiddenDisplayFocused)) << "Esc did not hide the panel";
     sway.pressKey("Escape");
     EXPECT_TRUE(waitUntil([&] { return shows(testing::expectedWhiteBalance(c.width, c.height, 1)); }))
         << "after Esc on the display: " << differences;
@@ -103,7 +108,7 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     // A second copy brings the hidden panel back, and sway flags it as wanting attention (or
     // gives it the focus), then the copy ends.
     sway.pressKey("Escape");
-    ASSERT_TRUE(waitUntil([&] { return !programViews(sway).panel; })) << "Esc did not hide the panel";
+    ASSERT_TRUE(waitUntil(panelHiddenDisplayFocused)) << "Esc did not hide the panel";
     EXPECT_EQ(sway.runAnotherCopy(), 0);
     EXPECT_TRUE(waitUntil([&] {
         const ProgramViews views = programViews(sway);
@@ -111,11 +116,30 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     })) << "the panel did not come forward";
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OnSway, ::testing::Values(OutputCase{800, 600, 1}, OutputCase{1280, 960, 2}),
+INSTANTIATE_TEST_SUITE_P(Outputs, OnSway,
+                         ::testing::Values(OutputCase{800, 600, 1}, OutputCase{1280, 960, 2}),
                          [](const auto &info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     "_scale_" + std::to_string(info.param.scale);
                          });
+
+TEST(OnSwayThroughXwayland, TheDisplayIsFullScreenPixelForPixelUnderThePanelAndTakesKeys)
+{
+    // Scale 1: sway 1.7 draws the windows of its X server at scale 1 and enlarges them.
+    SwaySession sway(800, 600, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram({}, SwaySession::Client::X11));
+    std::string differences;
+    auto shows = [&](testing::ExpectedPicture picture) {
+        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1, std::move(picture), differences);
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return shows(testing::expectedColourBars(800, 600, true, true, true, testing::StartingBarOrder));
+    })) << differences;
+    sway.pressKey("5");
+    EXPECT_TRUE(waitUntil([&] { return shows(testing::expectedWhiteBalance(800, 600, 1)); }))
+        << "after the key 5: " << differences;
+}
 
 TEST(OnSwayWithTwoOutputs, TheDisplayFollowsThePanelToEachOutputAtItsSizeAndScale)
 {
