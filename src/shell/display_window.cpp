@@ -25,7 +25,6 @@
 
 namespace rastly::shell {
 
-
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor,
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
                              platform::RandomSource &random, QScreen *screen)
