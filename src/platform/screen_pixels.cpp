@@ -70,16 +70,23 @@ void moveToScreen(QWidget &window, QScreen &screen)
 
 void whenScaledForScreen(QWidget &window, std::function<void()> then)
 {
-    auto *poll = new QTimer(&window);
-    poll->setInterval(ScaleCheckInterval);
-    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, then = std::move(then), tries = 0]() mutable {
+    const auto scaled = [&window] {
         const QWindow *handle = window.windowHandle();
         const QPlatformWindow *native = handle ? handle->handle() : nullptr;
-        const bool scaled = native && native->devicePixelRatio() == window.screen()->handle()->devicePixelRatio();
-        if (!scaled && ++tries < ScaleChecks)
+        return native && native->devicePixelRatio() == window.screen()->handle()->devicePixelRatio();
+    };
+    // Elsewhere than on Wayland the buffers follow the screen at once.
+    if (scaled()) {
+        then();
+        return;
+    }
+    auto *poll = new QTimer(&window);
+    poll->setInterval(ScaleCheckInterval);
+    QObject::connect(poll, &QTimer::timeout, &window, [poll, scaled, then = std::move(then), tries = 0]() mutable {
+        if (!scaled() && ++tries < ScaleChecks)
             return;
-        poll->deleteLater();
         poll->stop();
+        poll->deleteLater();
         then();
     });
     poll->start();
