@@ -19,7 +19,7 @@ namespace {
 const QByteArray ActivateRequest = QByteArrayLiteral("activate");
 // Activation tokens and startup ids are short printable names; a longer line is no request.
 constexpr int MaxTokenLength = 256;
-constexpr int MaxRequestLength = 8 + 1 + MaxTokenLength + 1;
+const int MaxRequestLength = int(ActivateRequest.size()) + 1 + MaxTokenLength + 1;
 constexpr int WaitMilliseconds = 1000;
 
 bool isTokenText(const QByteArray &token)

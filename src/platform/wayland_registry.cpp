@@ -1,5 +1,7 @@
 #include "wayland_registry.h"
 
+#include "window_system.h"
+
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -23,7 +25,7 @@ const wl_registry_listener RegistryListener{addGlobal, removeGlobal};
 WaylandRegistry::WaylandRegistry(GlobalHandler onGlobal) : m_onGlobal(std::move(onGlobal))
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    if (!native || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!native || !onWayland())
         return;
     m_display = static_cast<wl_display *>(native->nativeResourceForIntegration("wl_display"));
     if (!m_display)
