@@ -130,6 +130,11 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     // the focus, and Esc there minimises.
     server.pressKey(0, "Escape");
     ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+    // A key pressed before the window manager has passed the focus on reaches no window.
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<unsigned long> display = server.findClientWindow(AppTitle, 640);
+        return display && server.hasFocus(*display);
+    })) << "the display did not take the focus";
     server.pressKey(0, "Escape");
     std::optional<unsigned long> icon;
     EXPECT_TRUE(waitUntil([&] { return (icon = server.findClientWindow(AppShortName)).has_value(); }))
