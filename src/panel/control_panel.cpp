@@ -3,6 +3,7 @@
 #include "patterns/catalogue.h"
 #include "patterns/color_bars.h"
 #include "platform/restore_watch.h"
+#include "platform/window_activation.h"
 #include "platform/window_manager_hints.h"
 #include "platform/window_placement.h"
 #include "platform/window_system.h"
@@ -529,6 +530,14 @@ void ControlPanel::paintEvent(QPaintEvent *)
         const QRect covered = QRect(line.p1(), line.p2()).normalized();
         painter.fillRect(covered, LineGrey);
     }
+}
+
+void ControlPanel::setVisible(bool visible)
+{
+    // Hidden by the user (not minimised): the display takes the keyboard before the panel goes.
+    if (!visible && isVisible() && !isMinimized())
+        platform::takeKeyboardFocus(*m_display.widget());
+    QDialog::setVisible(visible);
 }
 
 void ControlPanel::hideEvent(QHideEvent *event)

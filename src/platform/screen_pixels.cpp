@@ -1,6 +1,5 @@
 #include "screen_pixels.h"
 
-#include "window_manager_hints.h"
 #include "window_system.h"
 
 #include <QScreen>
@@ -45,26 +44,14 @@ void coverScreen(QWidget &window, QScreen &screen)
         window.setWindowState(window.windowState() | Qt::WindowFullScreen);
         return;
     }
-    // A window manager's full-screen state gives the window the monitor it is on, exactly; the
-    // window's own geometry puts it there first, and is what a screen without one gets. Setting
-    // the geometry of a window in that state would take it out of it.
-    const bool managed = windowManagerKeepsFullScreen(window);
-    if (managed && window.isFullScreen())
-        return;
     window.setGeometry(screen.geometry());
     if (QPlatformWindow *native = window.windowHandle() ? window.windowHandle()->handle() : nullptr)
         native->setGeometry(screen.handle()->geometry());
-    if (managed)
-        window.setWindowState(window.windowState() | Qt::WindowFullScreen);
 }
 
 void moveToScreen(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
-    // An X11 window manager takes the window out of its full-screen state, and puts it in again
-    // on the monitor that the window is then on, in the order asked.
-    if (!compositorManagesWindows() && window.isFullScreen())
-        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
     if (compositorManagesWindows() && window.windowHandle() && window.isFullScreen()) {
         // A compositor moves a full-screen window only when the state is asked for anew, and Qt
         // sends the request only once the compositor has answered the window's leaving the

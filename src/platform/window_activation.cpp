@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <xcb/xcb.h>
+
 #include <cstdint>
 
 namespace rastly::platform {
@@ -66,6 +68,22 @@ void activateWithToken(QWidget &window, const QString &token)
         if (!onWayland() || !target->windowHandle() || !requestWaylandActivation(*target->windowHandle(), {}))
             QApplication::alert(target);
     });
+}
+
+void takeKeyboardFocus(QWidget &window)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.isVisible())
+        return;
+    // The X server's time of the last event the program took: a focus change no older than the
+    // focus it replaces.
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    const auto time = native ? std::uint32_t(reinterpret_cast<quintptr>(
+                                   native->nativeResourceForScreen("apptime", window.screen())))
+                             : std::uint32_t(XCB_CURRENT_TIME);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), time);
+    xcb_flush(connection);
 }
 
 } // namespace rastly::platform

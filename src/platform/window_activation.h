@@ -15,4 +15,10 @@ QString launcherToken();
 // keeps the focus elsewhere, the window asks for the user's attention instead.
 void activateWithToken(QWidget &window, const QString &token);
 
+// Gives a shown window the keyboard at once while another window of the program still has it,
+// as X11 lets a program that has the focus do: a window manager would pass the focus on only
+// once that other window has gone, and a key typed in between would reach no window. Does
+// nothing on other window systems, where the compositor passes the focus on.
+void takeKeyboardFocus(QWidget &window);
+
 } // namespace rastly::platform

@@ -34,13 +34,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The root window of the window's X screen.
-xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
-{
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
-    return reply ? reply->root : xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
+xcb_window_t rootOf(xcb_connection_t *connection) { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
 
 // A property of 32-bit values, empty when the window has none.
 std::vector<std::uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
@@ -53,15 +47,6 @@ std::vector<std::uint32_t> property32(xcb_connection_t *connection, xcb_window_t
         return {};
     const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
     return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-// Whether the window manager says it supports the EWMH hint or state (_NET_SUPPORTED); false
-// without a window manager.
-bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t hint)
-{
-    const std::vector<std::uint32_t> supported =
-        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), hint) != supported.end();
 }
 
 // The Motif window manager hints (flags, functions, decorations, input mode, status).
@@ -133,21 +118,16 @@ void makeTransientFor(QWidget &window, QWidget &parent)
     });
 }
 
-bool windowManagerKeepsFullScreen(QWidget &window)
-{
-    xcb_connection_t *connection = x11Connection();
-    return connection && windowManagerSupports(connection, rootOf(connection, xcb_window_t(window.winId())),
-                                               atom(connection, "_NET_WM_STATE_FULLSCREEN"));
-}
-
 QMargins frameMarginsBeforeShowing(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return {};
-    const xcb_window_t id = xcb_window_t(window.winId()), root = rootOf(connection, id);
+    const xcb_window_t root = rootOf(connection), id = xcb_window_t(window.winId());
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!windowManagerSupports(connection, root, request))
+    const std::vector<std::uint32_t> supported =
+        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end())
         return {};
 
     // EWMH: the window manager sets _NET_FRAME_EXTENTS on the window in answer, soon.

@@ -23,10 +23,6 @@ void keepOutOfTaskList(QWidget &window);
 // transient window (xdg-shell's parent on Wayland, WM_TRANSIENT_FOR on X11), while it keeps its
 // own place in task lists where the window manager allows.
 void makeTransientFor(QWidget &window, QWidget &parent);
-// Whether an X11 window manager runs on the window's X screen that keeps windows in its
-// full-screen state (_NET_WM_STATE_FULLSCREEN): it gives them the whole monitor, above its
-// panels and task bars.
-bool windowManagerKeepsFullScreen(QWidget &window);
 // The frame the window manager will put round the window when it is shown, in the window's
 // logical pixels; none without a window manager that tells it beforehand.
 QMargins frameMarginsBeforeShowing(QWidget &window);

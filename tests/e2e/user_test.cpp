@@ -130,7 +130,7 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     // the focus, and Esc there minimises.
     server.pressKey(0, "Escape");
     ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
-    // A key pressed before the window manager has passed the focus on reaches no window.
+    // The display takes the keyboard as the panel goes.
     ASSERT_TRUE(waitUntil([&] {
         const std::optional<unsigned long> display = server.findClientWindow(AppTitle, 640);
         return display && server.hasFocus(*display);

@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 const std::string AppTitle = "\u00B7 Rastly \u00B7";
 const std::string AppShortName = "RAS\u00B7T\u00B7LY";
 constexpr int W = 800, H = 600; // the screen of most tests
-// A colour that no pattern has.
-const platform::Colour DesktopPanelColour = platform::rgb(1, 2, 3);
-constexpr int DesktopPanelHeight = 24;
 
 std::string nameOf(WindowManager manager)
 {
@@ -49,17 +46,12 @@ struct ManagedProgram {
     }
     ~ManagedProgram() { std::filesystem::remove_all(runtime); }
 
-    // Starts the window manager, a desktop panel along the top when its height is given, and
-    // the program, and waits for its first picture round the panel (but where a desktop panel
-    // may cover it).
-    ::testing::AssertionResult start(int desktopPanelHeight = 0)
+    ::testing::AssertionResult start()
     {
         if (!server.isRunning())
             return ::testing::AssertionFailure() << "Xvfb did not start";
         if (!server.startWindowManager(manager))
             return ::testing::AssertionFailure() << nameOf(manager) << " did not start";
-        if (desktopPanelHeight > 0)
-            server.addTopDock(desktopPanelHeight, DesktopPanelColour);
         program = std::make_unique<ProgramProcess>(server, ProgramStart{.runtimeDirectory = runtime});
         if (!waitUntil([&] {
                 panel = server.findClientWindow(AppTitle, 345);
@@ -67,7 +59,11 @@ struct ManagedProgram {
                 return panel && display && server.isViewable(*panel);
             }))
             return ::testing::AssertionFailure() << "no panel";
-        return desktopPanelHeight > 0 ? ::testing::AssertionSuccess() : showsTheStartingBars();
+        // The window manager may stack the display above the panel for a moment as it maps
+        // them; what the user does is done on the panel once it is above.
+        if (!waitUntil([&] { return stackingPlace(*panel) > stackingPlace(*display); }))
+            return ::testing::AssertionFailure() << "the panel is not above the display";
+        return showsTheStartingBars();
     }
 
     ::testing::AssertionResult showsTheStartingBars() const
@@ -162,7 +158,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     if (c.minimise == Minimise::EscOnTheDisplay || c.minimise == Minimise::RightClickOnTheDisplay) {
         server.pressKey(0, "Escape");
         ASSERT_TRUE(screenShows(server, startingBars())) << "Esc did not hide the panel";
-        // A key pressed before the window manager has passed the focus on reaches no window.
+        // The display takes the keyboard as the panel goes.
         ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*p.display); })) << "the display did not take the focus";
     }
     switch (c.minimise) {
@@ -293,24 +289,6 @@ TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQ
     ASSERT_TRUE(frame.has_value());
     EXPECT_NEAR(frame->x, (W - frame->width) / 2.0, 1.0);
     EXPECT_NEAR(frame->y, (H - frame->height) / 4.0, 1.0);
-}
-
-TEST_P(UnderAWindowManager, TheFocusedDisplayIsFullScreenAboveTheDesktopsPanel)
-{
-    ManagedProgram p(GetParam());
-    // Window managers keep a full-screen window above their panels while it has the focus (as
-    // EWMH suggests); while the control panel has it, the display is among the other windows.
-    ASSERT_TRUE(p.start(DesktopPanelHeight));
-    // Once the first picture is there round both panels, the program takes input.
-    ASSERT_TRUE(p.picturedWithThePanel(
-        outside(startingBars(), XvfbServer::WindowInfo{0, "", 0, 0, W, DesktopPanelHeight})));
-    const std::vector<std::string> state = p.server.atomNames(*p.display, "_NET_WM_STATE");
-    EXPECT_EQ(std::count(state.begin(), state.end(), "_NET_WM_STATE_FULLSCREEN"), 1);
-    const auto display = p.server.geometry(*p.display);
-    ASSERT_TRUE(display.has_value());
-    EXPECT_EQ((std::array{display->x, display->y, display->width, display->height}), (std::array{0, 0, W, H}));
-    p.server.pressKey(0, "Escape");
-    EXPECT_TRUE(screenShows(p.server, startingBars())) << "the desktop's panel shows through";
 }
 
 TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)

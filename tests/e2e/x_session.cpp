@@ -442,30 +442,6 @@ void XvfbServer::click(int x, int y, unsigned int button) const
     XSync(m_display, False);
 }
 
-unsigned long XvfbServer::addTopDock(int height, platform::Colour colour) const
-{
-    // The pixel value of a 24-bit TrueColor screen: 0x00RRGGBB.
-    const unsigned long pixel = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-    const Window dock = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, unsigned(m_width),
-                                            unsigned(height), 0, 0, pixel);
-    const Atom dockType = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_DOCK", False);
-    XChangeProperty(m_display, dock, XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char *>(&dockType), 1);
-    // Left, right, top, bottom (EWMH _NET_WM_STRUT).
-    const long strut[4] = {0, 0, height, 0};
-    XChangeProperty(m_display, dock, XInternAtom(m_display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char *>(strut), 4);
-    // Where the desktop puts it, not a place of the window manager's choosing.
-    XSizeHints hints{};
-    hints.flags = USPosition | USSize;
-    hints.width = m_width;
-    hints.height = height;
-    XSetWMNormalHints(m_display, dock, &hints);
-    XMapWindow(m_display, dock);
-    XSync(m_display, False);
-    return dock;
-}
-
 void XvfbServer::closeWindow(unsigned long window) const
 {
     sendClientMessage(window, "WM_PROTOCOLS", long(XInternAtom(m_display, "WM_DELETE_WINDOW", False)), window,

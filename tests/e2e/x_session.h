@@ -95,9 +95,6 @@ public:
     void movePointer(int x, int y) const;
     // Moves the pointer to the screen position and clicks the left (or another) button there.
     void click(int x, int y, unsigned int button = 1) const;
-    // Puts a desktop panel (a dock, as task bars are) of the given height and colour along the
-    // top of the screen, reserving its strip there; it stays while the server runs.
-    unsigned long addTopDock(int height, platform::Colour colour) const;
     // Asks the window to close, as a window manager's close button does.
     void closeWindow(unsigned long window) const;
 
