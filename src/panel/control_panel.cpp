@@ -9,6 +9,7 @@
 #include "platform/window_system.h"
 #include "resources/bitmaps.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -42,6 +44,17 @@ void colourControl(QWidget *control, const QColor &background, const QColor &tex
         palette.setColor(role, text);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+// A check box or option button on the black option area: cyan caption, and its box or circle
+// light with a dark frame and a dark mark, to be seen whether set or clear.
+void colourOptionControl(QWidget *control)
+{
+    colourControl(control, Qt::black, Cyan);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    control->setPalette(palette);
 }
 
 void applyChange(QAbstractButton *control, const patterns::ControlChange &change)
@@ -103,6 +116,8 @@ void ControlPanel::createControls()
     m_testList = new platform::DropDownList(this);
     m_testList->setObjectName(QStringLiteral("testList"));
     colourControl(m_testList, Qt::black, Cyan);
+    // The open list too: the style would give it the desktop's menu colours.
+    colourControl(m_testList->view(), Qt::black, Cyan);
     m_testList->setSelectionHandler([this] { listChanged(); });
 
     auto button = [this](const char *name, const char *caption) {
@@ -122,6 +137,7 @@ void ControlPanel::createControls()
         auto *p = new platform::PictureBox(this);
         p->setObjectName(QString::fromLatin1(name));
         p->setFocusPolicy(Qt::StrongFocus);
+        p->setMarksFocus(true);
         p->resizeSurface(m_layout.aboutScrew.width(), m_layout.aboutScrew.height(), platform::rgb(128, 128, 128));
         p->setPicture(resources::screwHeadBitmap(head));
         return p;
@@ -132,6 +148,7 @@ void ControlPanel::createControls()
     m_optionArea = new platform::PictureBox(this);
     m_optionArea->setObjectName(QStringLiteral("optionArea"));
     m_optionArea->setFocusPolicy(Qt::StrongFocus);
+    m_optionArea->setMarksFocus(true);
     m_optionArea->resizeSurface(m_layout.optionArea.width(), m_layout.optionArea.height(), platform::rgb(0, 0, 0));
 
     m_shiftButton = new QPushButton(QStringLiteral("shif&t"), m_optionArea);
@@ -144,18 +161,18 @@ void ControlPanel::createControls()
     m_modeCheck->setText(QStringLiteral("Scales"));
     m_modeCheck->hide();
     m_modeCheck->setChangeHandler([this] { modeCheckChanged(); });
-    colourControl(m_modeCheck, Qt::black, Cyan);
+    colourOptionControl(m_modeCheck);
     for (int i = 0; i < 3; ++i) {
         m_optionChecks[i] = new platform::CheckBox(m_optionArea);
         m_optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
         m_optionChecks[i]->hide();
         m_optionChecks[i]->setChangeHandler([this, i] { optionCheckChanged(i); });
-        colourControl(m_optionChecks[i], Qt::black, Cyan);
+        colourOptionControl(m_optionChecks[i]);
     }
     for (int i = 0; i < 3; ++i) {
         m_optionButtons[i] = new platform::OptionButton(m_optionArea);
         m_optionButtons[i]->setObjectName(QStringLiteral("optionButton%1").arg(i));
-        colourControl(m_optionButtons[i], Qt::black, Cyan);
+        colourOptionControl(m_optionButtons[i]);
     }
     // Selected as laid out, before the handlers are bound.
     m_optionButtons[0]->setChecked(true);
@@ -231,6 +248,8 @@ bool ControlPanel::load(const QString &commandLine)
     m_settings.scaledPanel = m_layout.scaled;
     if (m_settings.scaledPanel) {
         m_listEdges = {scaled::ListEdges[0], scaled::ListEdges[1]};
+        // The list ends above its light lower edge, as it does in the design layout.
+        m_testList->setFixedHeight(scaled::ListEdges[0].y1() - m_testList->y());
         m_optionChecks[1]->move(m_optionChecks[1]->x(), scaled::SecondRowTop);
         m_optionButtons[1]->move(m_optionButtons[1]->x(), scaled::SecondRowTop);
     }
@@ -526,8 +545,10 @@ void ControlPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_faceImage);
     // The two line controls along the list's lower and right edges, end points included.
+    // (A reversed QRect loses a row or column when normalised: the corners are sorted first.)
     for (const QLine &line : m_listEdges) {
-        const QRect covered = QRect(line.p1(), line.p2()).normalized();
+        const QRect covered(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())));
         painter.fillRect(covered, LineGrey);
     }
 }

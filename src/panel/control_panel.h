@@ -98,8 +98,8 @@ protected:
 
 private:
     // Which handlers a control's events go to, before the control does what it normally does.
-    enum class KeyDownRoute { None, HelpKey, StripKeys, GestureKeysThenStripKeys };
-    enum class CharacterRoute { None, PanelCharacters, EscHides };
+    enum class KeyDownRoute { HelpKey, StripKeys, GestureKeysThenStripKeys };
+    enum class CharacterRoute { PanelCharacters, EscHides };
     struct Routing {
         QWidget *control;
         KeyDownRoute keyDown;

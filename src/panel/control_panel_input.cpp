@@ -35,12 +35,12 @@ void ControlPanel::routeEvents()
     m_routing = {{m_testStrip, K::GestureKeysThenStripKeys, C::PanelCharacters, true},
                  {m_optionArea, K::StripKeys, C::PanelCharacters, true},
                  // F1 on the list opens the help index too, as on every other control.
-                 {m_testList, K::HelpKey, C::EscHides, false},
-                 {m_aboutScrew, K::None, C::None, true},
-                 {m_sourceScrew, K::None, C::None, true}};
+                 {m_testList, K::HelpKey, C::EscHides, false}};
+    // The screws too: a user cannot tell which control would swallow a key.
     for (QWidget *control : std::initializer_list<QWidget *>{
              m_optionChecks[0], m_optionChecks[1], m_optionChecks[2], m_modeCheck, m_optionButtons[0],
-             m_optionButtons[1], m_optionButtons[2], m_powerButton, m_helpButton, m_hideButton, m_shiftButton})
+             m_optionButtons[1], m_optionButtons[2], m_powerButton, m_helpButton, m_hideButton, m_shiftButton,
+             m_aboutScrew, m_sourceScrew})
         m_routing.push_back({control, K::HelpKey, C::PanelCharacters, true});
     for (const Routing &r : m_routing)
         r.control->installEventFilter(this);
@@ -93,8 +93,6 @@ void ControlPanel::routeKey(const Routing &routing, QKeyEvent *event)
 {
     const int key = event->key();
     switch (routing.keyDown) {
-    case KeyDownRoute::None:
-        break;
     case KeyDownRoute::HelpKey:
         handleHelpKey(key, event->modifiers());
         break;
@@ -110,12 +108,12 @@ void ControlPanel::routeKey(const Routing &routing, QKeyEvent *event)
         handleStripKey(key, event->modifiers());
         break;
     }
-    if (event->text().isEmpty())
+    const std::optional<QChar> character = platform::typedCharacter(*event);
+    if (!character)
         return;
-    const QChar character = event->text().at(0);
     if (routing.characters == CharacterRoute::PanelCharacters)
-        handleCharacter(character);
-    else if (routing.characters == CharacterRoute::EscHides && character == QChar(27) && !m_settings.busy)
+        handleCharacter(*character);
+    else if (routing.characters == CharacterRoute::EscHides && *character == QChar(27) && !m_settings.busy)
         hide();
 }
 

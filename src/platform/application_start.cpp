@@ -1,5 +1,9 @@
 #include "application_start.h"
 
+#include <QMutex>
+#include <QSet>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,28 +12,45 @@ namespace rastly::platform {
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
+std::atomic<bool> g_opening = false;
 
-// While the window system opens, Qt's only fatal message is that it could not be opened.
-void endStartOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Qt warns of an unusual runtime folder each time one of its parts looks the folder up, twice
+// or more in a start: each of these warnings is printed once.
+bool repeatsARuntimeFolderWarning(QtMsgType type, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        g_previousHandler(type, context, message);
-        return;
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("QStandardPaths: ")))
+        return false;
+    static QMutex mutex;
+    static QSet<QString> printed;
+    const QMutexLocker locker(&mutex);
+    if (printed.contains(message))
+        return true;
+    printed.insert(message);
+    return false;
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // While the window system opens, Qt's only fatal message is that it could not be opened.
+    if (type == QtFatalMsg && g_opening) {
+        std::fprintf(stderr, "%s\nrastly: no display to show the test patterns on; start it on a desktop, "
+                             "or set DISPLAY to one.\n",
+                     qUtf8Printable(message));
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-    std::fprintf(stderr, "%s\nrastly: no display to show the test patterns on; start it on a desktop, "
-                         "or set DISPLAY to one.\n",
-                 qUtf8Printable(message));
-    std::fflush(stderr);
-    std::_Exit(1);
+    if (!repeatsARuntimeFolderWarning(type, message))
+        g_previousHandler(type, context, message);
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 {
-    g_previousHandler = qInstallMessageHandler(endStartOnFatalMessage);
+    g_previousHandler = qInstallMessageHandler(handleMessage);
+    g_opening = true;
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(g_previousHandler);
+    g_opening = false;
     return application;
 }
 

@@ -44,6 +44,31 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_image);
+    if (!m_marksFocus || !hasFocus())
+        return;
+    // The focus: a dotted line round the inside of the box, its dots black and white by turns,
+    // to be seen on any picture.
+    const int right = width() - 1, bottom = height() - 1;
+    for (int i = 0; i <= right; ++i) {
+        painter.fillRect(i, 0, 1, 1, i % 2 == 0 ? Qt::white : Qt::black);
+        painter.fillRect(i, bottom, 1, 1, (i + bottom) % 2 == 0 ? Qt::white : Qt::black);
+    }
+    for (int j = 1; j < bottom; ++j) {
+        painter.fillRect(0, j, 1, 1, j % 2 == 0 ? Qt::white : Qt::black);
+        painter.fillRect(right, j, 1, 1, (right + j) % 2 == 0 ? Qt::white : Qt::black);
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 Surface surfaceFromImage(const QImage &image)

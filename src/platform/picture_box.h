@@ -19,15 +19,20 @@ public:
     const Surface &surface() const { return m_surface; }
     // Copies an image onto the surface at its top-left corner.
     void setPicture(const QImage &picture);
+    // While the box has the focus it shows so by a dotted line round its edge, once this is set.
+    void setMarksFocus(bool marks) { m_marksFocus = marks; }
     // Sends what was drawn since the last call to the screen; at once when immediately is set.
     void presentChanges(bool immediately = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     Surface m_surface;
     QImage m_image; // the surface's pixels, not a copy
+    bool m_marksFocus = false;
 };
 
 // Sends what was drawn on a widget's surface since the last call to the screen, and nothing

@@ -32,6 +32,14 @@ QString crosshairReadoutText(double x, double y, int w, int h, bool withPoint)
     return text + axisLine("X=", x, w) + QLatin1Char('\n') + axisLine("Y=", y, h);
 }
 
+QSize crosshairReadoutSize(const QFontMetrics &metrics, int w, int h)
+{
+    // As the label lays its text out: the font's own line spacing, which some fonts make less
+    // than a line's height.
+    const QString longest = QStringLiteral("M=%1:%2\nX=%1:100%\nY=%2:100%").arg(w).arg(h);
+    return metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignBottom, longest).size() + QSize(4, 2);
+}
+
 QPoint crosshairReadoutPosition(double x, double y, int w, int h, QSize readout)
 {
     const double left = x < w / 2 ? w - x - readout.width() - 3 : x - readout.width() - 2;

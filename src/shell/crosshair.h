@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,10 @@ namespace rastly::shell {
 
 // The readout's lines ("M=" only while a free drag goes on), separated by line breaks.
 QString crosshairReadoutText(double x, double y, int w, int h, bool withPoint);
+
+// The readout's size in its own pixels, room for its three lines at their longest on a W x H
+// display, whichever of the screen's sides is the longer.
+QSize crosshairReadoutSize(const QFontMetrics &metrics, int w, int h);
 
 // Where the readout of the given size goes: inside the lines' rectangle at its lower right.
 QPoint crosshairReadoutPosition(double x, double y, int w, int h, QSize readout);

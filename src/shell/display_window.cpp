@@ -1,5 +1,6 @@
 #include "display_window.h"
 
+#include "crosshair.h"
 #include "screen_check.h"
 
 #include "platform/notice.h"
@@ -47,9 +48,11 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
     m_crosshairReadout = new QLabel(this);
     m_crosshairReadout->setObjectName(QStringLiteral("crosshairReadout"));
     m_crosshairReadout->setStyleSheet(QStringLiteral("background: black; color: rgb(192, 192, 192);"));
-    // A fixed-pitch font in place of the old system one, so the numbers line up.
+    // A fixed-pitch font in place of the old system one, so the numbers line up, and like it
+    // crisp: every pixel of a glyph is the text's colour or the background's.
     QFont readoutFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     readoutFont.setPointSize(9);
+    readoutFont.setStyleStrategy(QFont::NoAntialias);
     m_crosshairReadout->setFont(readoutFont);
     m_crosshairReadout->setMouseTracking(true);
     // The "X=" and "Y=" lines keep their place whether or not the "M=" line is above them.
@@ -133,12 +136,7 @@ void DisplayWindow::makeSurfaceForScreen()
         m_lines[i].from = i % 2 == 0 ? platform::PointF{halfW, 0} : platform::PointF{0, halfH};
         m_lines[i].to = i % 2 == 0 ? platform::PointF{halfW, float(h)} : platform::PointF{float(w), halfH};
     }
-    // The readout fits its three lines at their longest on this screen.
-    const QFontMetrics metrics(m_crosshairReadout->font());
-    const QString longest = QStringLiteral("M=%1:%2").arg(w).arg(h);
-    m_crosshairReadout->setFixedSize(
-        std::max(metrics.horizontalAdvance(longest), metrics.horizontalAdvance(QStringLiteral("X=%1:100%").arg(w))) + 4,
-        3 * metrics.lineSpacing() + 2);
+    m_crosshairReadout->setFixedSize(crosshairReadoutSize(QFontMetrics(m_crosshairReadout->font()), w, h));
     placeCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
 }
 
@@ -259,9 +257,12 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
             redrawPattern();
         }
     }
-    // The readout has a release handler of its own and none for presses; its moves reach the
-    // display as the label lets them through.
+    // The readout has a release handler of its own and none for presses: a press there starts
+    // no drag. Its moves without a button reach the display as the label lets them through.
     if (watched == m_crosshairReadout && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (watched == m_crosshairReadout && event->type() == QEvent::MouseMove &&
+        static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
         return true;
     if (watched == m_crosshairReadout && event->type() == QEvent::MouseButtonRelease) {
         releaseBringsPanelOrMinimises(static_cast<QMouseEvent *>(event)->button());

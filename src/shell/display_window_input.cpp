@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace rastly::shell {
 
@@ -36,8 +37,8 @@ void DisplayWindow::keyPressEvent(QKeyEvent *event)
     const bool demonstration = m_settings.demonstrationRunning;
     keyDown(event->key(), event->modifiers());
     // Any key ends the demonstration and nothing else happens.
-    if (!demonstration && !event->text().isEmpty())
-        characterTyped(event->text().at(0));
+    if (const std::optional<QChar> character = platform::typedCharacter(*event); character && !demonstration)
+        characterTyped(*character);
 }
 
 void DisplayWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -142,6 +143,14 @@ void DisplayWindow::mouseReleaseEvent(QMouseEvent *event)
     m_leftButtonDown = false;
     if (!releaseBringsPanelOrMinimises(event->button()))
         m_crosshairReadout->setText(readoutAfterDrag(m_crosshairReadout->text()));
+}
+
+void DisplayWindow::wheelEvent(QWheelEvent *event)
+{
+    // A user waking the screen may turn the wheel: it ends the demonstration as a button does.
+    if (m_settings.demonstrationRunning)
+        close();
+    event->accept();
 }
 
 void DisplayWindow::mouseMoveEvent(QMouseEvent *event)

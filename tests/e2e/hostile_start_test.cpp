@@ -32,6 +32,28 @@ TEST(StartWithoutADisplay, SaysSoAndEndsWithAFailureStatus)
     std::filesystem::remove(errors);
 }
 
+TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rastly-open-runtime";
+    const std::string errors = std::filesystem::temp_directory_path() / "rastly-runtime-warnings.txt";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    {
+        ProgramProcess program(server, {.runtimeDirectory = folder, .errorFile = errors});
+        ASSERT_TRUE(waitUntil([&] { return server.findWindow(AppTitle).has_value(); })) << "no panel";
+    }
+    std::ifstream file(errors);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const std::string warning = "wrong permissions on runtime directory";
+    const std::size_t first = text.find(warning);
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << "warned more than once:\n" << text;
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(errors);
+}
+
 // Whether the start went into the demonstration (the cursor hidden, no panel) or showed the
 // panel; nothing when neither happened in time.
 std::optional<bool> startsTheDemonstration(XvfbServer &server, const std::vector<std::string> &arguments)

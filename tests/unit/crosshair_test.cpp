@@ -1,6 +1,8 @@
 #include "shell/crosshair.h"
 #include "support/qt_printers.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace rastly::shell {
@@ -35,6 +37,21 @@ TEST(CrosshairReadout, SitsInsideTheLinesAtTheLowerRight)
     EXPECT_EQ(crosshairReadoutPosition(623, 467, 640, 480, size), QPoint(623 - 80 - 2, 467 - 45));
     // In the upper left quarter the lower right lines are the mirror images.
     EXPECT_EQ(crosshairReadoutPosition(16, 12, 640, 480, size), QPoint(640 - 16 - 80 - 3, 480 - 12 - 45 - 1));
+}
+
+TEST(CrosshairReadout, HasRoomForItsLongestLinesOnEveryScreenShape)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("monospace"), 9));
+    for (const auto &[w, h] : {std::pair{768, 1024}, {600, 1000}, {1024, 768}, {3840, 2160}}) {
+        const QSize size = crosshairReadoutSize(metrics, w, h);
+        // Whatever the lines read, as the label lays them out.
+        const QString text = crosshairReadoutText(w - 1, h - 1, w, h, true);
+        const QSize needed = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignBottom, text).size();
+        EXPECT_GT(size.width(), needed.width()) << w << "x" << h << " " << text.toStdString();
+        EXPECT_GT(size.height(), needed.height()) << w << "x" << h;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            EXPECT_GT(size.width(), metrics.horizontalAdvance(line)) << w << "x" << h << " " << line.toStdString();
+    }
 }
 
 TEST(SymmetricDrag, MirrorPointsGiveTheSameRectangle)

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "support/key_events.h"
 #include "support/program_directory.h"
 #include "support/qt_printers.h"
 
@@ -6,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,48 @@ TEST_F(PanelHidden, TheReadoutsReleaseActsLikeTheDisplays)
     EXPECT_TRUE(panel().isVisible());
 }
 
+TEST_F(PanelHidden, APressOnTheReadoutStartsNoDrag)
+{
+    type('3');
+    type('x');
+    settle();
+    QLabel *readout = display().crosshairReadout();
+    const auto &lines = display().crosshairLines();
+    QTest::mousePress(readout, Qt::LeftButton, {}, QPoint(2, 2));
+    // The label holds the mouse from its press on, as the window system's grab gives it.
+    for (int i = 0; i < 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(-200 - i, -100), readout->mapToGlobal(QPointF(-200 - i, -100)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(readout, &move);
+    }
+    EXPECT_EQ(lines[0].from.x, 623.f) << "the lines moved";
+    EXPECT_EQ(lines[1].from.y, 467.f);
+}
+
+TEST_F(PanelHidden, KeysTypeCharactersByTheOldRules)
+{
+    type('8');
+    const auto order = settings().barColorOrder;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+        bool bringsThePanel;
+    } keys[] = {
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", true}, // Shift+Tab types Tab
+        {Qt::Key_Delete, {}, "\x7f", false},
+        {Qt::Key_X, Qt::AltModifier, "x", false}, // a system key, no character: no shift
+        {Qt::Key_Q, Qt::AltModifier, "q", false},
+        {Qt::Key_Left, {}, "", false},
+    };
+    for (const auto &k : keys) {
+        panel().hide();
+        rastly::testing::sendKeyPress(&display(), k.key, k.modifiers, QString::fromLatin1(k.text));
+        EXPECT_EQ(panel().isVisible(), k.bringsThePanel) << k.key;
+    }
+    EXPECT_EQ(settings().barColorOrder, order) << "Alt+X shifted the bars";
+}
+
 TEST_F(PanelHidden, TheCrosshairStartsNearTheCorners)
 {
     const auto &lines = display().crosshairLines();
@@ -237,6 +281,16 @@ TEST_F(Demonstration, RunsWithoutTheHelpFileHidesTheCursorAndEndsOnAKey)
     QTest::keyClick(&program.display(), Qt::Key_Shift);
     EXPECT_FALSE(program.display().isVisible());
     EXPECT_EQ(program.cursor().count(), 1);
+}
+
+TEST_F(Demonstration, AWheelTurnEnds)
+{
+    app::Program program(directory.path());
+    ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
+    QWheelEvent wheel(QPointF(10, 10), program.display().mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&program.display(), &wheel);
+    EXPECT_FALSE(program.display().isVisible());
 }
 
 TEST_F(Demonstration, TheThirdMoveAfterAStepEnds)

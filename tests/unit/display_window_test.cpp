@@ -196,6 +196,21 @@ TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
     EXPECT_EQ(shown.pixel(lx, 5), patternAt(lx, 5));
 }
 
+TEST_F(ShownProgram, TheReadoutsTextIsCrispInTwoColours)
+{
+    display().showCrosshair(rgb(255, 255, 255));
+    QLabel *readout = display().crosshairReadout();
+    const QImage shown = readout->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int text = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(192, 192, 192)) << x << ", " << y << ": " << std::hex << p;
+            text += p != qRgb(0, 0, 0);
+        }
+    EXPECT_GT(text, 50) << "no text";
+}
+
 TEST(ScreenCheck, OnlyTheHeightCounts)
 {
     for (const auto &[height, passes] : {std::pair{480, true}, {479, false}, {0, false}, {2160, true}})

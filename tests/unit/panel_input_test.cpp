@@ -44,16 +44,16 @@ struct PanelShown : ::testing::Test {
     app::Program program{directory.path()};
 };
 
-TEST_F(PanelShown, EscHidesThePanelFromEveryControlButTheScrews)
+TEST_F(PanelShown, EscHidesThePanelFromEveryControl)
 {
-    for (QWidget *control : keyControls()) {
+    std::vector<QWidget *> controls = keyControls();
+    controls.insert(controls.end(), {panel().aboutScrew(), panel().sourceScrew()});
+    for (QWidget *control : controls) {
         panel().showModal();
         press(control, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
         EXPECT_FALSE(panel().isVisible()) << control->objectName().toStdString();
     }
     panel().showModal();
-    press(panel().aboutScrew(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
-    EXPECT_TRUE(panel().isVisible());
     // While a drawing runs, Esc is ignored.
     settings().busy = true;
     press(panel().testList(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
@@ -61,10 +61,30 @@ TEST_F(PanelShown, EscHidesThePanelFromEveryControlButTheScrews)
     EXPECT_TRUE(panel().isVisible());
 }
 
+TEST_F(PanelShown, TheScrewsAndTheOptionAreaShowTheirFocusRoundTheirEdges)
+{
+    for (platform::PictureBox *box : {panel().aboutScrew(), panel().sourceScrew(), panel().optionArea()}) {
+        box->setFocus();
+        QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int right = shown.width() - 1, bottom = shown.height() - 1;
+        const std::string name = box->objectName().toStdString();
+        // Dots black and white by turns, at the corners and along every edge.
+        for (const auto &[x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {1, 0}, {0, 1},
+                                   {right / 2, bottom}, {right, bottom / 2}})
+            EXPECT_EQ(shown.pixel(x, y), (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                << name << " at " << x << ", " << y;
+        panel().testStrip()->setFocus();
+        shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const platform::Colour c = box->surface().pixel(0, 0);
+        EXPECT_EQ(shown.pixel(0, 0), qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)))
+            << name << ": the focus has gone";
+    }
+}
+
 TEST_F(PanelShown, DigitsChooseTestsFromTheControlsAndOtherCharactersDoNothing)
 {
     for (QWidget *control : std::vector<QWidget *>{panel().testStrip(), panel().optionArea(), panel().helpButton(),
-                                                   panel().hideButton()}) {
+                                                   panel().hideButton(), panel().aboutScrew(), panel().sourceScrew()}) {
         const int other = settings().currentTest == 2 ? 5 : 2;
         press(control, Qt::Key(Qt::Key_0 + other), {}, QString::number(other));
         EXPECT_EQ(settings().currentTest, other) << control->objectName().toStdString();
@@ -92,6 +112,8 @@ TEST_F(PanelShown, F1OpensTheIndexAndShiftF1TheTopic)
         {panel().testStrip(), Qt::ShiftModifier, "Bars"},
         {panel().optionArea(), {}, ""},
         {panel().testList(), Qt::ShiftModifier, "Bars"},
+        {panel().sourceScrew(), Qt::ShiftModifier, "Bars"},
+        {panel().aboutScrew(), {}, ""},
     };
     for (const auto &c : cases) {
         program.helpViewer().showTopic(settings().helpFilePath, QStringLiteral("Dots"));

@@ -42,6 +42,16 @@ TEST_F(ScaledPanel, ControlsTakeTheScaledPlaces)
     EXPECT_EQ(panel().optionButton(0)->x(), 85);
 }
 
+TEST_F(ScaledPanel, TheListEndsAboveItsLightEdgesWhichShowEveryPixel)
+{
+    EXPECT_EQ(panel().testList()->geometry(), QRect(120, 106, 191, 24));
+    const QImage shown = panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int x = 120; x <= 311; ++x)
+        EXPECT_EQ(shown.pixel(x, 130), qRgb(192, 192, 192)) << x << ", 130";
+    for (int y = 106; y <= 131; ++y)
+        EXPECT_EQ(shown.pixel(311, y), qRgb(192, 192, 192)) << "311, " << y;
+}
+
 TEST_F(ScaledPanel, FaceAtKeyPixels)
 {
     const platform::Surface &f = panel().face();

@@ -4,6 +4,7 @@
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -105,6 +106,84 @@ TEST_F(LoadedPanel, ControlsSitAtTheirPlaces)
         panel().powerButton(),   panel().aboutScrew(),    panel().sourceScrew(),  panel().optionArea()};
     for (std::size_t i = 1; i < std::size(expected); ++i)
         EXPECT_EQ(expected[i - 1]->nextInFocusChain(), expected[i]) << "after control " << i - 1;
+}
+
+TEST_F(LoadedPanel, TheListsLightEdgesShowEveryPixelEndPointsIncluded)
+{
+    const QImage shown = panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int x = 96; x <= 249; ++x)
+        EXPECT_EQ(shown.pixel(x, 105), qRgb(192, 192, 192)) << x << ", 105";
+    for (int y = 84; y <= 105; ++y)
+        EXPECT_EQ(shown.pixel(249, y), qRgb(192, 192, 192)) << "249, " << y;
+}
+
+TEST_F(LoadedPanel, TheOpenListIsBlackWithCyanText)
+{
+    platform::DropDownList *list = panel().testList();
+    list->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
+    const QImage shown = list->view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect chosen = list->view()->visualRect(list->view()->model()->index(list->currentIndex(), 0));
+    list->hidePopup();
+    // Every row but the chosen (highlighted) one: black, with the text in cyan.
+    int cyan = 0, other = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            if (chosen.contains(x, y))
+                continue;
+            if (qRed(p) == 0 && qGreen(p) == qBlue(p) && qGreen(p) > 128)
+                ++cyan;
+            else if (qRed(p) != 0 || qGreen(p) != qBlue(p))
+                ++other; // neither black nor a smoothed shade of cyan on black
+        }
+    EXPECT_GT(cyan, 100);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(shown.pixel(shown.width() - 3, 2), qRgb(0, 0, 0));
+}
+
+TEST_F(LoadedPanel, OptionIndicatorsShowOnTheBlackAreaSetAndClear)
+{
+    // The box or circle: the left square of the control, as high as it is.
+    const auto indicator = [](QAbstractButton *control) {
+        return control->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, control->height(),
+                                                                                     control->height());
+    };
+    const auto whitePixels = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(255, 255, 255);
+        return count;
+    };
+    for (const int test : {1, 2, 3, 4, 8}) {
+        choose(test);
+        std::vector<QAbstractButton *> checks = {panel().modeCheck()};
+        for (int i = 0; i < 3; ++i)
+            checks.push_back(panel().optionCheck(i));
+        for (QAbstractButton *check : checks) {
+            if (!check->isVisible())
+                continue;
+            const std::string name = std::to_string(test) + " " + check->objectName().toStdString();
+            check->setChecked(!check->isChecked());
+            const QImage flipped = indicator(check);
+            check->setChecked(!check->isChecked());
+            const QImage original = indicator(check);
+            EXPECT_GT(whitePixels(original), 20) << name;
+            EXPECT_GT(whitePixels(flipped), 20) << name;
+            EXPECT_NE(original, flipped) << name << ": set and clear look alike";
+        }
+        // One option button of the group is selected, the others not.
+        std::vector<QImage> selected, unselected;
+        for (int i = 0; i < 3; ++i)
+            if (panel().optionButton(i)->isVisible())
+                (panel().optionButton(i)->isChecked() ? selected : unselected).push_back(indicator(panel().optionButton(i)));
+        for (const QImage &image : unselected) {
+            EXPECT_GT(whitePixels(image), 20) << "test " << test;
+            for (const QImage &chosen : selected)
+                EXPECT_NE(image, chosen) << "test " << test << ": selected and not look alike";
+        }
+    }
 }
 
 TEST_F(LoadedPanel, FaceAtKeyPixels)
