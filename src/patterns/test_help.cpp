@@ -37,7 +37,7 @@ void TestHelp::showTestHelp()
         const TestEntry *entry = catalogueEntry(m_settings.currentTest);
         m_viewer.showTopic(m_settings.helpFilePath, QString::fromLatin1(entry ? entry->helpKeyword : ""));
     } else {
-        m_viewer.showIndex(m_settings.helpFilePath);
+        m_viewer.showLastTopic(m_settings.helpFilePath);
     }
 }
 

@@ -17,7 +17,8 @@ public:
 
     // Sets helpFilePath; when no file is there, beeps, shows the message and returns false.
     bool checkHelpFile();
-    // Opens the current test's topic when topicHelp is set, the index otherwise.
+    // Opens the current test's topic when topicHelp is set, otherwise the topic read last (the
+    // index the first time).
     void showTestHelp();
     void closeHelp();
 

@@ -1,29 +1,42 @@
 #include "help_viewer.h"
 
+#include "help_file.h"
+#include "help_search.h"
 #include "window_placement.h"
 
-#include <QFile>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
-#include <QWindow>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWidget>
+#include <QWindow>
 
 namespace rastly::platform {
 
 namespace {
 
-// Help files are small manuals; a larger file is read only this far.
-constexpr qint64 MaximumHelpFileSize = 256 * 1024;
+QString topicLink(const QString &keyword, const QString &words)
+{
+    return QStringLiteral("<a href=\"topic:%1\">%2</a>")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(keyword)), words.toHtmlEscaped());
+}
 
 QString contentsHtml(const HelpDocument &document)
 {
     QString html = QStringLiteral("<h2>%1</h2><ul>").arg(document.title.toHtmlEscaped());
     for (const HelpTopic &topic : document.topics)
         if (!topic.keyword.isEmpty())
-            html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>")
-                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(topic.keyword)), topic.title.toHtmlEscaped());
+            html += QStringLiteral("<li>%1</li>").arg(topicLink(topic.keyword, topic.title));
     return html + QStringLiteral("</ul>");
 }
 
@@ -67,13 +80,92 @@ void HelpViewer::ensureWindow()
         if (url.scheme() == QLatin1String("topic"))
             displayTopic(QUrl::fromPercentEncoding(url.path().toLatin1()));
     });
+    m_found = new QListWidget(m_window.get());
+    m_found->setObjectName(QStringLiteral("helpSearchResults"));
+    m_found->setMaximumHeight(120);
+    m_found->hide();
+    QObject::connect(m_found, &QListWidget::itemActivated, m_window.get(),
+                     [this](QListWidgetItem *item) { openFound(m_found->row(item)); });
+    QObject::connect(m_found, &QListWidget::itemClicked, m_window.get(),
+                     [this](QListWidgetItem *item) { openFound(m_found->row(item)); });
+
     auto *layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolBar();
+    layout->addWidget(m_window->findChild<QToolBar *>());
+    layout->addWidget(m_found);
     layout->addWidget(m_browser);
+    buildFindBar();
+    layout->addWidget(m_findBar);
+
+    const auto key = [this](const QKeySequence &sequence, auto action) {
+        QObject::connect(new QShortcut(sequence, m_window.get()), &QShortcut::activated, m_window.get(), action);
+    };
+    key(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { goBack(); });
+    key(QKeySequence(Qt::Key_Backspace), [this] { goBack(); });
+    key(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { goForward(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        m_findBar->show();
+        m_findField->setFocus();
+        m_findField->selectAll();
+    });
+    key(QKeySequence(Qt::Key_F3), [this] { findInTopic(m_findField->text()); });
+    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+
     // Placed once its contents are laid out, which would resize it; it keeps its size and
     // place for the session.
     layout->activate();
     placeInsideTheScreen(*m_window, QSize(560, 480));
+}
+
+void HelpViewer::buildToolBar()
+{
+    auto *bar = new QToolBar(m_window.get());
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *contents = bar->addAction(QStringLiteral("Contents"), [this] { showContents(); });
+    contents->setObjectName(QStringLiteral("helpContents"));
+    QAction *back = bar->addAction(QStringLiteral("Back"), [this] { goBack(); });
+    back->setObjectName(QStringLiteral("helpBack"));
+    back->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    QAction *forward = bar->addAction(QStringLiteral("Forward"), [this] { goForward(); });
+    forward->setObjectName(QStringLiteral("helpForward"));
+    forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    QAction *print = bar->addAction(QStringLiteral("Print\u2026"), [this] { this->print(); });
+    print->setObjectName(QStringLiteral("helpPrint"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_searchField = new QLineEdit(bar);
+    m_searchField->setObjectName(QStringLiteral("helpSearch"));
+    m_searchField->setPlaceholderText(QStringLiteral("Search all topics"));
+    m_searchField->setClearButtonEnabled(true);
+    bar->addWidget(m_searchField);
+    QObject::connect(m_searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
+    QObject::connect(m_searchField, &QLineEdit::returnPressed, m_window.get(), [this] {
+        if (!m_foundTopics.empty())
+            openFound(0);
+    });
+}
+
+void HelpViewer::buildFindBar()
+{
+    m_findBar = new QWidget(m_window.get());
+    auto *row = new QHBoxLayout(m_findBar);
+    row->setContentsMargins(4, 2, 4, 2);
+    m_findField = new QLineEdit(m_findBar);
+    m_findField->setObjectName(QStringLiteral("helpFind"));
+    m_findField->setPlaceholderText(QStringLiteral("Find in this topic (F3: next)"));
+    m_findAnswer = new QLabel(m_findBar);
+    row->addWidget(m_findField);
+    row->addWidget(m_findAnswer);
+    QObject::connect(m_findField, &QLineEdit::returnPressed, m_window.get(),
+                     [this] { findInTopic(m_findField->text()); });
+    QObject::connect(m_findField, &QLineEdit::textEdited, m_window.get(), [this](const QString &text) {
+        // Typing finds from the top of the topic.
+        m_browser->moveCursor(QTextCursor::Start);
+        findInTopic(text);
+    });
+    m_findBar->hide();
 }
 
 void HelpViewer::close()
@@ -85,30 +177,118 @@ void HelpViewer::close()
 bool HelpViewer::showTopic(const QString &helpFile, const QString &keyword)
 {
     ensureWindow();
-    QFile file(helpFile);
-    const bool readable = file.open(QIODevice::ReadOnly);
-    m_document = readable ? parseHelpDocument(QString::fromUtf8(file.read(MaximumHelpFileSize))) : HelpDocument();
+    const std::optional<QString> text = readHelpFile(helpFile);
+    m_document = text ? parseHelpDocument(*text) : HelpDocument();
     if (m_document.title.isEmpty())
         m_document.title = QStringLiteral("Help");
 
-    if (readable)
+    if (text) {
         displayTopic(keyword);
-    else
+    } else {
         m_browser->setHtml(QStringLiteral("<p>The help file %1 cannot be read.</p>").arg(helpFile.toHtmlEscaped()));
+        m_window->setWindowTitle(m_document.title);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    return readable;
+    return text.has_value();
 }
 
-void HelpViewer::displayTopic(const QString &keyword)
+void HelpViewer::displayTopic(const QString &keyword, bool remember)
 {
     const HelpTopic *topic = m_document.topic(keyword);
     if (!topic)
         topic = m_document.index();
     m_currentKeyword = topic ? topic->keyword : QString();
-    m_browser->setHtml(topic ? topicHtml(*topic) : contentsHtml(m_document));
-    m_window->setWindowTitle(topic ? m_document.title + QStringLiteral(" \u2013 ") + topic->title : m_document.title);
+    m_browser->setHtml((topic ? topicHtml(*topic) : contentsHtml(m_document)) + navigationHtml(topic));
+    m_window->setWindowTitle(topic ? m_document.title + QStringLiteral(": ") + topic->title : m_document.title);
+    if (remember && (m_visitedAt < 0 || m_visited[m_visitedAt] != m_currentKeyword)) {
+        m_visited.resize(m_visitedAt + 1);
+        m_visited.append(m_currentKeyword);
+        m_visitedAt = m_visited.size() - 1;
+    }
+    m_window->findChild<QAction *>(QStringLiteral("helpBack"))->setEnabled(m_visitedAt > 0);
+    m_window->findChild<QAction *>(QStringLiteral("helpForward"))->setEnabled(m_visitedAt + 1 < m_visited.size());
+}
+
+QString HelpViewer::navigationHtml(const HelpTopic *topic) const
+{
+    // Every topic leads back to the contents and on to its neighbours, in the file's order.
+    std::vector<const HelpTopic *> order;
+    for (const HelpTopic &t : m_document.topics)
+        if (!t.keyword.isEmpty())
+            order.push_back(&t);
+    const auto at = std::find(order.begin(), order.end(), topic);
+    QStringList links;
+    if (topic && !topic->keyword.isEmpty())
+        links << topicLink({}, QStringLiteral("Contents"));
+    if (at != order.end() && at != order.begin())
+        links << QStringLiteral("\u2190 ") + topicLink((*(at - 1))->keyword, (*(at - 1))->title);
+    const auto next = at == order.end() ? order.begin() : at + 1;
+    if (next != order.end())
+        links << topicLink((*next)->keyword, (*next)->title) + QStringLiteral(" \u2192");
+    return links.isEmpty() ? QString() : QStringLiteral("<hr><p>%1</p>").arg(links.join(QStringLiteral(" &nbsp;\u00B7&nbsp; ")));
+}
+
+void HelpViewer::goBack()
+{
+    if (m_visitedAt <= 0)
+        return;
+    --m_visitedAt;
+    displayTopic(m_visited[m_visitedAt], false);
+}
+
+void HelpViewer::goForward()
+{
+    if (m_visitedAt + 1 >= m_visited.size())
+        return;
+    ++m_visitedAt;
+    displayTopic(m_visited[m_visitedAt], false);
+}
+
+QStringList HelpViewer::search(const QString &words)
+{
+    m_foundTopics = searchTopics(m_document, words);
+    m_found->clear();
+    QStringList titles;
+    for (const HelpTopic *topic : m_foundTopics)
+        titles << topic->title;
+    m_found->addItems(titles);
+    if (m_foundTopics.empty() && !words.trimmed().isEmpty()) {
+        m_found->addItem(QStringLiteral("No topic holds these words."));
+        m_found->item(0)->setFlags(Qt::NoItemFlags);
+    }
+    m_found->setVisible(!words.trimmed().isEmpty());
+    return titles;
+}
+
+void HelpViewer::openFound(int row)
+{
+    if (row >= 0 && row < int(m_foundTopics.size()))
+        displayTopic(m_foundTopics[std::size_t(row)]->keyword);
+}
+
+bool HelpViewer::findInTopic(const QString &text)
+{
+    if (!m_findBar->isVisible())
+        m_findBar->show();
+    bool found = !text.isEmpty() && m_browser->find(text);
+    if (!found && !text.isEmpty()) {
+        m_browser->moveCursor(QTextCursor::Start);
+        found = m_browser->find(text);
+    }
+    m_findAnswer->setText(found || text.isEmpty() ? QString() : QStringLiteral("Not found"));
+    return found;
+}
+
+void HelpViewer::print()
+{
+    // People print a test's instructions to keep by the monitor.
+    QPrinter printer;
+    QPrintDialog dialog(&printer, m_window.get());
+    dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_window->windowTitle()));
+    if (dialog.exec() == QDialog::Accepted)
+        m_browser->document()->print(&printer);
 }
 
 } // namespace rastly::platform

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace rastly::e2e {
@@ -93,8 +96,7 @@ TEST_F(DisplayKeys, F1OpensTheHelpAtTheTestsTopic)
     start(640, 480);
     type("2");
     type("F1");
-    // The desktop shows the program's name after the window's own title.
-    const std::string title = "Rastly Help \u2013 Static convergence: the dot grid";
+    const std::string title = "Rastly Help: Static convergence: the dot grid";
     EXPECT_TRUE(waitUntil([&] {
         for (const XvfbServer::WindowInfo &w : server->shownWindows())
             if (w.title.compare(0, title.size(), title) == 0)
@@ -146,6 +148,46 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     EXPECT_TRUE(waitUntil([&] { return shownOfWidth(server, 640).has_value(); })) << "the display did not come back";
     EXPECT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); })) << "not redrawn";
     EXPECT_TRUE(server.findClientWindow(AppTitle).has_value()) << "the panel's caption is the title again";
+}
+
+TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
+{
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    char folder[] = "/tmp/rastly-odd-help-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::filesystem::path binary = std::filesystem::path(folder) / "rastly", help = binary.parent_path() / "rastly.hlp";
+    std::filesystem::copy_file(RASTLY_BINARY, binary);
+    for (const char *kind : {"a FIFO", "a directory", "/dev/zero"}) {
+        std::filesystem::remove_all(help);
+        if (kind == std::string("a FIFO"))
+            ASSERT_EQ(mkfifo(help.c_str(), 0600), 0);
+        else if (kind == std::string("a directory"))
+            std::filesystem::create_directory(help);
+        else
+            std::filesystem::create_symlink("/dev/zero", help);
+        ProgramProcess program(server, {.binary = binary});
+        std::optional<unsigned long> panel;
+        ASSERT_TRUE(waitUntil([&] { return (panel = server.findWindow(AppTitle)) && shownOfWidth(server, 640); })) << kind;
+        const std::optional<XvfbServer::WindowInfo> frame = shownOfWidth(server, 345);
+        ASSERT_TRUE(frame && screenShows(server, outside(startingBars(640, 480), *frame))) << kind;
+        server.pressKey(*panel, "F1");
+        std::optional<unsigned long> viewer;
+        ASSERT_TRUE(waitUntil([&] { return (viewer = server.findWindow("Help")).has_value(); }, 2s))
+            << kind << ": no viewer saying the file cannot be read";
+        // Esc closes the viewer, and the panel takes its keys again at once.
+        server.pressKey(*viewer, "Escape");
+        EXPECT_TRUE(waitUntil([&] { return !server.findWindow("Help").has_value(); }, 1s)) << kind;
+        server.pressKey(*panel, "5");
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const std::optional<XvfbServer::WindowInfo> frame = shownOfWidth(server, 345);
+                return frame && outside(testing::expectedWhiteBalance(640, 480, 1), *frame).matches(server.grabRoot());
+            },
+            1s))
+            << kind << ": the program did not take the key within a second";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DemonstrationCursor, IsHiddenOverTheDisplay)

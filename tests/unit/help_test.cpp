@@ -1,12 +1,16 @@
 #include "patterns/catalogue.h"
 #include "patterns/test_help.h"
 #include "platform/help_document.h"
+#include "platform/help_file.h"
+#include "platform/help_search.h"
 #include "platform/help_viewer.h"
 #include "support/program_directory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -15,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include <sys/stat.h>
 
 namespace rastly::platform {
 namespace {
@@ -65,9 +71,9 @@ TEST_F(Viewer, TopicIndexAndClose)
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Bars"));
     EXPECT_TRUE(textOf(viewer).startsWith(QStringLiteral("Colour bars")));
-    EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Rastly Help \u2013 Colour bars"));
+    EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Rastly Help: Colour bars"));
 
-    EXPECT_TRUE(viewer.showIndex(directory.helpFile()));
+    EXPECT_TRUE(viewer.showTopic(directory.helpFile(), {}));
     EXPECT_EQ(viewer.currentKeyword(), QString());
     EXPECT_TRUE(textOf(viewer).startsWith(QStringLiteral("Contents")));
 
@@ -86,7 +92,7 @@ TEST_F(Viewer, UnknownOrEmptyKeywordsOpenTheIndex)
 
 TEST_F(Viewer, LinksLeadToTheirTopics)
 {
-    viewer.showIndex(directory.helpFile());
+    viewer.showTopic(directory.helpFile(), {});
     auto *browser = viewer.window()->findChild<QTextBrowser *>();
     emit browser->anchorClicked(QUrl(QStringLiteral("topic:Ratio")));
     EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Ratio"));
@@ -94,7 +100,7 @@ TEST_F(Viewer, LinksLeadToTheirTopics)
 
 TEST_F(Viewer, AFileThatCannotBeReadIsSaidSo)
 {
-    EXPECT_FALSE(viewer.showIndex(directory.path() + QStringLiteral("/missing.hlp")));
+    EXPECT_FALSE(viewer.showTopic(directory.path() + QStringLiteral("/missing.hlp"), {}));
     EXPECT_TRUE(viewer.window()->isVisible());
     EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
 }
@@ -125,7 +131,7 @@ TEST_F(Viewer, BrokenHelpFilesShowWhatTheyCanAndNeverHang)
         file.write(c.content);
         file.close();
         for (const bool index : {true, false}) {
-            EXPECT_TRUE(index ? viewer.showIndex(directory.helpFile())
+            EXPECT_TRUE(index ? viewer.showTopic(directory.helpFile(), {})
                               : viewer.showTopic(directory.helpFile(), QStringLiteral("Bars")))
                 << c.name;
             EXPECT_TRUE(viewer.window()->isVisible()) << c.name;
@@ -136,8 +142,111 @@ TEST_F(Viewer, BrokenHelpFilesShowWhatTheyCanAndNeverHang)
     // A directory where the file should be cannot be read, and the viewer says so.
     QFile::remove(directory.helpFile());
     ASSERT_TRUE(QDir().mkdir(directory.helpFile()));
-    EXPECT_FALSE(viewer.showIndex(directory.helpFile()));
+    EXPECT_FALSE(viewer.showTopic(directory.helpFile(), {}));
     EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("cannot be read")));
+}
+
+TEST_F(Viewer, BackAndForwardWalkTheVisitedTopicsAndEveryTopicLinksToItsNeighbours)
+{
+    viewer.showTopic(directory.helpFile(), {});
+    auto *browser = viewer.window()->findChild<QTextBrowser *>();
+    emit browser->anchorClicked(QUrl(QStringLiteral("topic:Ratio")));
+    emit browser->anchorClicked(QUrl(QStringLiteral("topic:Bars")));
+    viewer.goBack();
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Ratio"));
+    viewer.goBack();
+    EXPECT_EQ(viewer.currentKeyword(), QString());
+    viewer.goBack();
+    EXPECT_EQ(viewer.currentKeyword(), QString()) << "nothing before the first";
+    viewer.goForward();
+    viewer.goForward();
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Bars"));
+    // Going somewhere else from the middle drops the way forward.
+    viewer.goBack();
+    viewer.showContents();
+    viewer.goForward();
+    EXPECT_EQ(viewer.currentKeyword(), QString());
+    // The keys, as the user presses them in the window.
+    viewer.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.window()));
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Ratio"));
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(viewer.currentKeyword(), QString());
+    QTest::keyClick(browser, Qt::Key_Backspace);
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Ratio"));
+
+    // Each topic's foot: the contents and the topics before and after it in the file.
+    viewer.showTopic(directory.helpFile(), QStringLiteral("Ratio"));
+    const QString html = browser->toHtml();
+    for (const char *link : {"topic:\"", "topic:Lines", "topic:Balance"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(link))) << link;
+    EXPECT_TRUE(textOf(viewer).contains(QStringLiteral("Contents")));
+}
+
+TEST_F(Viewer, FindsAWordInTheTopicAndSearchesAllTopicsBestFirst)
+{
+    viewer.showTopic(directory.helpFile(), QStringLiteral("Bars"));
+    auto *browser = viewer.window()->findChild<QTextBrowser *>();
+    EXPECT_TRUE(viewer.findInTopic(QStringLiteral("separators")));
+    EXPECT_EQ(browser->textCursor().selectedText().toLower(), QStringLiteral("separators"));
+    const int first = browser->textCursor().position();
+    EXPECT_TRUE(viewer.findInTopic(QStringLiteral("separators")));
+    EXPECT_NE(browser->textCursor().position(), first) << "F3 finds the next one";
+    EXPECT_FALSE(viewer.findInTopic(QStringLiteral("xylophone")));
+
+    const QStringList found = viewer.search(QStringLiteral("separator"));
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_EQ(found.first(), QStringLiteral("Colour bars"));
+    viewer.openFound(0);
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Bars"));
+    EXPECT_TRUE(viewer.search(QStringLiteral("xylophone")).isEmpty());
+    EXPECT_TRUE(viewer.search(QStringLiteral("  ")).isEmpty());
+}
+
+TEST_F(Viewer, EscAndCtrlWClose)
+{
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
+        viewer.showTopic(directory.helpFile(), QStringLiteral("Bars"));
+        viewer.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.window()));
+        QTest::keyClick(viewer.window()->findChild<QTextBrowser *>(), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(viewer.window()->isVisible());
+    }
+}
+
+TEST(HelpSearch, WholeWordsFirstThenTitlesThenHits)
+{
+    const HelpDocument d = parseHelpDocument(QStringLiteral(
+        "@index Contents\nnothing\n@topic A Greys\ngreyscale greyscale greyscale\n@topic B Grey\none grey\n"
+        "@topic C Other\ngrey grey, and a GREY\n@topic D Blue\nno match\n"));
+    std::vector<QString> order;
+    for (const HelpTopic *t : searchTopics(d, QStringLiteral("grey")))
+        order.push_back(t->keyword);
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("A")}));
+    EXPECT_TRUE(searchTopics(d, QStringLiteral("grey blue")).empty()) << "every word must be there";
+    EXPECT_TRUE(searchTopics(d, QStringLiteral("*(")).empty());
+}
+
+TEST(HelpFile, OnlyARegularFileIsReadAndNothingElseBlocks)
+{
+    QTemporaryDir dir;
+    const QString regular = dir.filePath(QStringLiteral("regular.hlp"));
+    QFile file(regular);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(MaximumHelpFileSize + 10, 'a'));
+    file.close();
+    const std::optional<QString> text = readHelpFile(regular);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), MaximumHelpFileSize) << "read up to the limit";
+
+    const QString fifo = dir.filePath(QStringLiteral("fifo.hlp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &path : {fifo, dir.path(), QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("none"))})
+        EXPECT_FALSE(readHelpFile(path).has_value()) << path.toStdString();
+    EXPECT_LT(clock.elapsed(), 1000) << "something waited";
 }
 
 TEST_F(Viewer, CloseBeforeAnyOpeningDoesNothing)
@@ -158,10 +267,13 @@ TEST_F(Viewer, ShowTestHelpOpensEachTestsTopicOrTheIndex)
         help.showTestHelp();
         EXPECT_EQ(viewer.currentKeyword(), QString::fromLatin1(keywords[test - 1])) << "test " << test;
     }
+    // The index asked for: the topic where the reader left the help.
     settings.currentTest = 2;
-    settings.topicHelp = false;
     help.showTestHelp();
-    EXPECT_EQ(viewer.currentKeyword(), QString());
+    settings.topicHelp = false;
+    settings.currentTest = 5;
+    help.showTestHelp();
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Dots"));
     help.closeHelp();
     EXPECT_FALSE(viewer.window()->isVisible());
 }

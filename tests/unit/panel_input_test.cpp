@@ -99,21 +99,21 @@ TEST_F(PanelShown, DigitsChooseTestsFromTheControlsAndOtherCharactersDoNothing)
     EXPECT_EQ(settings().currentTest, before) << "the list has no character handling but Esc";
 }
 
-TEST_F(PanelShown, F1OpensTheIndexAndShiftF1TheTopic)
+TEST_F(PanelShown, F1OpensTheHelpWhereItWasLeftAndShiftF1TheTopic)
 {
     const struct {
         QWidget *control;
         Qt::KeyboardModifiers modifiers;
-        const char *keyword;
+        const char *keyword; // F1 alone: where the reader left the help, at "Dots"
     } cases[] = {
         {panel().helpButton(), Qt::ShiftModifier, "Bars"},
-        {panel().helpButton(), {}, ""},
-        {panel().optionCheck(1), Qt::ControlModifier | Qt::ShiftModifier, ""},
+        {panel().helpButton(), {}, "Dots"},
+        {panel().optionCheck(1), Qt::ControlModifier | Qt::ShiftModifier, "Dots"},
         {panel().testStrip(), Qt::ShiftModifier, "Bars"},
-        {panel().optionArea(), {}, ""},
+        {panel().optionArea(), {}, "Dots"},
         {panel().testList(), Qt::ShiftModifier, "Bars"},
         {panel().sourceScrew(), Qt::ShiftModifier, "Bars"},
-        {panel().aboutScrew(), {}, ""},
+        {panel().aboutScrew(), {}, "Dots"},
     };
     for (const auto &c : cases) {
         program.helpViewer().showTopic(settings().helpFilePath, QStringLiteral("Dots"));
