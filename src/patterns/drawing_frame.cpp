@@ -20,7 +20,10 @@ DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, Pan
 
 void DrawingFrame::letMessagesThrough()
 {
-    m_display.presentChanges();
+    if (!m_sincePresent.isValid() || std::chrono::nanoseconds(m_sincePresent.nsecsElapsed()) >= PresentInterval) {
+        m_display.presentChanges();
+        m_sincePresent.start();
+    }
     platform::letWaitingMessagesThrough();
 }
 

@@ -4,7 +4,16 @@
 #include "panel_controls.h"
 #include "shared_settings.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
+
 namespace rastly::patterns {
+
+// A screen shows one picture per refresh, every 4 ms at the fastest (240 Hz): a pattern that
+// grows element by element is shown at most this often while it grows, well within a refresh,
+// and completely at the end. Presenting each element alone costs more than drawing it.
+constexpr std::chrono::microseconds PresentInterval{2000};
 
 // Whether a drawing frame lets the waiting messages through before the drawing.
 enum class PassBeforeDrawing { Once, None };
@@ -22,7 +31,8 @@ public:
     DrawingFrame &operator=(const DrawingFrame &) = delete;
 
     platform::Surface &surface() { return m_display.surface(); }
-    // Shows what was drawn since the last pass and lets the waiting messages through once.
+    // Lets the waiting messages through once, after showing what was drawn since the last
+    // showing unless that was less than PresentInterval ago.
     void letMessagesThrough();
 
 private:
@@ -30,6 +40,7 @@ private:
     DisplayTarget &m_display;
     PanelControls &m_panel;
     platform::DrawingStateGuard m_stateGuard; // restores the drawing state last of all
+    QElapsedTimer m_sincePresent;
 };
 
 } // namespace rastly::patterns

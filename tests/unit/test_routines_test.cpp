@@ -1,12 +1,15 @@
 #include "patterns/color_bars.h"
 #include "patterns/readability_text.h"
 #include "patterns/resolution_lines.h"
+#include "patterns/drawing_frame.h"
 #include "patterns/test_routines.h"
 #include "support/fake_windows.h"
 #include "support/surface_picture.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -256,25 +259,31 @@ TEST_F(Routines, ThePowerOffCollapseDoesNothingWhileBusy)
 namespace rastly::patterns {
 namespace {
 
-TEST_F(Routines, TheSteppedPatternsPresentEachElementAlone)
+TEST_F(Routines, TheSteppedPatternsPresentWhatGrewAtMostEveryIntervalAndAllAtTheEnd)
 {
-    settings.currentTest = 6;
-    panel.optionChecks = {0, 1, 0};
-    display.surface().clear();
-    display.surface().takeChangedRect();
-    routines.drawTestRoutine(6);
-    ASSERT_GE(display.presented.size(), 240u);
-    for (int i = 0; i < 240; ++i)
-        EXPECT_EQ(display.presented[i], (platform::Rect{0, 2 * i, 639, 2 * i})) << "line " << i;
-
-    display.presented.clear();
-    settings.currentTest = 7;
-    routines.drawTestRoutine(7);
-    // Each tile of the first row presented alone, the last one cut at the edge.
-    ASSERT_GE(display.presented.size(), 8u);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(display.presented[std::size_t(i)], (platform::Rect{86 * i, 0, std::min(86 * i + 85, 639), 23}))
-            << "tile " << i;
+    for (const int test : {6, 7}) {
+        settings.currentTest = test;
+        panel.optionChecks = {0, 1, 0};
+        display.surface().clear();
+        display.surface().takeChangedRect();
+        display.presented.clear();
+        QElapsedTimer clock;
+        clock.start();
+        routines.drawTestRoutine(test);
+        const auto took = std::chrono::nanoseconds(clock.nsecsElapsed());
+        ASSERT_FALSE(display.presented.empty()) << "test " << test;
+        // Never more often than the interval allows (and the first and last presents).
+        EXPECT_LE(display.presented.size(), std::size_t(took / PresentInterval) + 2) << "test " << test;
+        // The picture grows down the screen, and all of it is shown by the end: the grating's
+        // last line is at row 478, the type field's last tiles reach the bottom.
+        platform::Rect all = display.presented.front();
+        for (std::size_t i = 1; i < display.presented.size(); ++i) {
+            EXPECT_GE(display.presented[i].top, display.presented[i - 1].top) << "test " << test << ", present " << i;
+            all = all.united(display.presented[i]);
+        }
+        EXPECT_EQ(all, (platform::Rect{0, 0, 639, test == 6 ? 478 : 479})) << "test " << test;
+        EXPECT_TRUE(display.surface().takeChangedRect().isEmpty()) << "test " << test << ": drawn but not shown";
+    }
 }
 
 } // namespace
