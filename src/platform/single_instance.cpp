@@ -2,10 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <optional>
 
 #include <sys/socket.h>
@@ -16,11 +18,12 @@ namespace rastly::platform {
 namespace {
 
 // "activate", then a space and the launcher's token when the later copy was given one.
-const QByteArray ActivateRequest = QByteArrayLiteral("activate");
+constexpr char ActivateWord[] = "activate";
+const QByteArray ActivateRequest(ActivateWord);
 // Activation tokens and startup ids are short printable names; a longer line is no request.
 constexpr int MaxTokenLength = 256;
-const int MaxRequestLength = int(ActivateRequest.size()) + 1 + MaxTokenLength + 1;
-constexpr int WaitMilliseconds = 1000;
+constexpr int MaxRequestLength = int(sizeof ActivateWord - 1) + 1 + MaxTokenLength + 1;
+constexpr std::chrono::milliseconds Wait{1000};
 
 bool isTokenText(const QByteArray &token)
 {
@@ -48,16 +51,6 @@ std::optional<QByteArray> tokenOfRequest(QByteArray line)
     return token;
 }
 
-// Whether the process at the other end of a local socket runs as this user.
-bool peerIsThisUser(qintptr descriptor)
-{
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == getuid();
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(QString directory)
@@ -68,7 +61,12 @@ SingleInstance::SingleInstance(QString directory)
     m_lockPath = QDir(directory).filePath(QStringLiteral("rastly.lock"));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The socket goes with the copy that listens on it.
+    if (m_listening.isValid())
+        QFile::remove(m_socketPath);
+}
 
 SingleInstance::Outcome SingleInstance::claim(std::function<void(const QString &)> onActivate, const QString &token)
 {
@@ -76,56 +74,62 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void(const QString &
     // Tried every few milliseconds: QLockFile's own waiting doubles its pauses, and the last
     // of eight copies started together would wait a second and a half for its turn.
     QLockFile lock(m_lockPath);
-    const QDeadlineTimer deadline(2 * WaitMilliseconds);
+    const QDeadlineTimer deadline(2 * Wait);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return Outcome::Failed;
         QThread::msleep(2);
     }
 
-    QLocalSocket socket;
-    socket.connectToServer(m_socketPath);
-    if (socket.waitForConnected(WaitMilliseconds)) {
+    if (const SocketDescriptor socket = connectToSocket(m_socketPath, Wait); socket.isValid()) {
         const QByteArray passed = token.toUtf8();
-        socket.write(ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n');
-        socket.waitForBytesWritten(WaitMilliseconds);
-        socket.disconnectFromServer();
+        sendAll(socket, ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n',
+                Wait);
         return Outcome::AnotherCopyActivated;
     }
 
     // Nobody answers: whatever socket is there was left by a copy that is gone.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_socketPath)) {
-        m_server.reset();
+    m_listening = listenAt(m_socketPath);
+    if (!m_listening.isValid())
         return Outcome::Failed;
-    }
     m_onActivate = std::move(onActivate);
-    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] { acceptConnection(); });
+    m_listener = std::make_unique<QSocketNotifier>(m_listening.get(), QSocketNotifier::Read);
+    QObject::connect(m_listener.get(), &QSocketNotifier::activated, m_listener.get(), [this] { acceptConnections(); });
     return Outcome::First;
 }
 
-void SingleInstance::acceptConnection()
+void SingleInstance::acceptConnections()
 {
-    while (QLocalSocket *peer = m_server->nextPendingConnection()) {
-        QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        if (!peerIsThisUser(peer->socketDescriptor())) {
-            peer->abort();
-            continue;
-        }
-        QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-            if (!peer->canReadLine()) {
-                if (peer->bytesAvailable() >= MaxRequestLength)
-                    peer->abort(); // not a request of ours
-                return;
-            }
-            const std::optional<QByteArray> token = tokenOfRequest(peer->readLine(MaxRequestLength));
-            if (token && m_onActivate)
-                m_onActivate(QString::fromLatin1(*token));
-            peer->disconnectFromServer();
-        });
+    for (SocketDescriptor peer = acceptWaiting(m_listening); peer.isValid(); peer = acceptWaiting(m_listening)) {
+        if (!peerIsThisUser(peer))
+            continue; // closed at once
+        // The peer's descriptor and what it sent live with its notifier, until it is done.
+        auto *notifier = new QSocketNotifier(peer.get(), QSocketNotifier::Read, m_listener.get());
+        auto state = std::make_shared<std::pair<SocketDescriptor, QByteArray>>(std::move(peer), QByteArray());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [this, notifier, state] { readRequest(state->first, state->second, *notifier); });
     }
+}
+
+void SingleInstance::readRequest(SocketDescriptor &peer, QByteArray &received, QSocketNotifier &notifier)
+{
+    char buffer[MaxRequestLength];
+    const ssize_t count = ::recv(peer.get(), buffer, sizeof buffer, 0);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (count > 0)
+        received.append(buffer, qsizetype(count));
+    const qsizetype end = received.indexOf('\n');
+    // A whole line, the other end gone, or more than a request holds: the peer is done.
+    if (end < 0 && count > 0 && received.size() < MaxRequestLength)
+        return;
+    if (end >= 0) {
+        const std::optional<QByteArray> token = tokenOfRequest(received.left(end + 1));
+        if (token && m_onActivate)
+            m_onActivate(QString::fromLatin1(*token));
+    }
+    notifier.setEnabled(false);
+    notifier.deleteLater(); // and the descriptor with it, which hangs up
 }
 
 } // namespace rastly::platform

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include "unix_socket.h"
+
+#include <QSocketNotifier>
 #include <QString>
 
 #include <functional>
@@ -29,11 +30,13 @@ public:
     QString socketPath() const { return m_socketPath; }
 
 private:
-    void acceptConnection();
+    void acceptConnections();
+    void readRequest(SocketDescriptor &peer, QByteArray &received, QSocketNotifier &notifier);
 
     QString m_socketPath;
     QString m_lockPath;
-    std::unique_ptr<QLocalServer> m_server;
+    SocketDescriptor m_listening;
+    std::unique_ptr<QSocketNotifier> m_listener; // also the parent of the peers' notifiers
     std::function<void(const QString &)> m_onActivate;
 };
 

@@ -24,9 +24,14 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/rastly_*_*.deb)
 echo "built $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6network6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6printsupport6 libc6; do
   grep -q "$library" <<<"$depends" || { echo "Depends lacks $library: $depends"; exit 1; }
 done
+# The single-copy socket is a plain Unix-domain one: no network library.
+if grep -q libqt6network6 <<<"$depends"; then
+  echo "Depends still names libqt6network6: $depends"
+  exit 1
+fi
 # Without qt6-wayland the program would run through Xwayland on a Wayland desktop.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q qt6-wayland <<<"$recommends" || { echo "Recommends lacks qt6-wayland: $recommends"; exit 1; }

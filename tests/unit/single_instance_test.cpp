@@ -3,16 +3,18 @@
 #include "support/program_directory.h"
 
 #include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 namespace rastly::platform {
 namespace {
 
 using Outcome = SingleInstance::Outcome;
+using namespace std::chrono_literals;
 
 TEST(SingleInstance, TheSecondClaimActivatesTheFirstWithItsLauncherToken)
 {
@@ -43,13 +45,16 @@ TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
     for (const QByteArray &message : {QByteArray("quit\n"), QByteArray("activate\r\n"), QByteArray("activate \n"),
                                       QByteArray("activate a b\n"), QByteArray("activate \x01\n"),
                                       QByteArray("activatex\n"), longToken, QByteArray(4096, 'x')}) {
-        QLocalSocket socket;
-        socket.connectToServer(first.socketPath());
-        ASSERT_TRUE(socket.waitForConnected(1000));
-        socket.write(message);
-        socket.waitForBytesWritten(1000);
+        const SocketDescriptor socket = connectToSocket(first.socketPath(), 1s);
+        ASSERT_TRUE(socket.isValid());
+        ASSERT_TRUE(sendAll(socket, message, 1s));
         // The first copy hangs up on it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                char byte;
+                return recv(socket.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+            },
+            2000))
             << message.left(20).toStdString();
     }
     EXPECT_EQ(activations, 0);
