@@ -88,7 +88,47 @@ long peakResidentKb(int pid)
 struct Results {
     double startUp = 0, toBalance = 0, toBars = 0, toGrating = 0, toType = 0;
     long peakKb = 0;
+    // The minimal Qt window's, in the same run: its first frame and a key to its full repaint.
+    double floorStartUp = 0, floorKey = 0;
+    long floorPeakKb = 0;
 };
+
+// The minimal Qt full-screen window: start-up to its first frame, and a key to a full repaint.
+void measureFloor(int w, int h, int runs, Results &r)
+{
+    platform::Surface magenta(w, h), white(w, h), black(w, h);
+    magenta.filledBox({0, 0}, {float(w), float(h)}, platform::rgb(255, 0, 255));
+    white.filledBox({0, 0}, {float(w), float(h)}, platform::White);
+    black.filledBox({0, 0}, {float(w), float(h)}, platform::Black);
+    const auto points = probes(w, h);
+    std::vector<double> startUps, keys;
+    for (int run = 0; run < runs; ++run) {
+        e2e::XvfbServer server(w, h);
+        PixelProbe probe(server.name());
+        const auto started = Clock::now();
+        e2e::ProgramProcess floor(server, {.binary = MINIMAL_WINDOW_BINARY});
+        waitFor([&] { return probe.matches(magenta, points); });
+        startUps.push_back(msSince(started));
+        std::optional<unsigned long> window;
+        e2e::waitUntil([&] {
+            for (const auto &win : server.shownWindows())
+                if (win.width == w)
+                    window = win.id;
+            return window.has_value();
+        });
+        for (int i = 0; i < 5; ++i)
+            for (const platform::Surface *next : {&white, &black}) {
+                std::this_thread::sleep_for(50ms);
+                const auto pressed = Clock::now();
+                server.pressKey(*window, "5");
+                waitFor([&] { return probe.matches(*next, points); });
+                keys.push_back(msSince(pressed));
+            }
+        r.floorPeakKb = std::max(r.floorPeakKb, peakResidentKb(floor.pid()));
+    }
+    r.floorStartUp = median(startUps);
+    r.floorKey = median(keys);
+}
 
 Results measure(int w, int h, int runs)
 {
@@ -147,6 +187,7 @@ Results measure(int w, int h, int runs)
     r.toBars = median(toBars);
     r.toGrating = median(toGrating);
     r.toType = median(toType);
+    measureFloor(w, h, runs, r);
     return r;
 }
 
@@ -176,5 +217,13 @@ int main(int argc, char **argv)
     row("key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, " %12.1f");
     row("  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, " %12.2f");
     row("peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, " %12.1f");
+    std::printf("\n%-46s %12s %12s\n", "a minimal Qt full-screen window, same run", "1920x1080", "3840x2160");
+    row("start-up to its first frame, ms", [](const Results &r) { return r.floorStartUp; }, " %12.1f");
+    row("key to its full repaint, ms", [](const Results &r) { return r.floorKey; }, " %12.1f");
+    row("peak resident memory, MB", [](const Results &r) { return r.floorPeakKb / 1024.0; }, " %12.1f");
+    std::printf("\n%-46s %12s %12s\n", "the program as a ratio to that window", "1920x1080", "3840x2160");
+    row("start-up to the first frame", [](const Results &r) { return r.startUp / r.floorStartUp; }, " %12.2f");
+    row("key to a full-field pattern (test 5)", [](const Results &r) { return r.toBalance / r.floorKey; }, " %12.2f");
+    row("peak resident memory", [](const Results &r) { return double(r.peakKb) / r.floorPeakKb; }, " %12.2f");
     return 0;
 }
