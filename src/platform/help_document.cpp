@@ -80,14 +80,19 @@ QString inlineHtml(const QString &text)
         html += text.mid(at, m.capturedStart() - at).toHtmlEscaped();
         const QString keyword = m.captured(1).trimmed();
         const QString words = m.captured(2).isEmpty() ? keyword : m.captured(2);
-        html += QStringLiteral("<a href=\"topic:%1\">%2</a>")
-                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(keyword)), words.toHtmlEscaped());
+        html += topicLinkHtml(keyword, words);
         at = m.capturedEnd();
     }
     return html + text.mid(at).toHtmlEscaped();
 }
 
 } // namespace
+
+QString topicLinkHtml(const QString &keyword, const QString &words)
+{
+    return QStringLiteral("<a href=\"topic:%1\">%2</a>")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(keyword)), words.toHtmlEscaped());
+}
 
 QString topicHtml(const HelpTopic &topic)
 {

@@ -39,5 +39,7 @@ HelpDocument parseHelpDocument(const QString &text);
 
 // A topic's text as HTML, with links of the form "topic:KEYWORD".
 QString topicHtml(const HelpTopic &topic);
+// A link of that form to the keyword's topic (the index for an empty one), reading the words.
+QString topicLinkHtml(const QString &keyword, const QString &words);
 
 } // namespace rastly::platform

@@ -16,7 +16,6 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -25,18 +24,12 @@ namespace rastly::platform {
 
 namespace {
 
-QString topicLink(const QString &keyword, const QString &words)
-{
-    return QStringLiteral("<a href=\"topic:%1\">%2</a>")
-        .arg(QString::fromLatin1(QUrl::toPercentEncoding(keyword)), words.toHtmlEscaped());
-}
-
 QString contentsHtml(const HelpDocument &document)
 {
     QString html = QStringLiteral("<h2>%1</h2><ul>").arg(document.title.toHtmlEscaped());
     for (const HelpTopic &topic : document.topics)
         if (!topic.keyword.isEmpty())
-            html += QStringLiteral("<li>%1</li>").arg(topicLink(topic.keyword, topic.title));
+            html += QStringLiteral("<li>%1</li>").arg(topicLinkHtml(topic.keyword, topic.title));
     return html + QStringLiteral("</ul>");
 }
 
@@ -135,13 +128,13 @@ void HelpViewer::buildToolBar()
     QAction *print = bar->addAction(QStringLiteral("Print\u2026"), [this] { this->print(); });
     print->setObjectName(QStringLiteral("helpPrint"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_searchField = new QLineEdit(bar);
-    m_searchField->setObjectName(QStringLiteral("helpSearch"));
-    m_searchField->setPlaceholderText(QStringLiteral("Search all topics"));
-    m_searchField->setClearButtonEnabled(true);
-    bar->addWidget(m_searchField);
-    QObject::connect(m_searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
-    QObject::connect(m_searchField, &QLineEdit::returnPressed, m_window.get(), [this] {
+    auto *searchField = new QLineEdit(bar);
+    searchField->setObjectName(QStringLiteral("helpSearch"));
+    searchField->setPlaceholderText(QStringLiteral("Search all topics"));
+    searchField->setClearButtonEnabled(true);
+    bar->addWidget(searchField);
+    QObject::connect(searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
+    QObject::connect(searchField, &QLineEdit::returnPressed, m_window.get(), [this] {
         if (!m_foundTopics.empty())
             openFound(0);
     });
@@ -221,12 +214,12 @@ QString HelpViewer::navigationHtml(const HelpTopic *topic) const
     const auto at = std::find(order.begin(), order.end(), topic);
     QStringList links;
     if (topic && !topic->keyword.isEmpty())
-        links << topicLink({}, QStringLiteral("Contents"));
+        links << topicLinkHtml({}, QStringLiteral("Contents"));
     if (at != order.end() && at != order.begin())
-        links << QStringLiteral("\u2190 ") + topicLink((*(at - 1))->keyword, (*(at - 1))->title);
+        links << QStringLiteral("\u2190 ") + topicLinkHtml((*(at - 1))->keyword, (*(at - 1))->title);
     const auto next = at == order.end() ? order.begin() : at + 1;
     if (next != order.end())
-        links << topicLink((*next)->keyword, (*next)->title) + QStringLiteral(" \u2192");
+        links << topicLinkHtml((*next)->keyword, (*next)->title) + QStringLiteral(" \u2192");
     return links.isEmpty() ? QString() : QStringLiteral("<hr><p>%1</p>").arg(links.join(QStringLiteral(" &nbsp;\u00B7&nbsp; ")));
 }
 

@@ -69,7 +69,6 @@ private:
     QWidget *m_above = nullptr;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;
-    QLineEdit *m_searchField = nullptr;
     QListWidget *m_found = nullptr;
     QWidget *m_findBar = nullptr;
     QLineEdit *m_findField = nullptr;
