@@ -55,37 +55,83 @@ int pixelOf(float v)
 }
 
 Surface::Surface(int width, int height)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
-      m_pixels(std::size_t(m_width) * std::size_t(m_height), toDevice(Black))
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_stride(m_width),
+      m_owned(std::size_t(m_width) * std::size_t(m_height), toDevice(Black)), m_pixels(m_owned.data())
 {
+}
+
+Surface Surface::over(std::uint32_t *pixels, int width, int height, int bytesPerLine)
+{
+    Surface view;
+    view.m_width = std::max(width, 0);
+    view.m_height = std::max(height, 0);
+    view.m_stride = bytesPerLine / int(sizeof(std::uint32_t));
+    view.m_pixels = pixels;
+    return view;
+}
+
+Surface::Surface(const Surface &other)
+    : m_width(other.m_width), m_height(other.m_height), m_stride(other.m_width),
+      m_owned(std::size_t(m_width) * std::size_t(m_height)), m_pixels(m_owned.data()), m_state(other.m_state),
+      m_changed(other.m_changed)
+{
+    // A copy holds its own pixels, also when the original is a view.
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(row(y), other.row(y), std::size_t(m_width) * sizeof(std::uint32_t));
+}
+
+Surface::Surface(Surface &&other) noexcept { *this = std::move(other); }
+
+Surface &Surface::operator=(const Surface &other)
+{
+    if (this != &other)
+        *this = Surface(other);
+    return *this;
+}
+
+Surface &Surface::operator=(Surface &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_width = std::exchange(other.m_width, 0);
+    m_height = std::exchange(other.m_height, 0);
+    m_stride = std::exchange(other.m_stride, 0);
+    // A moved vector keeps its buffer, so the pointer into it stays good.
+    m_owned = std::move(other.m_owned);
+    other.m_owned.clear();
+    m_pixels = std::exchange(other.m_pixels, nullptr);
+    m_colourRow.clear();
+    m_state = other.m_state;
+    m_changed = std::exchange(other.m_changed, Rect{});
+    return *this;
 }
 
 Colour Surface::pixel(int x, int y) const
 {
-    return fromDevice(m_pixels[std::size_t(y) * m_width + x]);
+    return fromDevice(row(y)[x]);
 }
 
 void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
 {
     const int count = area.width();
-    std::uint32_t *const first = m_pixels.data() + std::size_t(area.top) * m_width + area.left;
+    std::uint32_t *const first = row(area.top) + area.left;
     if (mode == DrawMode::Xor) {
         const std::uint32_t flip = device & ColourBits;
         for (int y = area.top; y <= area.bottom; ++y) {
-            std::uint32_t *row = m_pixels.data() + std::size_t(y) * m_width + area.left;
+            std::uint32_t *pixels = row(y) + area.left;
             for (int i = 0; i < count; ++i)
-                row[i] ^= flip;
+                pixels[i] ^= flip;
         }
     } else if (count == 1) {
         // A column: one store a row.
-        for (std::uint32_t *p = first, *end = first + std::size_t(area.height()) * m_width; p < end; p += m_width)
+        for (std::uint32_t *p = first, *end = first + std::size_t(area.height()) * m_stride; p < end; p += m_stride)
             *p = device;
     } else {
         // Every row copied from a row of the colour: the library's copy writes whole cache
         // lines without reading them first, about twice as fast as a loop of stores.
         const std::uint32_t *source = colourRow(device);
         for (int y = area.top; y <= area.bottom; ++y)
-            std::memcpy(m_pixels.data() + std::size_t(y) * m_width + area.left, source,
+            std::memcpy(row(y) + area.left, source,
                         std::size_t(count) * sizeof(std::uint32_t));
     }
     markChanged(area);
@@ -100,7 +146,7 @@ const std::uint32_t *Surface::colourRow(std::uint32_t device)
 
 void Surface::plotClipped(int x, int y, std::uint32_t device, DrawMode mode)
 {
-    std::uint32_t &p = m_pixels[std::size_t(y) * m_width + x];
+    std::uint32_t &p = row(y)[x];
     p = mode == DrawMode::Copy ? device : p ^ (device & ColourBits);
 }
 
@@ -284,7 +330,7 @@ void Surface::plotOutlines(Point c, std::span<const int> radii, std::span<const 
     const std::uint32_t flip = device & ColourBits;
     // Row by row across all the circles, so that each row's pixels are written together.
     for (int y = visible.top; y <= visible.bottom; ++y) {
-        std::uint32_t *const line = m_pixels.data() + std::size_t(y) * m_width;
+        std::uint32_t *const line = row(y);
         auto paint = [&](int from, int to) {
             for (int x = std::max(from, 0), last = std::min(to, m_width - 1); x <= last; ++x)
                 line[x] = exclusiveOr ? line[x] ^ flip : device;
@@ -333,7 +379,7 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
 
     const int count = area.width();
     auto sourceRow = [&](int y) {
-        return source.m_pixels.data() + std::size_t(y + shiftY) * source.m_width + area.left + shiftX;
+        return source.row(y + shiftY) + area.left + shiftX;
     };
     // A copy within this surface reads from a snapshot so that overlapping blocks stay intact.
     std::vector<std::uint32_t> snapshot;
@@ -346,7 +392,7 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
         const std::uint32_t *from = snapshot.empty()
                                         ? sourceRow(y)
                                         : snapshot.data() + std::size_t(y - area.top) * count;
-        std::uint32_t *to = m_pixels.data() + std::size_t(y) * m_width + area.left;
+        std::uint32_t *to = row(y) + area.left;
         if (mode == CopyMode::Plain) {
             std::memcpy(to, from, std::size_t(count) * sizeof(std::uint32_t));
         } else {

@@ -45,16 +45,26 @@ struct DrawingState {
 class Surface {
 public:
     Surface() = default;
+    // A surface with pixels of its own, all black.
     Surface(int width, int height);
+    // A surface over pixels that another owner keeps (the window system's image of a window),
+    // as they are; the owner keeps them for as long as the surface is used. A copy of it holds
+    // pixels of its own.
+    static Surface over(std::uint32_t *pixels, int width, int height, int bytesPerLine);
+    Surface(const Surface &other);
+    Surface(Surface &&other) noexcept;
+    Surface &operator=(const Surface &other);
+    Surface &operator=(Surface &&other) noexcept;
+    ~Surface() = default;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
     Rect bounds() const { return Rect::fromSize(0, 0, m_width, m_height); }
 
     Colour pixel(int x, int y) const;
-    const std::uint32_t *scanLine(int y) const { return m_pixels.data() + std::size_t(y) * m_width; }
-    std::uint32_t *bits() { return m_pixels.data(); }
-    int bytesPerLine() const { return m_width * int(sizeof(std::uint32_t)); }
+    const std::uint32_t *scanLine(int y) const { return row(y); }
+    std::uint32_t *bits() { return m_pixels; }
+    int bytesPerLine() const { return m_stride * int(sizeof(std::uint32_t)); }
 
     DrawingState &state() { return m_state; }
     const DrawingState &state() const { return m_state; }
@@ -87,6 +97,7 @@ public:
     void markChanged(const Rect &area) { m_changed = m_changed.united(area.intersected(bounds())); }
 
 private:
+    std::uint32_t *row(int y) const { return m_pixels + std::size_t(y) * std::size_t(m_stride); }
     // Callers must have clipped: every pixel of area lies on the surface.
     void fillClipped(const Rect &area, std::uint32_t device, DrawMode mode);
     // A whole row of one colour, kept for the next fill of that colour.
@@ -100,7 +111,9 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    int m_stride = 0; // pixels from one row to the next
+    std::vector<std::uint32_t> m_owned; // empty for a view
+    std::uint32_t *m_pixels = nullptr;
     std::vector<std::uint32_t> m_colourRow;
     DrawingState m_state;
     Rect m_changed;

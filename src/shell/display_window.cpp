@@ -80,6 +80,8 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
         m_redrawTimer.stop();
         if (std::exchange(m_screenChanged, false))
             fitToScreen();
+        if (m_frameStale)
+            makeFrame();
         m_routines.drawCurrentTest();
     });
 
@@ -99,9 +101,9 @@ bool DisplayWindow::loadDisplay()
         platform::showStopMessage(patterns::AppTitle, screenTooSmallMessage());
         return false;
     }
-    makeSurfaceForScreen();
     create();
     platform::coverScreen(*this, *screen);
+    makeSurfaceForScreen();
     windowHandle()->installEventFilter(this);
     // The window system may put the display on another screen than the one asked for (a
     // Wayland compositor on the output it chooses), or the user moves it there with the panel:
@@ -123,12 +125,9 @@ void DisplayWindow::noticeResampledScreen()
 
 void DisplayWindow::makeSurfaceForScreen()
 {
-    const QSize device = platform::deviceSizeOf(*screen());
-    const int w = device.width(), h = device.height();
-    m_surface = platform::Surface(w, h);
-    m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), w, h, m_surface.bytesPerLine(),
-                     QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(screen()->devicePixelRatio());
+    m_ratio = screen()->devicePixelRatio();
+    makeFrame();
+    const int w = m_surface.width(), h = m_surface.height();
 
     const auto halfW = float(w / 2);
     const auto halfH = float(h / 2);
@@ -145,13 +144,13 @@ void DisplayWindow::fitToScreen()
     QScreen *screen = this->screen();
     const QSize device = platform::deviceSizeOf(*screen);
     const bool sameSize = device == QSize(m_surface.width(), m_surface.height()) &&
-                          screen->devicePixelRatio() == m_image.devicePixelRatio();
+                          screen->devicePixelRatio() == m_ratio;
+    platform::coverScreen(*this, *screen);
     // A screen too small for the patterns keeps the picture made for the last one.
     if (!sameSize && isScreenTallEnough(device.height())) {
         makeSurfaceForScreen();
         update();
     }
-    platform::coverScreen(*this, *screen);
     platform::whenScaledForScreen(*this, [this] { update(); });
 }
 
@@ -206,7 +205,7 @@ void DisplayWindow::endProgram()
 QRect DisplayWindow::logicalRect(const platform::Rect &devicePixels) const
 {
     // Widened to whole logical pixels so that every device pixel of it is repainted.
-    const qreal ratio = m_image.devicePixelRatio();
+    const qreal ratio = m_ratio;
     const int left = int(std::floor(devicePixels.left / ratio));
     const int top = int(std::floor(devicePixels.top / ratio));
     const int right = int(std::ceil((devicePixels.right + 1) / ratio));
@@ -216,8 +215,7 @@ QRect DisplayWindow::logicalRect(const platform::Rect &devicePixels) const
 
 platform::Point DisplayWindow::devicePixelOf(const QPointF &logical) const
 {
-    const qreal ratio = m_image.devicePixelRatio();
-    return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
+    return {int(std::floor(logical.x() * m_ratio)), int(std::floor(logical.y() * m_ratio))};
 }
 
 void DisplayWindow::presentChanges(patterns::Present when)
@@ -273,13 +271,15 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DisplayWindow::paintEvent(QPaintEvent *)
 {
-    // The system clip holds only the region to repaint: the image is blitted there, 1:1 in
-    // device pixels.
+    // Qt paints here right after it made a new presented image.
+    keepFrameCurrent();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_image);
+    // The presented image holds the pattern already. Elsewhere the surface is blitted into the
+    // region to repaint (the system clip), 1:1 in device pixels.
+    if (!paintsIntoPresentedFrame())
+        painter.drawImage(QPointF(0, 0), m_image);
     // The crosshair's lines are controls over the pattern, not part of it: one device pixel wide.
-    const qreal ratio = m_image.devicePixelRatio();
-    painter.scale(1 / ratio, 1 / ratio);
+    painter.scale(1 / m_ratio, 1 / m_ratio);
     for (const CrosshairLine &line : m_lines) {
         if (!line.visible)
             continue;

@@ -7,7 +7,9 @@
 #include "patterns/test_routines.h"
 #include "platform/cursor_count.h"
 #include "platform/modal_block.h"
+#include "platform/presented_frame.h"
 #include "platform/random_source.h"
+#include "platform/saved_under.h"
 #include "platform/surface.h"
 
 #include <QImage>
@@ -31,7 +33,8 @@ struct CrosshairLine {
 };
 
 // The borderless display window that covers a screen (the one given, or the primary one) and
-// shows the test patterns. Its surface holds one pixel per device pixel of the screen.
+// shows the test patterns. Its surface holds one pixel per device pixel of the screen: where
+// the platform allows, it is the very image the window is presented from.
 class DisplayWindow : public QWidget, public panel::Display {
 public:
     DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor, panel::ControlPanel &panel,
@@ -64,7 +67,7 @@ public:
     void startRedrawTimer() override { m_redrawTimer.start(); }
     void startDemonstration() override;
 
-    platform::Surface &surface() override { return m_surface; }
+    platform::Surface &surface() override;
     void presentChanges(patterns::Present when = patterns::Present::WithNextPaint) override;
     void setPointer(platform::Pointer pointer) override;
     bool isCrosshairVisible() const override { return m_lines[0].visible; }
@@ -82,6 +85,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -95,6 +99,15 @@ private:
 
     // The surface, the crosshair's lines and the readout's size for the window's screen.
     void makeSurfaceForScreen();
+    // The surface over the presented image, or with pixels of its own where there is none.
+    void makeFrame();
+    enum class PictureKept { Yes, No };
+    // When Qt is to free the presented image or has moved it: a frame of the display's own in
+    // its place until the next redraw.
+    void standInForPresentedFrame(PictureKept kept);
+    void keepFrameCurrent();
+    // Whether this paint goes into the presented image, which holds the pattern already.
+    bool paintsIntoPresentedFrame() const;
     // After a change of screen: the surface made again when the screen's size differs, and
     // the window covering it.
     void fitToScreen();
@@ -104,6 +117,8 @@ private:
     platform::Rect crosshairLinePixels(const CrosshairLine &line) const;
     void updateCrosshair();
     void placeReadout();
+    // Keeps the pattern's pixels under the crosshair while it shows, and puts them back.
+    void saveUnderCrosshair();
 
     patterns::SharedSettings &m_settings;
     platform::CursorCount &m_cursor;
@@ -112,8 +127,13 @@ private:
     patterns::TestHelp &m_help;
     platform::RandomSource &m_random;
     platform::ModalBlock m_heldBackByPanel; // while the panel shows
+    platform::PresentedFrame m_presentedFrame{*this};
     platform::Surface m_surface;
-    QImage m_image; // the surface's pixels as the window system reads them, not a copy
+    QImage m_image; // the surface's pixels as Qt reads them, not a copy
+    bool m_drawsIntoPresented = false; // or into a frame of its own, blitted when painted
+    bool m_frameStale = false;          // a frame of its own stands in for the presented one
+    qreal m_ratio = 1; // device pixels per logical pixel of the screen the surface was made for
+    platform::SavedUnder m_underCrosshair; // the pattern under the lines and the readout
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_exposed = false;
     bool m_screenChanged = false; // the window is on another screen since the last drawing

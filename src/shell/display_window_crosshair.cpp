@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include <array>
 #include <cmath>
 
 namespace rastly::shell {
@@ -30,12 +31,14 @@ void DisplayWindow::showCrosshair(platform::Colour colour)
     }
     updateCrosshair();
     m_crosshairReadout->show();
+    saveUnderCrosshair();
 }
 
 void DisplayWindow::hideCrosshair()
 {
     for (CrosshairLine &line : m_lines)
         line.visible = false;
+    saveUnderCrosshair();
     updateCrosshair();
     m_crosshairReadout->hide();
 }
@@ -54,6 +57,7 @@ void DisplayWindow::placeCrosshair(float x, float y)
     const bool freeDrag = !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
     m_crosshairReadout->setText(crosshairReadoutText(x, y, w, h, freeDrag));
     placeReadout();
+    saveUnderCrosshair();
 }
 
 void DisplayWindow::placeReadout()
@@ -61,12 +65,31 @@ void DisplayWindow::placeReadout()
     // The readout's size in display pixels, every one it may touch, and back to the window's
     // logical ones, rounded away from the lines it stands before: at a fractional ratio the
     // label would otherwise cover a line's row or column.
-    const qreal ratio = m_image.devicePixelRatio();
+    const qreal ratio = m_ratio;
     const QSize size(int(std::ceil(m_crosshairReadout->width() * ratio)),
                      int(std::ceil(m_crosshairReadout->height() * ratio)));
     const QPoint at = crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(),
                                                m_surface.height(), size);
     m_crosshairReadout->move(int(std::floor(at.x() / ratio)), int(std::floor(at.y() / ratio)));
+}
+
+void DisplayWindow::saveUnderCrosshair()
+{
+    // Over the presented frame the lines and the readout are painted into the pattern's own
+    // pixels, which come back from here as they move or go.
+    if (!isCrosshairVisible()) {
+        m_underCrosshair.restore(m_surface);
+        return;
+    }
+    const QRect readout = m_crosshairReadout->geometry();
+    std::array<platform::Rect, 5> covered = {
+        crosshairLinePixels(m_lines[0]), crosshairLinePixels(m_lines[1]), crosshairLinePixels(m_lines[2]),
+        crosshairLinePixels(m_lines[3]),
+        platform::Rect{int(std::floor(readout.left() * m_ratio)), int(std::floor(readout.top() * m_ratio)),
+                       int(std::ceil((readout.right() + 1) * m_ratio)) - 1,
+                       int(std::ceil((readout.bottom() + 1) * m_ratio)) - 1},
+    };
+    m_underCrosshair.save(m_surface, covered);
 }
 
 } // namespace rastly::shell

@@ -4,6 +4,7 @@
 #include "support/program_directory.h"
 #include "support/surface_picture.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QLabel>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <qpa/qplatformbackingstore.h>
 
 #include <cmath>
 
@@ -64,6 +66,88 @@ TEST_F(ShownProgram, CoversTheScreenWithOnePixelPerDevicePixel)
     const platform::Surface bars = expectedBars(w, h);
     for (int y = 0; y < h; ++y)
         ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), bars.scanLine(y), std::size_t(w) * 4)) << "row " << y;
+}
+
+// What the platform puts on the screen: the display's presented image as it has it, copied
+// (a shared copy would make Qt's next paint move the image).
+QImage presentedPicture(DisplayWindow &display)
+{
+    QPaintDevice *device = display.backingStore()->handle()->paintDevice();
+    return static_cast<QImage *>(device)->copy();
+}
+
+// Whether the picture is the bars of a w x h screen, or the top left of them.
+// Qt's offscreen platform keeps a window's image in logical pixels even at a ratio of 2: there
+// the display cannot present its device pixels directly, and keeps a frame of its own.
+bool presentsDevicePixels(DisplayWindow &display)
+{
+    const QPaintDevice *device = display.backingStore()->handle()->paintDevice();
+    return device->width() >= display.surface().width() && device->height() >= display.surface().height();
+}
+
+::testing::AssertionResult showsTheBarsExactly(const QImage &shown, int w, int h)
+{
+    const platform::Surface bars = expectedBars(w, h);
+    for (int y = 0; y < std::min(h, shown.height()); ++y)
+        if (std::memcmp(shown.constScanLine(y), bars.scanLine(y), std::size_t(std::min(w, shown.width())) * 4) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " is not the bars";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ShownProgram, DrawsThePatternStraightIntoTheImageThatIsPresented)
+{
+    if (!presentsDevicePixels(display()))
+        GTEST_SKIP() << "no device pixels in this platform's image";
+    QPaintDevice *device = display().backingStore()->handle()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    EXPECT_EQ(static_cast<QImage *>(device)->constBits(), reinterpret_cast<const uchar *>(surface().bits()))
+        << "one frame in memory: the surface is the presented image";
+    EXPECT_TRUE(showsTheBarsExactly(presentedPicture(display()), surface().width(), surface().height()));
+}
+
+TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
+{
+    if (!presentsDevicePixels(display()))
+        GTEST_SKIP() << "no device pixels in this platform's image";
+    const int w = surface().width(), h = surface().height();
+    const QImage before = presentedPicture(display());
+    display().showCrosshair(rgb(255, 0, 0));
+    // Moved across the readout's old place and over the screen's middle, then hidden again.
+    for (const platform::PointF at : {platform::PointF{40, 30}, platform::PointF{44, 33},
+                                      platform::PointF{float(w / 2), float(h / 2)}}) {
+        display().placeCrosshair(at.x, at.y);
+        QTest::qWait(10);
+        const QImage shown = presentedPicture(display());
+        const int x = platform::pixelOf(at.x), y = platform::pixelOf(at.y);
+        EXPECT_EQ(shown.pixel(x, 0), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(shown.pixel(0, y), qRgb(255, 0, 0)) << y;
+        EXPECT_EQ(shown.pixel(x + 1, 0), before.pixel(x + 1, 0)) << "the bars beside the line";
+    }
+    display().hideCrosshair();
+    QTest::qWait(10);
+    EXPECT_TRUE(showsTheBarsExactly(presentedPicture(display()), w, h));
+    EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
+}
+
+TEST_F(ShownProgram, ANewPresentedImageGetsTheSurfaceAndThePatternAgain)
+{
+    if (!presentsDevicePixels(display()))
+        GTEST_SKIP() << "no device pixels in this platform's image";
+    const int w = surface().width(), h = surface().height();
+    const auto presentsTheSurface = [&] {
+        QPaintDevice *device = display().backingStore()->handle()->paintDevice();
+        return static_cast<QImage *>(device)->constBits() == reinterpret_cast<const uchar *>(surface().bits());
+    };
+    // Qt makes a new image of the window's size, and frees the old one. Smaller than the screen
+    // it cannot hold the pattern: the display draws into a frame of its own, blitted.
+    const QSize size = display().size();
+    display().resize(size / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.settings().busy && !display().redrawTimer().isActive(); }));
+    EXPECT_FALSE(presentsTheSurface());
+    EXPECT_EQ(surface().width(), w) << "still the screen's pattern";
+    EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
+    display().resize(size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presentsTheSurface() && showsTheBarsExactly(presentedPicture(display()), w, h); }));
 }
 
 TEST_F(ShownProgram, PresentingRepaintsOnlyWhatChanged)

@@ -1,3 +1,4 @@
+#include "platform/saved_under.h"
 #include "platform/surface.h"
 #include "support/surface_picture.h"
 
@@ -136,6 +137,47 @@ const DrawCase DrawCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, DrawingOperation, ::testing::ValuesIn(DrawCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Rows of another owner (the window system's image) are longer than the surface is wide: every
+// operation paints the same pixels over them and leaves the rest of each row alone.
+TEST_P(DrawingOperation, PaintsTheSamePixelsOverAnotherOwnersLongerRows)
+{
+    constexpr int Width = 8, Height = 6, Stride = 11;
+    constexpr std::uint32_t Untouchable = 0x12345678;
+    std::vector<std::uint32_t> rows(std::size_t(Stride) * Height, Untouchable);
+    for (int y = 0; y < Height; ++y)
+        std::fill_n(rows.begin() + y * Stride, Width, 0xFF000000u);
+    Surface view = Surface::over(rows.data(), Width, Height, Stride * 4);
+    GetParam().draw(view);
+    EXPECT_EQ(pictureOf(view), GetParam().expected);
+    for (int y = 0; y < Height; ++y)
+        for (int x = Width; x < Stride; ++x)
+            ASSERT_EQ(rows[std::size_t(y) * Stride + x], Untouchable) << x << "," << y;
+    // A copy holds pixels of its own.
+    Surface copy = view;
+    copy.clear();
+    EXPECT_EQ(pictureOf(view), GetParam().expected);
+}
+
+TEST(SavedUnder, PutsBackOverlappingAreasAsTheyWereBeforeAnythingCoveredThem)
+{
+    const Picture pattern = {"RGBCRGBC", "GBCRGBCR", "BCRGBCRG"};
+    Surface s = surfaceOf(pattern);
+    SavedUnder under;
+    const Rect lines[] = {{2, 0, 2, 2}, {0, 1, 7, 1}, {6, -3, 9, 5}}; // crossing, and partly outside
+    under.save(s, lines);
+    for (const Rect &r : lines)
+        s.filledBox({float(r.left), float(r.top)}, {float(r.right), float(r.bottom)}, White);
+    // Moved: the first places come back before the new ones are kept.
+    const Rect moved[] = {{3, 0, 3, 2}};
+    under.save(s, moved);
+    EXPECT_EQ(pictureOf(s), pattern);
+    s.filledBox({3, 0}, {3, 2}, White);
+    under.restore(s);
+    EXPECT_EQ(pictureOf(s), pattern);
+    under.restore(s); // nothing kept any more
+    EXPECT_EQ(pictureOf(s), pattern);
+}
 
 TEST(ExclusiveOr, EveryOperationInvertsEachPixelOnce)
 {

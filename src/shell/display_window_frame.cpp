@@ -1,0 +1,85 @@
+#include "display_window.h"
+
+#include "platform/screen_pixels.h"
+
+#include <QBackingStore>
+#include <QScreen>
+
+namespace rastly::shell {
+
+void DisplayWindow::makeFrame()
+{
+    const QSize device = platform::deviceSizeOf(*screen());
+    std::optional<platform::Surface> presented = m_presentedFrame.surfaceOf(device);
+    platform::Surface next = presented ? std::move(*presented) : platform::Surface(device.width(), device.height());
+    // A frame of our own that stood in for the presented one hands its picture on.
+    const bool samePicture = !m_drawsIntoPresented && !m_surface.bounds().isEmpty() &&
+                             next.width() == m_surface.width() && next.height() == m_surface.height();
+    if (samePicture)
+        next.blockCopy({0, 0}, next.width(), next.height(), m_surface, {0, 0}, platform::CopyMode::Plain);
+    else
+        m_underCrosshair.forget();
+    m_drawsIntoPresented = presented.has_value();
+    m_surface = std::move(next);
+    m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), m_surface.width(), m_surface.height(),
+                     m_surface.bytesPerLine(), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+    m_frameStale = false;
+}
+
+void DisplayWindow::standInForPresentedFrame(PictureKept kept)
+{
+    // A drawing under way goes on into this frame, of the same size and drawing state; the
+    // next redraw makes the surface over Qt's new image.
+    platform::Surface own = kept == PictureKept::Yes ? platform::Surface(m_surface)
+                                                     : platform::Surface(m_surface.width(), m_surface.height());
+    own.state() = m_surface.state();
+    own.markChanged(own.bounds());
+    if (kept == PictureKept::No)
+        m_underCrosshair.forget();
+    m_surface = std::move(own);
+    m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), m_surface.width(), m_surface.height(),
+                     m_surface.bytesPerLine(), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+    m_drawsIntoPresented = false;
+    m_frameStale = true;
+    m_redrawTimer.start();
+}
+
+void DisplayWindow::keepFrameCurrent()
+{
+    // Qt moved the image (away from a copy someone held): what is at the old place is not ours.
+    if (m_drawsIntoPresented && !m_presentedFrame.isCurrent())
+        standInForPresentedFrame(PictureKept::No);
+}
+
+void DisplayWindow::resizeEvent(QResizeEvent *)
+{
+    // At its next paint Qt makes an image of the new size and frees the one it had. (The size
+    // given when the window is first shown is the one the image was made for.)
+    if (backingStore()->size() == size() || !platform::PresentedFrame::platformAllows())
+        return;
+    if (m_drawsIntoPresented) {
+        standInForPresentedFrame(PictureKept::Yes);
+    } else if (!m_surface.bounds().isEmpty()) {
+        // The new image may be large enough to draw into.
+        m_frameStale = true;
+        m_redrawTimer.start();
+    }
+}
+
+bool DisplayWindow::paintsIntoPresentedFrame() const
+{
+    // Qt paints a widget into its presented image or, for a grab, into another device.
+    const QPaintDevice *target = redirected(nullptr);
+    return m_drawsIntoPresented && target && target->devType() == QInternal::Image &&
+           static_cast<const QImage *>(target)->constBits() == m_image.constBits();
+}
+
+platform::Surface &DisplayWindow::surface()
+{
+    keepFrameCurrent();
+    return m_surface;
+}
+
+} // namespace rastly::shell
