@@ -43,13 +43,43 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         g_previousHandler(type, context, message);
 }
 
+// The patterns that grow let the waiting messages through after every element, hundreds of
+// times a drawing. Qt's own Unix event loop does such a pass in about half the time of its GLib
+// one, and nothing in the program needs GLib's: Qt takes its choice from the environment when
+// the application is made, and the program's children get the environment as it was.
+class UnixEventLoopChosen {
+public:
+    UnixEventLoopChosen() : m_wasSet(qEnvironmentVariableIsSet(Variable)), m_was(qgetenv(Variable))
+    {
+        qputenv(Variable, "1");
+    }
+    ~UnixEventLoopChosen()
+    {
+        if (m_wasSet)
+            qputenv(Variable, m_was);
+        else
+            qunsetenv(Variable);
+    }
+    UnixEventLoopChosen(const UnixEventLoopChosen &) = delete;
+    UnixEventLoopChosen &operator=(const UnixEventLoopChosen &) = delete;
+
+private:
+    static constexpr const char *Variable = "QT_NO_GLIB";
+    bool m_wasSet;
+    QByteArray m_was;
+};
+
 } // namespace
 
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 {
     g_previousHandler = qInstallMessageHandler(handleMessage);
     g_opening = true;
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const UnixEventLoopChosen unixLoop;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     g_opening = false;
     return application;
 }
