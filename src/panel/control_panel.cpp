@@ -264,9 +264,11 @@ bool ControlPanel::load(const QString &commandLine)
     if (platform::compositorManagesWindows())
         platform::makeTransientFor(*this, *m_display.widget());
 
+    // The list's first selection draws nothing: the display draws its first picture as it shows.
+    m_lastListIndex = m_settings.currentTest - 1;
     m_testList->select(m_settings.currentTest - 1);
+    markStripTile(m_settings.currentTest);
     setWindowTitle(patterns::AppTitle);
-    drawFace();
     configureForTest();
     m_display.showDisplay();
     if (demonstration) {
@@ -275,7 +277,8 @@ bool ControlPanel::load(const QString &commandLine)
     }
     if (!m_help.checkHelpFile())
         return false;
-    showModal();
+    // The picture first: the panel's face, its fonts and the pointers are made a moment later.
+    m_display.afterFirstPicture([this] { showModal(); });
     return true;
 }
 
@@ -408,7 +411,22 @@ void ControlPanel::drawCornerScrews()
 
 void ControlPanel::presentFace(bool immediately) { platform::presentSurfaceChanges(*this, m_face, immediately); }
 
-void ControlPanel::setPointer(platform::Pointer pointer) { setCursor(platform::cursorShapeOf(pointer)); }
+void ControlPanel::setPointer(platform::Pointer pointer)
+{
+    // A pointer shape is read from the cursor theme when first used: only once the panel shows.
+    m_pointer = pointer;
+    if (isVisible())
+        setCursor(platform::cursorShapeOf(pointer));
+}
+
+void ControlPanel::showEvent(QShowEvent *event)
+{
+    // Made when the panel first shows, which is after the display's first picture.
+    if (!std::exchange(m_faceDrawn, true))
+        drawFace();
+    setCursor(platform::cursorShapeOf(m_pointer));
+    QDialog::showEvent(event);
+}
 
 void ControlPanel::listChanged()
 {

@@ -91,6 +91,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void setVisible(bool visible) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -140,6 +141,8 @@ private:
     platform::Surface m_face;
     QImage m_faceImage; // the face's pixels, not a copy
     int m_lastListIndex = 0;
+    platform::Pointer m_pointer = platform::Pointer::Default;
+    bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
     bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
     bool m_configuring = false; // the option controls' changes are the configuration's own

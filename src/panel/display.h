@@ -2,6 +2,8 @@
 
 #include "patterns/display_target.h"
 
+#include <functional>
+
 class QScreen;
 class QWidget;
 
@@ -20,6 +22,8 @@ public:
     virtual void moveToScreen(QScreen &screen) = 0;
     // Shows the display without making it the active window.
     virtual void showDisplay() = 0;
+    // Calls then as soon as the display's first picture is on the screen.
+    virtual void afterFirstPicture(std::function<void()> then) = 0;
     virtual void hideDisplay() = 0;
     // Starts the unattended demonstration: the cursor hidden, a random test every few seconds.
     virtual void startDemonstration() = 0;

@@ -135,7 +135,8 @@ void DisplayWindow::makeSurfaceForScreen()
         m_lines[i].from = i % 2 == 0 ? platform::PointF{halfW, 0} : platform::PointF{0, halfH};
         m_lines[i].to = i % 2 == 0 ? platform::PointF{halfW, float(h)} : platform::PointF{float(w), halfH};
     }
-    m_crosshairReadout->setFixedSize(crosshairReadoutSize(QFontMetrics(m_crosshairReadout->font()), w, h));
+    if (m_readoutPrepared)
+        m_crosshairReadout->setFixedSize(crosshairReadoutSize(QFontMetrics(m_crosshairReadout->font()), w, h));
     placeCrosshair(float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1));
 }
 
@@ -235,8 +236,25 @@ void DisplayWindow::setPointer(platform::Pointer pointer)
     applyCursor();
 }
 
+void DisplayWindow::afterFirstPicture(std::function<void()> then)
+{
+    m_afterFirstPicture = std::move(then);
+    // A display that the window system never shows keeps nobody waiting for long.
+    QTimer::singleShot(1000, this, [this] { firstPictureShown(); });
+}
+
+void DisplayWindow::firstPictureShown()
+{
+    m_firstPictureShown = true;
+    applyCursor();
+    if (m_afterFirstPicture)
+        std::exchange(m_afterFirstPicture, {})();
+}
+
 void DisplayWindow::applyCursor()
 {
+    if (!m_firstPictureShown)
+        return;
     setCursor(m_cursor.isVisible() ? platform::cursorShapeOf(m_pointer) : Qt::BlankCursor);
 }
 
@@ -253,6 +271,9 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
         if (comingIntoView) {
             m_heldBackByPanel.bringModalAbove();
             redrawPattern();
+            // Qt presents it once it has handled this expose.
+            if (!m_firstPictureShown)
+                QTimer::singleShot(0, this, [this] { firstPictureShown(); });
         }
     }
     // The readout has a release handler of its own and none for presses: a press there starts

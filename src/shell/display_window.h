@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -63,6 +64,7 @@ public:
     void noticeResampledScreen() override;
     QWidget *widget() override { return this; }
     void showDisplay() override;
+    void afterFirstPicture(std::function<void()> then) override;
     void hideDisplay() override { hide(); }
     void startRedrawTimer() override { m_redrawTimer.start(); }
     void startDemonstration() override;
@@ -112,11 +114,16 @@ private:
     // the window covering it.
     void fitToScreen();
     void applyCursor();
+    // The pointers, and what waits for the first picture.
+    void firstPictureShown();
     // The logical rectangle that holds a rectangle of device pixels.
     QRect logicalRect(const platform::Rect &devicePixels) const;
     platform::Rect crosshairLinePixels(const CrosshairLine &line) const;
     void updateCrosshair();
     void placeReadout();
+    // The readout's font, size and text, made when the crosshair first shows: the font costs
+    // milliseconds that the first picture does not wait for.
+    void prepareReadout();
     // Keeps the pattern's pixels under the crosshair while it shows, and puts them back.
     void saveUnderCrosshair();
 
@@ -140,11 +147,15 @@ private:
     std::array<CrosshairLine, 4> m_lines;
     platform::PointF m_crosshairPoint;
     QLabel *m_crosshairReadout = nullptr;
+    bool m_readoutPrepared = false;
+    QString m_readoutText; // kept until the readout is prepared
     platform::Surface m_readabilityTile; // the picture the readability test stamps over the screen
     QTimer m_exitTimer;
     QTimer m_redrawTimer;
     QTimer m_demonstrationTimer;
     int m_moveCount = 0;
+    bool m_firstPictureShown = false; // pointers are made on the screen only from then on
+    std::function<void()> m_afterFirstPicture;
     bool m_leftButtonDown = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace rastly::shell {
 
@@ -30,6 +31,7 @@ void DisplayWindow::showCrosshair(platform::Colour colour)
         line.visible = true;
     }
     updateCrosshair();
+    prepareReadout();
     m_crosshairReadout->show();
     saveUnderCrosshair();
 }
@@ -55,9 +57,22 @@ void DisplayWindow::placeCrosshair(float x, float y)
     updateCrosshair();
     m_crosshairPoint = {x, y};
     const bool freeDrag = !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
-    m_crosshairReadout->setText(crosshairReadoutText(x, y, w, h, freeDrag));
-    placeReadout();
+    m_readoutText = crosshairReadoutText(x, y, w, h, freeDrag);
+    if (m_readoutPrepared) {
+        m_crosshairReadout->setText(m_readoutText);
+        placeReadout();
+    }
     saveUnderCrosshair();
+}
+
+void DisplayWindow::prepareReadout()
+{
+    if (std::exchange(m_readoutPrepared, true))
+        return;
+    m_crosshairReadout->setFixedSize(
+        crosshairReadoutSize(QFontMetrics(m_crosshairReadout->font()), m_surface.width(), m_surface.height()));
+    m_crosshairReadout->setText(m_readoutText);
+    placeReadout();
 }
 
 void DisplayWindow::placeReadout()

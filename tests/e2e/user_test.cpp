@@ -168,7 +168,10 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
             std::filesystem::create_symlink("/dev/zero", help);
         ProgramProcess program(server, {.binary = binary});
         std::optional<unsigned long> panel;
-        ASSERT_TRUE(waitUntil([&] { return (panel = server.findWindow(AppTitle)) && shownOfWidth(server, 640); })) << kind;
+        // The panel shows a moment after the display's first picture.
+        ASSERT_TRUE(waitUntil([&] {
+            return (panel = server.findWindow(AppTitle)) && shownOfWidth(server, 640) && shownOfWidth(server, 345);
+        })) << kind;
         const std::optional<XvfbServer::WindowInfo> frame = shownOfWidth(server, 345);
         ASSERT_TRUE(frame && screenShows(server, outside(startingBars(640, 480), *frame))) << kind;
         server.pressKey(*panel, "F1");

@@ -22,6 +22,7 @@ struct PanelHidden : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel())) << "the panel follows the first picture";
         panel().hideButton()->click();
         ASSERT_FALSE(panel().isVisible());
     }
@@ -254,6 +255,8 @@ TEST_F(Demonstration, OnlyTheExactCommandLineInAnyCaseStartsIt)
         app::Program program(directory.path());
         ASSERT_EQ(program.start(QString::fromLatin1(line)), app::Program::Start::Running) << line;
         EXPECT_EQ(program.settings().demonstrationRunning, starts) << "'" << line << "'";
+        if (!starts)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.panel())) << "'" << line << "'";
         EXPECT_EQ(program.panel().isVisible(), !starts) << "'" << line << "'";
     }
 }
@@ -268,7 +271,8 @@ TEST_F(Demonstration, RunsWithoutTheHelpFileHidesTheCursorAndEndsOnAKey)
     EXPECT_EQ(program.settings().savedCursorCount, 1);
     EXPECT_EQ(program.display().demonstrationTimer().interval(), 5000);
     EXPECT_TRUE(program.display().demonstrationTimer().isActive());
-    EXPECT_EQ(program.display().cursor().shape(), Qt::BlankCursor);
+    // On the screen with the first picture.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.display().cursor().shape() == Qt::BlankCursor; }));
 
     for (int step = 0; step < 20; ++step) {
         const int before = program.settings().currentTest;
