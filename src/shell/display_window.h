@@ -103,6 +103,8 @@ private:
     void makeSurfaceForScreen();
     // The surface over the presented image, or with pixels of its own where there is none.
     void makeFrame();
+    // m_image over the surface's pixels, at the screen's ratio.
+    void wrapSurfaceImage();
     enum class PictureKept { Yes, No };
     // When Qt is to free the presented image or has moved it: a frame of the display's own in
     // its place until the next redraw.

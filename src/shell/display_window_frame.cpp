@@ -21,10 +21,15 @@ void DisplayWindow::makeFrame()
         m_underCrosshair.forget();
     m_drawsIntoPresented = presented.has_value();
     m_surface = std::move(next);
+    wrapSurfaceImage();
+    m_frameStale = false;
+}
+
+void DisplayWindow::wrapSurfaceImage()
+{
     m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), m_surface.width(), m_surface.height(),
                      m_surface.bytesPerLine(), QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_ratio);
-    m_frameStale = false;
 }
 
 void DisplayWindow::standInForPresentedFrame(PictureKept kept)
@@ -38,9 +43,7 @@ void DisplayWindow::standInForPresentedFrame(PictureKept kept)
     if (kept == PictureKept::No)
         m_underCrosshair.forget();
     m_surface = std::move(own);
-    m_image = QImage(reinterpret_cast<uchar *>(m_surface.bits()), m_surface.width(), m_surface.height(),
-                     m_surface.bytesPerLine(), QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_ratio);
+    wrapSurfaceImage();
     m_drawsIntoPresented = false;
     m_frameStale = true;
     m_redrawTimer.start();
