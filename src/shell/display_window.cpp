@@ -85,6 +85,9 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
         m_routines.drawCurrentTest();
     });
 
+    m_frameTimer.setInterval(1);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] { returnToPresentedFrame(); });
+
     m_demonstrationTimer.setInterval(5000);
     connect(&m_demonstrationTimer, &QTimer::timeout, this, [this] { demonstrationStep(); });
 }

@@ -109,6 +109,8 @@ private:
     // When Qt is to free the presented image or has moved it: a frame of the display's own in
     // its place until the next redraw.
     void standInForPresentedFrame(PictureKept kept);
+    // The surface over the presented image again, with the picture that stood in.
+    void returnToPresentedFrame();
     void keepFrameCurrent();
     // Whether this paint goes into the presented image, which holds the pattern already.
     bool paintsIntoPresentedFrame() const;
@@ -154,6 +156,7 @@ private:
     platform::Surface m_readabilityTile; // the picture the readability test stamps over the screen
     QTimer m_exitTimer;
     QTimer m_redrawTimer;
+    QTimer m_frameTimer; // returns to the presented frame once no drawing is under way
     QTimer m_demonstrationTimer;
     int m_moveCount = 0;
     bool m_firstPictureShown = false; // pointers are made on the screen only from then on

@@ -34,8 +34,8 @@ void DisplayWindow::wrapSurfaceImage()
 
 void DisplayWindow::standInForPresentedFrame(PictureKept kept)
 {
-    // A drawing under way goes on into this frame, of the same size and drawing state; the
-    // next redraw makes the surface over Qt's new image.
+    // A drawing under way goes on into this frame, of the same size and drawing state; once
+    // no drawing is under way the surface is made over Qt's new image again.
     platform::Surface own = kept == PictureKept::Yes ? platform::Surface(m_surface)
                                                      : platform::Surface(m_surface.width(), m_surface.height());
     own.state() = m_surface.state();
@@ -46,7 +46,23 @@ void DisplayWindow::standInForPresentedFrame(PictureKept kept)
     wrapSurfaceImage();
     m_drawsIntoPresented = false;
     m_frameStale = true;
-    m_redrawTimer.start();
+    m_frameTimer.start();
+    // What the moved image held is lost: the pattern is drawn again.
+    if (kept == PictureKept::No)
+        m_redrawTimer.start();
+}
+
+void DisplayWindow::returnToPresentedFrame()
+{
+    // A drawing under way ends in the frame that stands in; the picture then moves over
+    // without being drawn again, so input is never held back for it.
+    if (m_settings.busy)
+        return;
+    m_frameTimer.stop();
+    if (!m_frameStale)
+        return;
+    makeFrame();
+    update();
 }
 
 void DisplayWindow::keepFrameCurrent()
@@ -67,7 +83,7 @@ void DisplayWindow::resizeEvent(QResizeEvent *)
     } else if (!m_surface.bounds().isEmpty()) {
         // The new image may be large enough to draw into.
         m_frameStale = true;
-        m_redrawTimer.start();
+        m_frameTimer.start();
     }
 }
 
