@@ -20,8 +20,9 @@ int main(int argc, char *argv[])
     }
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!options.screen.isEmpty() && !(screen = rastly::app::findScreen(options.screen))) {
-        std::fprintf(stderr, "rastly: there is no screen \"%s\" (rastly --list-screens lists them)\n",
-                     qUtf8Printable(options.screen));
+        const QString message = QCoreApplication::translate(
+            "StartOptions", "there is no screen \"%1\" (rastly --list-screens lists them)");
+        std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(message.arg(options.screen)));
         return 2;
     }
     QApplication::setWindowIcon(rastly::resources::programIcon());

@@ -2,6 +2,7 @@
 
 #include "platform/screen_pixels.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -11,7 +12,6 @@ namespace {
 
 const QString ScreenOption = QStringLiteral("--screen");
 const QString ListScreensOption = QStringLiteral("--list-screens");
-const QString ScreenMissing = QStringLiteral("--screen needs the name or number of a screen (--list-screens lists them)");
 
 } // namespace
 
@@ -30,7 +30,8 @@ StartOptions readStartOptions(const QStringList &arguments)
             else if (i + 1 < arguments.size())
                 options.screen = arguments[++i];
             if (options.screen.isEmpty()) {
-                options.error = ScreenMissing;
+                options.error = QCoreApplication::translate(
+                    "StartOptions", "--screen needs the name or number of a screen (--list-screens lists them)");
                 return options;
             }
         } else {
@@ -59,7 +60,7 @@ QString screenList()
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const QScreen &screen = *screens[i];
         const QSize device = platform::deviceSizeOf(screen);
-        list += QStringLiteral("%1 %2: %3x%4 pixels at %5,%6, scale %7%8\n")
+        list += QCoreApplication::translate("StartOptions", "%1 %2: %3x%4 pixels at %5,%6, scale %7%8\n")
                     .arg(i + 1)
                     .arg(screen.name())
                     .arg(device.width())
@@ -67,7 +68,7 @@ QString screenList()
                     .arg(screen.geometry().x())
                     .arg(screen.geometry().y())
                     .arg(screen.devicePixelRatio())
-                    .arg(&screen == QGuiApplication::primaryScreen() ? QStringLiteral(", primary") : QString());
+                    .arg(&screen == QGuiApplication::primaryScreen() ? QCoreApplication::translate("StartOptions", ", primary") : QString());
     }
     return list;
 }

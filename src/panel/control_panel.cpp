@@ -60,7 +60,7 @@ void colourOptionControl(QWidget *control)
 void applyChange(QAbstractButton *control, const patterns::ControlChange &change)
 {
     if (change.caption)
-        control->setText(QString::fromUtf8(*change.caption));
+        control->setText(patterns::captionText(*change.caption));
     if (change.visible)
         control->setVisible(*change.visible);
 }
@@ -121,14 +121,14 @@ void ControlPanel::createControls()
     m_testList->setSelectionHandler([this] { listChanged(); });
 
     auto button = [this](const char *name, const char *caption) {
-        auto *b = new QPushButton(QString::fromUtf8(caption), this);
+        auto *b = new QPushButton(QCoreApplication::translate("ControlPanel", caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    m_helpButton = button("helpButton", "he&lp");
-    m_hideButton = button("hideButton", "hi&de");
-    m_powerButton = button("powerButton", "&Power");
+    m_helpButton = button("helpButton", QT_TRANSLATE_NOOP("ControlPanel", "he&lp"));
+    m_hideButton = button("hideButton", QT_TRANSLATE_NOOP("ControlPanel", "hi&de"));
+    m_powerButton = button("powerButton", QT_TRANSLATE_NOOP("ControlPanel", "&Power"));
     connect(m_powerButton, &QPushButton::clicked, this, [this] { powerOff(); });
     connect(m_helpButton, &QPushButton::clicked, this, [this] { openHelpIndex(); });
     connect(m_hideButton, &QPushButton::clicked, this, [this] { hide(); });
@@ -151,14 +151,14 @@ void ControlPanel::createControls()
     m_optionArea->setMarksFocus(true);
     m_optionArea->resizeSurface(m_layout.optionArea.width(), m_layout.optionArea.height(), platform::rgb(0, 0, 0));
 
-    m_shiftButton = new QPushButton(QStringLiteral("shif&t"), m_optionArea);
+    m_shiftButton = new QPushButton(QCoreApplication::translate("ControlPanel", "shif&t"), m_optionArea);
     m_shiftButton->setObjectName(QStringLiteral("shiftButton"));
     m_shiftButton->setAutoDefault(false);
     connect(m_shiftButton, &QPushButton::clicked, this, [this] { shiftBars(); });
 
     m_modeCheck = new platform::CheckBox(m_optionArea);
     m_modeCheck->setObjectName(QStringLiteral("modeCheck"));
-    m_modeCheck->setText(QStringLiteral("Scales"));
+    m_modeCheck->setText(QCoreApplication::translate("ControlPanel", "Scales"));
     m_modeCheck->hide();
     m_modeCheck->setChangeHandler([this] { modeCheckChanged(); });
     colourOptionControl(m_modeCheck);
@@ -236,7 +236,7 @@ bool ControlPanel::load(const QString &commandLine)
     m_settings.busy = false;
     m_settings.keptChecks[patterns::BarsChecks] = start.keptChecks[patterns::BarsChecks];
     for (int test = patterns::FirstTest; test <= patterns::ListedTests; ++test)
-        m_testList->addItem(QString::fromUtf8(patterns::catalogueEntry(test)->listEntry));
+        m_testList->addItem(patterns::listEntryText(*patterns::catalogueEntry(test)));
     m_settings.purityColor = start.purityColor;
     m_settings.dotsDensity = start.dotsDensity;
     m_settings.linesDensity = start.linesDensity;

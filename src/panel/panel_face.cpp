@@ -4,6 +4,8 @@
 #include "platform/surface_text.h"
 #include "resources/standard_colours.h"
 
+#include <QCoreApplication>
+
 namespace rastly::panel {
 
 namespace {
@@ -26,6 +28,30 @@ constexpr BracketLine BracketLines[] = {
     {191, -8, 191, -2}, {191, -9, 212, -9}, {240, -9, 262, -9}, {261, -8, 261, -2},
 };
 constexpr int LinesBeforeLabels = 2;
+
+constexpr const char *ModeCaption = QT_TRANSLATE_NOOP("PanelFace", "Mode:");
+constexpr const char *SetupLabel = QT_TRANSLATE_NOOP("PanelFace", "Setup");
+constexpr const char *TestLabel = QT_TRANSLATE_NOOP("PanelFace", "Test");
+
+// The bracket labels in the user's language. Each stands in its gap of the bracket line, placed
+// for the English word: a translation moves by half the difference of their widths, to keep
+// its middle where the English word's is.
+struct BracketLabels {
+    QString setup, test;
+    int setupShift, testShift;
+};
+
+BracketLabels bracketLabels(const QFont &font)
+{
+    BracketLabels labels{QCoreApplication::translate("PanelFace", SetupLabel),
+                         QCoreApplication::translate("PanelFace", TestLabel), 0, 0};
+    auto shift = [&font](const char *english, const QString &shown) {
+        return (platform::textWidth(QString::fromLatin1(english), font) - platform::textWidth(shown, font)) / 2;
+    };
+    labels.setupShift = shift(SetupLabel, labels.setup);
+    labels.testShift = shift(TestLabel, labels.test);
+    return labels;
+}
 
 } // namespace
 
@@ -96,10 +122,13 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
 
     // Its caption, in the option area's own foreground colour and font.
     const platform::Colour optionForeground = platform::rgb(0, 255, 255);
+    // The underline spans the caption; a translation's differs from the English by its width.
+    const QString mode = QCoreApplication::translate("PanelFace", ModeCaption);
+    const int underlineLength = m.modeUnderlineLength + platform::textWidth(mode, optionAreaFont) -
+                                platform::textWidth(QString::fromLatin1(ModeCaption), optionAreaFont);
     optionArea.line(at(m.modeUnderline.x(), m.modeUnderline.y()),
-                    at(m.modeUnderline.x() + m.modeUnderlineLength, m.modeUnderline.y()), optionForeground);
-    platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, QStringLiteral("Mode:"), optionAreaFont,
-                       optionForeground);
+                    at(m.modeUnderline.x() + underlineLength, m.modeUnderline.y()), optionForeground);
+    platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
 
     // Power button frame and lamp.
     const QPoint p = m_geometry.powerButton;
@@ -113,7 +142,7 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
 
     // The title, engraved: shadow, highlight, then the face's own grey on top.
     const QFont titleFont = arial(20);
-    const QString title = QStringLiteral("Control Panel");
+    const QString title = QCoreApplication::translate("PanelFace", "Control Panel");
     const int x = (sw - platform::textWidth(title, titleFont)) / 2 + 1;
     text({x + 1, m.titleTop + 1}, title, titleFont, Black);
     text({x - 1, m.titleTop - 1}, title, titleFont, LightGrey);
@@ -121,12 +150,14 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
 
     // Shadows of the bracket labels.
     const QFont small = arial(9);
-    text({l + m.setupShadow, t - 15}, QStringLiteral("Setup"), small, Black);
-    text({l + m.testShadow, t - 15}, QStringLiteral("Test"), small, Black);
+    const BracketLabels labels = bracketLabels(small);
+    text({l + m.setupShadow + labels.setupShift, t - 15}, labels.setup, small, Black);
+    text({l + m.testShadow + labels.testShift, t - 15}, labels.test, small, Black);
 
-    const int cx = (sw - platform::textWidth(patterns::AppCopyright, small)) / 2 + 1;
-    text({cx, m.copyrightTop}, patterns::AppCopyright, small, LightGrey);
-    text({cx + 1, m.copyrightTop + 1}, patterns::AppCopyright, small, Black);
+    const QString copyright = patterns::appCopyright();
+    const int cx = (sw - platform::textWidth(copyright, small)) / 2 + 1;
+    text({cx, m.copyrightTop}, copyright, small, LightGrey);
+    text({cx + 1, m.copyrightTop + 1}, copyright, small, Black);
 }
 
 void PanelFace::drawStripBrackets(int lineColour, int labelColour)
@@ -139,8 +170,9 @@ void PanelFace::drawStripBrackets(int lineColour, int labelColour)
                  lineColour);
     };
     drawLines(0, LinesBeforeLabels);
-    text({l + m_metrics.setupFocus, t - 16}, QStringLiteral("Setup"), small, labelColour);
-    text({l + m_metrics.testFocus, t - 16}, QStringLiteral("Test"), small, labelColour);
+    const BracketLabels labels = bracketLabels(small);
+    text({l + m_metrics.setupFocus + labels.setupShift, t - 16}, labels.setup, small, labelColour);
+    text({l + m_metrics.testFocus + labels.testShift, t - 16}, labels.test, small, labelColour);
     drawLines(LinesBeforeLabels, int(std::size(BracketLines)));
 }
 

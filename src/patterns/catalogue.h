@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace rastly::patterns {
 
 constexpr int FirstTest = 1;
@@ -17,5 +19,7 @@ struct TestEntry {
 
 // The entry of a test, or nullptr for a number outside 1..9.
 const TestEntry *catalogueEntry(int test);
+// The test's name as the list shows it, in the user's language.
+QString listEntryText(const TestEntry &entry);
 
 } // namespace rastly::patterns

@@ -2,14 +2,23 @@
 
 #include "catalogue.h"
 
+#include <QCoreApplication>
+
 namespace rastly::patterns {
 
 namespace {
 
 using Captions = std::array<const char *, 3>;
-constexpr Captions Colours = {"&Red", "&Green", "&Blue"};
-constexpr Captions Densities = {"&High", "&Medium", "&Low"};
-constexpr Captions Levels = {"&White", "&2/3", "&1/3"};
+// Each caption is translated where a control takes it (captionText).
+constexpr Captions Colours = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Red"),
+                              QT_TRANSLATE_NOOP("PanelConfiguration", "&Green"),
+                              QT_TRANSLATE_NOOP("PanelConfiguration", "&Blue")};
+constexpr Captions Densities = {QT_TRANSLATE_NOOP("PanelConfiguration", "&High"),
+                                QT_TRANSLATE_NOOP("PanelConfiguration", "&Medium"),
+                                QT_TRANSLATE_NOOP("PanelConfiguration", "&Low")};
+constexpr Captions Levels = {QT_TRANSLATE_NOOP("PanelConfiguration", "&White"),
+                             QT_TRANSLATE_NOOP("PanelConfiguration", "&2/3"),
+                             QT_TRANSLATE_NOOP("PanelConfiguration", "&1/3")};
 
 // Option buttons with these captions in a column, the choice selected, all three visible.
 void showOptions(PanelConfiguration &c, const Captions &captions, int choice, int left)
@@ -56,7 +65,7 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
 
     switch (s.currentTest) {
     case 1:
-        c.modeCheck = {"&Scales", checks[ModeChecks][0], true};
+        c.modeCheck = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Scales"), checks[ModeChecks][0], true};
         if (checks[ModeChecks][0] == 0) {
             showOptions(c, Colours, s.purityColor, first);
             hideChecks(c);
@@ -75,7 +84,7 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
         else
             hideOptions(c);
         showChecks(c, Colours, checks[LinesChecks]);
-        c.modeCheck = {"&Active", checks[ModeChecks][1], true};
+        c.modeCheck = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Active"), checks[ModeChecks][1], true};
         break;
     case 4:
     case 5:
@@ -85,19 +94,25 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
         break;
     case 6:
         hideOptions(c);
-        c.optionChecks[0] = {"&Horizontal/Vertical", checks[ResolutionAndTypeChecks][0], true};
-        c.optionChecks[1] = {"&1 pixel/2 pixels", checks[ResolutionAndTypeChecks][1], true};
+        c.optionChecks[0] = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Horizontal/Vertical"),
+                             checks[ResolutionAndTypeChecks][0], true};
+        c.optionChecks[1] = {QT_TRANSLATE_NOOP("PanelConfiguration", "&1 pixel/2 pixels"),
+                             checks[ResolutionAndTypeChecks][1], true};
         c.optionChecks[2] = hidden;
         break;
     case 7:
         hideOptions(c);
-        c.optionChecks[0] = {"&Invert", checks[ResolutionAndTypeChecks][2], true};
+        c.optionChecks[0] = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Invert"), checks[ResolutionAndTypeChecks][2], true};
         c.optionChecks[1] = hidden;
         c.optionChecks[2] = hidden;
         break;
     case 8:
         hideOptions(c);
-        showChecks(c, {"&Vertical/Horizontal", "&Separator bars", "&Black/White"}, checks[BarsChecks]);
+        showChecks(c,
+                   {QT_TRANSLATE_NOOP("PanelConfiguration", "&Vertical/Horizontal"),
+                    QT_TRANSLATE_NOOP("PanelConfiguration", "&Separator bars"),
+                    QT_TRANSLATE_NOOP("PanelConfiguration", "&Black/White")},
+                   checks[BarsChecks]);
         c.optionChecks[2].visible = checks[BarsChecks][1] != 0;
         break;
     default:
@@ -105,5 +120,7 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
     }
     return c;
 }
+
+QString captionText(const char *caption) { return QCoreApplication::translate("PanelConfiguration", caption); }
 
 } // namespace rastly::patterns

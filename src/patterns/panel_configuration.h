@@ -33,5 +33,7 @@ constexpr int SecondOptionColumn = 133, SecondOptionColumnScaled = 163;
 // The configuration of the current test, from the settings kept for it. A test outside 1..8
 // changes nothing.
 PanelConfiguration panelConfigurationFor(const SharedSettings &settings);
+// A control's caption from a configuration, in the user's language.
+QString captionText(const char *caption);
 
 } // namespace rastly::patterns

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -10,7 +11,11 @@ namespace rastly::patterns {
 inline const QString AppTitle = QStringLiteral("\u00B7 Rastly \u00B7");
 inline const QString AppShortName = QStringLiteral("RAS\u00B7T\u00B7LY");
 inline const QString AppVersion = QStringLiteral("2.0");
-inline const QString AppCopyright = QStringLiteral("Copyright \u00A9 2026 the Rastly developers");
+// In the user's language, so made when shown.
+inline QString appCopyright()
+{
+    return QCoreApplication::translate("SharedSettings", "Copyright \u00A9 2026 the Rastly developers");
+}
 
 // Rows of keptChecks.
 enum PanelCheckRow { PurityChecks = 0, DotsChecks = 1, LinesChecks = 2, ResolutionAndTypeChecks = 3,

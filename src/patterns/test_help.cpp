@@ -3,7 +3,9 @@
 #include "catalogue.h"
 
 #include "platform/stop_message.h"
+#include "platform/translations.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace rastly::patterns {
@@ -15,8 +17,9 @@ TestHelp::TestHelp(SharedSettings &settings, platform::HelpViewer &viewer, QStri
 
 QString helpFileMissingMessage()
 {
-    return QStringLiteral("\nSorry, but for ") + AppShortName +
-           QStringLiteral(" to operate properly, both\n\nRASTLY.EXE and RASTLY.HLP must be in the same directory.\n");
+    return QCoreApplication::translate("TestHelp", "\nSorry, but for %1 to operate properly, both\n\n"
+                                                   "RASTLY.EXE and RASTLY.HLP must be in the same directory.\n")
+        .arg(AppShortName);
 }
 
 bool TestHelp::checkHelpFile()
@@ -25,10 +28,16 @@ bool TestHelp::checkHelpFile()
     if (!directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
     m_settings.helpFilePath = directory + QStringLiteral("rastly.hlp");
-    if (QFileInfo::exists(m_settings.helpFilePath))
-        return true;
-    platform::showStopMessage(AppTitle, helpFileMissingMessage());
-    return false;
+    if (!QFileInfo::exists(m_settings.helpFilePath)) {
+        platform::showStopMessage(AppTitle, helpFileMissingMessage());
+        return false;
+    }
+    // The help in the user's language, where its file is beside the English one.
+    const QString language = platform::programLanguage(QLocale());
+    const QString translated = directory + QStringLiteral("rastly_%1.hlp").arg(language);
+    if (!language.isEmpty() && QFileInfo::exists(translated))
+        m_settings.helpFilePath = translated;
+    return true;
 }
 
 void TestHelp::showTestHelp()

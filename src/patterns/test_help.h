@@ -15,7 +15,9 @@ public:
     // programDirectory is where the help file must be: the executable's own directory.
     TestHelp(SharedSettings &settings, platform::HelpViewer &viewer, QString programDirectory);
 
-    // Sets helpFilePath; when no file is there, beeps, shows the message and returns false.
+    // Checks that the English help file is there: when it is not, beeps, shows the message and
+    // returns false. Sets helpFilePath to the help in the user's language (rastly_de.hlp beside
+    // it, say), or to the English one where there is none.
     bool checkHelpFile();
     // Opens the current test's topic when topicHelp is set, otherwise the topic read last (the
     // index the first time).

@@ -1,5 +1,7 @@
 #include "application_start.h"
 
+#include "translations.h"
+
 #include <QMutex>
 #include <QSet>
 
@@ -13,6 +15,10 @@ namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
 std::atomic<bool> g_opening = false;
+const Translations *g_translations = nullptr;
+
+constexpr const char *NoDisplay =
+    QT_TRANSLATE_NOOP("ApplicationStart", "no display to show the test patterns on; start it on a desktop, or set DISPLAY to one.");
 
 // Qt warns of an unusual runtime folder each time one of its parts looks the folder up, twice
 // or more in a start: each of these warnings is printed once.
@@ -33,9 +39,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     // While the window system opens, Qt's only fatal message is that it could not be opened.
     if (type == QtFatalMsg && g_opening) {
-        std::fprintf(stderr, "%s\nrastly: no display to show the test patterns on; start it on a desktop, "
-                             "or set DISPLAY to one.\n",
-                     qUtf8Printable(message));
+        const QString reason = g_translations->translate("ApplicationStart", NoDisplay);
+        std::fprintf(stderr, "%s\nrastly: %s\n", qUtf8Printable(message), qUtf8Printable(reason));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -73,6 +78,9 @@ private:
 
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 {
+    // Kept for the whole run, beyond the application.
+    static Translations translations{QLocale::system()};
+    g_translations = &translations;
     g_previousHandler = qInstallMessageHandler(handleMessage);
     g_opening = true;
     std::unique_ptr<QApplication> application;
@@ -81,6 +89,7 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
         application = std::make_unique<QApplication>(argc, argv);
     }
     g_opening = false;
+    translations.install();
     return application;
 }
 

@@ -117,20 +117,20 @@ void HelpViewer::buildToolBar()
 {
     auto *bar = new QToolBar(m_window.get());
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction *contents = bar->addAction(QStringLiteral("Contents"), [this] { showContents(); });
+    QAction *contents = bar->addAction(tr("Contents"), [this] { showContents(); });
     contents->setObjectName(QStringLiteral("helpContents"));
-    QAction *back = bar->addAction(QStringLiteral("Back"), [this] { goBack(); });
+    QAction *back = bar->addAction(tr("Back"), [this] { goBack(); });
     back->setObjectName(QStringLiteral("helpBack"));
-    back->setToolTip(QStringLiteral("Back (Alt+Left)"));
-    QAction *forward = bar->addAction(QStringLiteral("Forward"), [this] { goForward(); });
+    back->setToolTip(tr("Back (Alt+Left)"));
+    QAction *forward = bar->addAction(tr("Forward"), [this] { goForward(); });
     forward->setObjectName(QStringLiteral("helpForward"));
-    forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
-    QAction *print = bar->addAction(QStringLiteral("Print\u2026"), [this] { this->print(); });
+    forward->setToolTip(tr("Forward (Alt+Right)"));
+    QAction *print = bar->addAction(tr("Print\u2026"), [this] { this->print(); });
     print->setObjectName(QStringLiteral("helpPrint"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     auto *searchField = new QLineEdit(bar);
     searchField->setObjectName(QStringLiteral("helpSearch"));
-    searchField->setPlaceholderText(QStringLiteral("Search all topics"));
+    searchField->setPlaceholderText(tr("Search all topics"));
     searchField->setClearButtonEnabled(true);
     bar->addWidget(searchField);
     QObject::connect(searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
@@ -147,7 +147,7 @@ void HelpViewer::buildFindBar()
     row->setContentsMargins(4, 2, 4, 2);
     m_findField = new QLineEdit(m_findBar);
     m_findField->setObjectName(QStringLiteral("helpFind"));
-    m_findField->setPlaceholderText(QStringLiteral("Find in this topic (F3: next)"));
+    m_findField->setPlaceholderText(tr("Find in this topic (F3: next)"));
     m_findAnswer = new QLabel(m_findBar);
     row->addWidget(m_findField);
     row->addWidget(m_findAnswer);
@@ -173,12 +173,12 @@ bool HelpViewer::showTopic(const QString &helpFile, const QString &keyword)
     const std::optional<QString> text = readHelpFile(helpFile);
     m_document = text ? parseHelpDocument(*text) : HelpDocument();
     if (m_document.title.isEmpty())
-        m_document.title = QStringLiteral("Help");
+        m_document.title = tr("Help");
 
     if (text) {
         displayTopic(keyword);
     } else {
-        m_browser->setHtml(QStringLiteral("<p>The help file %1 cannot be read.</p>").arg(helpFile.toHtmlEscaped()));
+        m_browser->setHtml(tr("<p>The help file %1 cannot be read.</p>").arg(helpFile.toHtmlEscaped()));
         m_window->setWindowTitle(m_document.title);
     }
     m_window->show();
@@ -194,7 +194,8 @@ void HelpViewer::displayTopic(const QString &keyword, bool remember)
         topic = m_document.index();
     m_currentKeyword = topic ? topic->keyword : QString();
     m_browser->setHtml((topic ? topicHtml(*topic) : contentsHtml(m_document)) + navigationHtml(topic));
-    m_window->setWindowTitle(topic ? m_document.title + QStringLiteral(": ") + topic->title : m_document.title);
+    m_window->setWindowTitle(topic ? tr("%1: %2", "the help's title and the topic's").arg(m_document.title, topic->title)
+                                   : m_document.title);
     if (remember && (m_visitedAt < 0 || m_visited[m_visitedAt] != m_currentKeyword)) {
         m_visited.resize(m_visitedAt + 1);
         m_visited.append(m_currentKeyword);
@@ -214,7 +215,7 @@ QString HelpViewer::navigationHtml(const HelpTopic *topic) const
     const auto at = std::find(order.begin(), order.end(), topic);
     QStringList links;
     if (topic && !topic->keyword.isEmpty())
-        links << topicLinkHtml({}, QStringLiteral("Contents"));
+        links << topicLinkHtml({}, tr("Contents"));
     if (at != order.end() && at != order.begin())
         links << QStringLiteral("\u2190 ") + topicLinkHtml((*(at - 1))->keyword, (*(at - 1))->title);
     const auto next = at == order.end() ? order.begin() : at + 1;
@@ -248,7 +249,7 @@ QStringList HelpViewer::search(const QString &words)
         titles << topic->title;
     m_found->addItems(titles);
     if (m_foundTopics.empty() && !words.trimmed().isEmpty()) {
-        m_found->addItem(QStringLiteral("No topic holds these words."));
+        m_found->addItem(tr("No topic holds these words."));
         m_found->item(0)->setFlags(Qt::NoItemFlags);
     }
     m_found->setVisible(!words.trimmed().isEmpty());
@@ -270,7 +271,7 @@ bool HelpViewer::findInTopic(const QString &text)
         m_browser->moveCursor(QTextCursor::Start);
         found = m_browser->find(text);
     }
-    m_findAnswer->setText(found || text.isEmpty() ? QString() : QStringLiteral("Not found"));
+    m_findAnswer->setText(found || text.isEmpty() ? QString() : tr("Not found"));
     return found;
 }
 
@@ -279,7 +280,7 @@ void HelpViewer::print()
     // People print a test's instructions to keep by the monitor.
     QPrinter printer;
     QPrintDialog dialog(&printer, m_window.get());
-    dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_window->windowTitle()));
+    dialog.setWindowTitle(tr("Print %1").arg(m_window->windowTitle()));
     if (dialog.exec() == QDialog::Accepted)
         m_browser->document()->print(&printer);
 }

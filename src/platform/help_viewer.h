@@ -2,6 +2,7 @@
 
 #include "help_document.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ namespace rastly::platform {
 // close. It is not owned by another window, so it stays usable while the control panel is
 // shown modally, and it keeps its size and place for the session.
 class HelpViewer {
+    Q_DECLARE_TR_FUNCTIONS(HelpViewer)
+
 public:
     HelpViewer();
     ~HelpViewer();

@@ -2,21 +2,25 @@
 
 #include "patterns/shared_settings.h"
 
+#include <QCoreApplication>
+
 namespace rastly::shell {
 
 QString screenTooSmallMessage()
 {
-    return QStringLiteral("\nSorry, ") + patterns::AppShortName +
-           QStringLiteral(" needs at least\nVGA(640x480) resolution to run.\n");
+    return QCoreApplication::translate("ScreenCheck", "\nSorry, %1 needs at least\nVGA(640x480) resolution to run.\n")
+        .arg(patterns::AppShortName);
 }
 
 QString resampledScreenMessage(QSize drawn, QSize output)
 {
-    return QStringLiteral("This screen has %1 x %2 pixels, but the desktop scales it by a fraction: Rastly draws "
-                          "its patterns at %3 x %4 and the desktop resizes them to the screen. One pattern "
-                          "pixel is then not one pixel of the screen, and fine patterns show false "
-                          "stripes.\n\nFor exact patterns, set this screen's scale to 100 % or 200 % in the "
-                          "desktop's display settings.")
+    return QCoreApplication::translate(
+               "ScreenCheck",
+               "This screen has %1 x %2 pixels, but the desktop scales it by a fraction: Rastly draws "
+               "its patterns at %3 x %4 and the desktop resizes them to the screen. One pattern "
+               "pixel is then not one pixel of the screen, and fine patterns show false "
+               "stripes.\n\nFor exact patterns, set this screen's scale to 100 % or 200 % in the "
+               "desktop's display settings.")
         .arg(output.width())
         .arg(output.height())
         .arg(drawn.width())

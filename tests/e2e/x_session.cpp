@@ -464,6 +464,11 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
             values[e.substr(0, eq)] = e.substr(eq + 1);
     }
     values.erase("QT_QPA_PLATFORM");
+    // English, whatever the machine's language, unless the test asks for another: the tests
+    // compare the program's English texts.
+    for (const char *language : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        values.erase(language);
+    values["LANG"] = "C.UTF-8";
     values["DISPLAY"] = server.name();
     values["XDG_RUNTIME_DIR"] = m_runtimeDir;
     for (const auto &[key, value] : start.environment)

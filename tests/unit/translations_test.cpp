@@ -1,0 +1,290 @@
+// The program in the user's language: which language it speaks, the panel's list, captions and
+// face, the help, and the English texts where a language has no translation.
+#include "about/about_box.h"
+#include "app/program.h"
+#include "patterns/panel_configuration.h"
+#include "platform/help_document.h"
+#include "platform/help_file.h"
+#include "platform/translations.h"
+#include "support/key_events.h"
+#include "support/program_directory.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace rastly {
+namespace {
+
+// What a user of the locale gets at start: the locale as the default, and the program's
+// translation and Qt's at work. Undone at the end.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const QLocale &locale) : m_before(QLocale()), m_translations(locale)
+    {
+        QLocale::setDefault(locale);
+        m_translations.install();
+    }
+    ~SpokenLanguage() { QLocale::setDefault(m_before); }
+    SpokenLanguage(const SpokenLanguage &) = delete;
+    SpokenLanguage &operator=(const SpokenLanguage &) = delete;
+
+private:
+    QLocale m_before;
+    platform::Translations m_translations;
+};
+
+TEST(ProgramLanguage, IsTheLocalesLanguageWhereThereIsATranslationAndEnglishElse)
+{
+    const struct {
+        const char *locale, *language;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"}, {"de_CH", "de"}, {"fr_FR", "fr"}, {"fr_CA", "fr"}, {"fr_BE", "fr"},
+        {"en_US", ""},   {"en_GB", ""},   {"C", ""},       {"es_ES", ""},   {"ja_JP", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::programLanguage(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
+            << c.locale;
+}
+
+// The program started in a language, with the help files of every language beside it.
+struct ProgramIn {
+    explicit ProgramIn(const char *locale) : language(QLocale(QString::fromLatin1(locale))) {}
+    bool start()
+    {
+        return program.start() == app::Program::Start::Running && QTest::qWaitForWindowExposed(&program.panel());
+    }
+    void choose(int test)
+    {
+        program.panel().testList()->select(test - 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !program.display().redrawTimer().isActive(); }, 1000));
+    }
+
+    SpokenLanguage language;
+    testing::ProgramDirectory directory{{QStringLiteral("de"), QStringLiteral("fr")}};
+    app::Program program{directory.path()};
+};
+
+struct Spoken {
+    const char *locale;
+    QStringList list;
+    QString barsCaptions; // test 8's check boxes and its button, as the panel shows them
+    QString helpTitle;    // Shift+F1 on the colour bars
+    QString contents;     // the help's toolbar
+};
+
+const Spoken German{"de_DE",
+                    {"Farbreinheit/Skalen", "Statische Konvergenz", "Dynamische Konvergenz", "Seitenverhältnis",
+                     "Weißabgleich", "Auflösung", "Lesbarkeit", "Farbbalken"},
+                    "&Vertikal/Horizontal|&Trennbalken|&Schwarz/Weiß|&Weiter",
+                    "Rastly-Hilfe: Farbbalken",
+                    "Inhalt"};
+const Spoken French{"fr_FR",
+                    {"Pureté/Échelles", "Convergence statique", "Convergence dynamique", "Rapport d’aspect",
+                     "Balance des blancs", "Résolution", "Lisibilité", "Barres de couleur"},
+                    "&Vertical/Horizontal|&Séparateurs|&Noir/Blanc|&décaler",
+                    "Aide de Rastly : Barres de couleur",
+                    "Sommaire"};
+// With no translation the texts are the program's own, exactly.
+const Spoken Untranslated{"es_ES",
+                          {"Color Purity/Scales", "Static Convergence", "Dynamic Convergence", "Aspect Ratio",
+                           "White Balance", "Resolution", "Readability", "Color bars"},
+                          "&Vertical/Horizontal|&Separator bars|&Black/White|shif&t",
+                          "Rastly Help: Colour bars",
+                          "Contents"};
+
+void PrintTo(const Spoken &spoken, std::ostream *out) { *out << spoken.locale; }
+
+struct InLanguage : ::testing::TestWithParam<Spoken> {};
+
+TEST_P(InLanguage, TheListTheCaptionsAndTheHelpSpeakIt)
+{
+    ProgramIn p(GetParam().locale);
+    ASSERT_TRUE(p.start());
+    panel::ControlPanel &panel = p.program.panel();
+    QStringList list;
+    for (int i = 0; i < panel.testList()->count(); ++i)
+        list << panel.testList()->itemText(i);
+    EXPECT_EQ(list, GetParam().list);
+    QStringList captions;
+    for (int i = 0; i < 3; ++i)
+        captions << panel.optionCheck(i)->text();
+    captions << panel.shiftButton()->text();
+    EXPECT_EQ(captions.join(QLatin1Char('|')), GetParam().barsCaptions);
+
+    panel.testList()->setFocus();
+    testing::sendKeyPress(panel.testList(), Qt::Key_F1, Qt::ShiftModifier, {});
+    QWidget *help = p.program.helpViewer().window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), GetParam().helpTitle);
+    EXPECT_EQ(help->findChild<QToolBar *>()->actions().first()->text(), GetParam().contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values(German, French, Untranslated),
+                         [](const auto &info) { return std::string(info.param.locale); });
+
+// The caption's text without its access-key mark, as the control shows it.
+QString shownText(const QAbstractButton &button) { return QString(button.text()).remove(QLatin1Char('&')); }
+
+// The room the style gives the control's text.
+QRect textRoom(const QAbstractButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement room = qobject_cast<const QPushButton *>(&button)    ? QStyle::SE_PushButtonContents
+                                    : qobject_cast<const QRadioButton *>(&button) ? QStyle::SE_RadioButtonContents
+                                                                                  : QStyle::SE_CheckBoxContents;
+    return button.style()->subElementRect(room, &option, &button);
+}
+
+struct Translated : ::testing::TestWithParam<Spoken> {};
+
+TEST_P(Translated, EveryCaptionFitsItsControlWithAnAccessKeyOfItsOwn)
+{
+    ProgramIn p(GetParam().locale);
+    ASSERT_TRUE(p.start());
+    panel::ControlPanel &panel = p.program.panel();
+    for (int test = 1; test <= 8; ++test) {
+        p.choose(test);
+        QMap<QChar, QString> keys;
+        for (const QAbstractButton *button : panel.findChildren<QAbstractButton *>()) {
+            if (!button->isVisibleTo(&panel))
+                continue;
+            const QString caption = button->text();
+            const int mark = int(caption.indexOf(QLatin1Char('&')));
+            ASSERT_GE(mark, 0) << "test " << test << ": no access key in " << caption.toStdString();
+            const QChar key = caption.at(mark + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << "test " << test << ": " << caption.toStdString() << " and "
+                                             << keys.value(key).toStdString() << " share Alt+" << key.toLatin1();
+            keys.insert(key, caption);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(shownText(*button)), textRoom(*button).width())
+                << "test " << test << ": " << caption.toStdString() << " is cut off";
+        }
+    }
+}
+
+TEST_P(Translated, TheAboutBoxsTextsFitTheirPlaces)
+{
+    const SpokenLanguage language{QLocale(QString::fromLatin1(GetParam().locale))};
+    about::AboutBox box(QIcon(), 15);
+    for (const about::AboutBox::Text text : {about::AboutBox::Text::Version, about::AboutBox::Text::Copyright,
+                                             about::AboutBox::Text::Description}) {
+        const QLabel &label = *box.label(text);
+        const QRect needed = label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
+        EXPECT_TRUE(label.contentsRect().contains(needed)) << label.text().toStdString();
+    }
+    EXPECT_TRUE(box.label(about::AboutBox::Text::Copyright)->text().startsWith(QStringLiteral("Copyright \u00A9 2026 ")));
+}
+
+// The face's pixels that a translation changes: every other pixel is the English face's.
+struct FaceWords {
+    QRect title, copyright, setupGap, testGap;
+};
+
+TEST_P(Translated, TheFaceChangesOnlyWhereItsWordsStand)
+{
+    std::optional<platform::Surface> english;
+    QPoint strip;
+    {
+        testing::ProgramDirectory directory;
+        app::Program program{directory.path()};
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.panel()));
+        english = program.panel().face();
+        strip = program.panel().testStrip()->pos();
+    }
+    ProgramIn p(GetParam().locale);
+    ASSERT_TRUE(p.start());
+    const platform::Surface &face = p.program.panel().face();
+    // The title's and the copyright's rows, and the gaps in the strip's brackets, between their
+    // lines' shadows, in the rows of the labels.
+    const FaceWords words{QRect(0, 0, face.width(), 45), QRect(0, 172, face.width(), 16),
+                          QRect(strip.x() + 69, strip.y() - 17, 36, 17),
+                          QRect(strip.x() + 214, strip.y() - 17, 26, 17)};
+    int changed = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            if (face.pixel(x, y) == english->pixel(x, y))
+                continue;
+            ++changed;
+            const QPoint at(x, y);
+            ASSERT_TRUE(words.title.contains(at) || words.copyright.contains(at) || words.setupGap.contains(at) ||
+                        words.testGap.contains(at))
+                << "the face changed at " << x << ", " << y;
+        }
+    EXPECT_GT(changed, 0) << "the title and the copyright are translated";
+
+    // "Mode:" in the option area, its underline as long as the caption: 38 pixels in English.
+    const platform::Surface &options = p.program.panel().optionArea()->surface();
+    const QFontMetrics metrics(p.program.panel().optionArea()->font());
+    const QString mode = QCoreApplication::translate("PanelFace", "Mode:");
+    EXPECT_NE(mode, QStringLiteral("Mode:"));
+    const int left = 14, row = 15;
+    int right = left;
+    while (options.pixel(right + 1, row) == platform::rgb(0, 255, 255))
+        ++right;
+    EXPECT_EQ(right - left, 38 + metrics.horizontalAdvance(mode) - metrics.horizontalAdvance(QStringLiteral("Mode:")));
+    EXPECT_EQ(options.pixel(right + 1, row), platform::rgb(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(German, French),
+                         [](const auto &info) { return std::string(info.param.locale); });
+
+// Every topic's keyword, in the file's order, and every link's target.
+QStringList keywordsAndLinks(const QString &helpFile)
+{
+    const std::optional<QString> text = platform::readHelpFile(helpFile);
+    if (!text)
+        return {QStringLiteral("unreadable")};
+    QStringList found;
+    for (const platform::HelpTopic &topic : platform::parseHelpDocument(*text).topics)
+        found << topic.keyword;
+    static const QRegularExpression link(QStringLiteral("\\[\\[([^\\]|]+)"));
+    for (auto match = link.globalMatch(*text); match.hasNext();)
+        found << match.next().captured(1);
+    return found;
+}
+
+TEST(HelpInLanguage, EachLanguagesFileHasTheEnglishTopicsAndLinksInTheirOrder)
+{
+    const testing::ProgramDirectory directory({QStringLiteral("de"), QStringLiteral("fr")});
+    const QStringList english = keywordsAndLinks(directory.helpFile());
+    ASSERT_GT(english.size(), 12);
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")})
+        EXPECT_EQ(keywordsAndLinks(directory.helpFile(language)), english) << language.toStdString();
+}
+
+TEST(HelpInLanguage, IsTheEnglishHelpWhereTheLanguagesFileIsMissing)
+{
+    const SpokenLanguage language{QLocale(QStringLiteral("de_DE"))};
+    testing::ProgramDirectory directory; // the English help file only
+    platform::HelpViewer viewer;
+    patterns::SharedSettings settings;
+    patterns::TestHelp help(settings, viewer, directory.path());
+    ASSERT_TRUE(help.checkHelpFile());
+    EXPECT_EQ(settings.helpFilePath, directory.helpFile());
+    help.showTestHelp();
+    EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Rastly Help: Colour bars"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message";
+
+    const testing::ProgramDirectory withGerman({QStringLiteral("de")});
+    patterns::TestHelp german(settings, viewer, withGerman.path());
+    ASSERT_TRUE(german.checkHelpFile());
+    EXPECT_EQ(settings.helpFilePath, withGerman.helpFile(QStringLiteral("de")));
+}
+
+} // namespace
+} // namespace rastly
