@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 #include <functional>
@@ -201,6 +202,50 @@ TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
     ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
     server.movePointer(100, 100); // one move: the third would end the demonstration
     EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }, 3s));
+}
+
+// The program in the language the environment gives it: the panel's pixels and the help's
+// title. A language without a translation gets exactly the English panel, and no message.
+TEST(Language, TheEnvironmentsLanguageOrEnglish)
+{
+    const struct {
+        const char *lang, *helpTitle;
+        bool englishPanel;
+    } cases[] = {
+        {"C", "Rastly Help: Colour bars", true},
+        {"de_DE.UTF-8", "Rastly-Hilfe: Farbbalken", false},
+        {"fr_FR.UTF-8", "Aide de Rastly : Barres de couleur", false},
+        {"es_ES.UTF-8", "Rastly Help: Colour bars", true},
+    };
+    std::vector<platform::Colour> englishPanel;
+    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "rastly-language-errors.txt";
+    for (const auto &c : cases) {
+        XvfbServer server(640, 480);
+        ASSERT_TRUE(server.isRunning());
+        std::vector<platform::Colour> panelPixels;
+        {
+            ProgramProcess program(server, {.environment = {{"LANG", c.lang}}, .errorFile = errors.string()});
+            std::optional<XvfbServer::WindowInfo> panel;
+            ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(server, 345)).has_value(); })) << c.lang;
+            ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel))) << c.lang;
+            const std::vector<platform::Colour> shown = server.grabRoot();
+            for (int y = panel->y; y < panel->y + panel->height; ++y)
+                panelPixels.insert(panelPixels.end(), shown.begin() + y * 640 + panel->x,
+                                   shown.begin() + y * 640 + panel->x + panel->width);
+            server.pressKey(panel->id, "Escape");
+            ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << c.lang;
+            server.pressKey(shownOfWidth(server, 640)->id, "F1");
+            EXPECT_TRUE(waitUntil([&] { return server.findClientWindow(c.helpTitle).has_value(); }))
+                << c.lang << ": no help window titled " << c.helpTitle;
+        }
+        std::ifstream written(errors);
+        const std::string said{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(said, "") << c.lang;
+        if (englishPanel.empty())
+            englishPanel = panelPixels;
+        EXPECT_EQ(panelPixels == englishPanel, c.englishPanel) << c.lang;
+    }
+    std::filesystem::remove(errors);
 }
 
 } // namespace
