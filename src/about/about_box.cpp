@@ -14,9 +14,10 @@ namespace rastly::about {
 namespace {
 
 const QString Title = QStringLiteral(" \u2022 Rastly \u2022 ");
-const char *const Description = QT_TRANSLATE_NOOP("AboutBox", "A Windows\u2122 application for adjusting and analizing\n"
-                                                              "the quality of the image on a computer\n"
-                                                              "Cathode-Ray Tube type monitor.");
+const char *const Description = QT_TRANSLATE_NOOP("AboutBox",
+                                                  "A Windows\u2122 application for adjusting and analizing\n"
+                                                  "the quality of the image on a computer\n"
+                                                  "Cathode-Ray Tube type monitor.");
 
 struct Place {
     int left, top, width, height; // in pixels at 15 twips per pixel

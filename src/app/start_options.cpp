@@ -57,6 +57,7 @@ QString screenList()
 {
     QString list;
     const QList<QScreen *> screens = QGuiApplication::screens();
+    const QString primary = QCoreApplication::translate("StartOptions", ", primary");
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const QScreen &screen = *screens[i];
         const QSize device = platform::deviceSizeOf(screen);
@@ -68,7 +69,7 @@ QString screenList()
                     .arg(screen.geometry().x())
                     .arg(screen.geometry().y())
                     .arg(screen.devicePixelRatio())
-                    .arg(&screen == QGuiApplication::primaryScreen() ? QCoreApplication::translate("StartOptions", ", primary") : QString());
+                    .arg(&screen == QGuiApplication::primaryScreen() ? primary : QString());
     }
     return list;
 }

@@ -102,7 +102,8 @@ PanelConfiguration panelConfigurationFor(const SharedSettings &s)
         break;
     case 7:
         hideOptions(c);
-        c.optionChecks[0] = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Invert"), checks[ResolutionAndTypeChecks][2], true};
+        c.optionChecks[0] = {QT_TRANSLATE_NOOP("PanelConfiguration", "&Invert"), checks[ResolutionAndTypeChecks][2],
+                             true};
         c.optionChecks[1] = hidden;
         c.optionChecks[2] = hidden;
         break;

@@ -17,8 +17,8 @@ QtMessageHandler g_previousHandler = nullptr;
 std::atomic<bool> g_opening = false;
 const Translations *g_translations = nullptr;
 
-constexpr const char *NoDisplay =
-    QT_TRANSLATE_NOOP("ApplicationStart", "no display to show the test patterns on; start it on a desktop, or set DISPLAY to one.");
+constexpr const char *NoDisplay = QT_TRANSLATE_NOOP(
+    "ApplicationStart", "no display to show the test patterns on; start it on a desktop, or set DISPLAY to one.");
 
 // Qt warns of an unusual runtime folder each time one of its parts looks the folder up, twice
 // or more in a start: each of these warnings is printed once.

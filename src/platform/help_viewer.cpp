@@ -194,8 +194,8 @@ void HelpViewer::displayTopic(const QString &keyword, bool remember)
         topic = m_document.index();
     m_currentKeyword = topic ? topic->keyword : QString();
     m_browser->setHtml((topic ? topicHtml(*topic) : contentsHtml(m_document)) + navigationHtml(topic));
-    m_window->setWindowTitle(topic ? tr("%1: %2", "the help's title and the topic's").arg(m_document.title, topic->title)
-                                   : m_document.title);
+    m_window->setWindowTitle(
+        topic ? tr("%1: %2", "the help's title and the topic's").arg(m_document.title, topic->title) : m_document.title);
     if (remember && (m_visitedAt < 0 || m_visited[m_visitedAt] != m_currentKeyword)) {
         m_visited.resize(m_visitedAt + 1);
         m_visited.append(m_currentKeyword);

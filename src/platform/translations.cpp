@@ -25,9 +25,11 @@ QString programLanguage(const QLocale &locale)
         if (parts.first() == QLatin1String("en") || parts.first() == QLatin1String("C"))
             return {};
         // "de-DE" is spoken as "de" when there is no translation for Germany alone.
-        for (; !parts.isEmpty(); parts.removeLast())
-            if (const QString language = parts.join(QLatin1Char('_')); QFileInfo::exists(programTranslationFile(language)))
+        for (; !parts.isEmpty(); parts.removeLast()) {
+            const QString language = parts.join(QLatin1Char('_'));
+            if (QFileInfo::exists(programTranslationFile(language)))
                 return language;
+        }
     }
     return {};
 }

@@ -176,17 +176,19 @@ TEST_P(Translated, EveryCaptionFitsItsControlWithAnAccessKeyOfItsOwn)
     }
 }
 
-TEST_P(Translated, TheAboutBoxsTextsFitTheirPlaces)
+TEST_P(Translated, TheAboutBoxTextsFitTheirPlaces)
 {
     const SpokenLanguage language{QLocale(QString::fromLatin1(GetParam().locale))};
     about::AboutBox box(QIcon(), 15);
     for (const about::AboutBox::Text text : {about::AboutBox::Text::Version, about::AboutBox::Text::Copyright,
                                              about::AboutBox::Text::Description}) {
         const QLabel &label = *box.label(text);
-        const QRect needed = label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
+        const QRect needed =
+            label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
         EXPECT_TRUE(label.contentsRect().contains(needed)) << label.text().toStdString();
     }
-    EXPECT_TRUE(box.label(about::AboutBox::Text::Copyright)->text().startsWith(QStringLiteral("Copyright \u00A9 2026 ")));
+    const QString copyright = box.label(about::AboutBox::Text::Copyright)->text();
+    EXPECT_TRUE(copyright.startsWith(QStringLiteral("Copyright \u00A9 2026 ")));
 }
 
 // The face's pixels that a translation changes: every other pixel is the English face's.

@@ -137,7 +137,7 @@ d’ordinateur à tube cathodique.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <comment>the help's title and the topic's</comment>
+        <comment>the help&apos;s title and the topic&apos;s</comment>
         <translation>%1 : %2</translation>
     </message>
 </context>
@@ -246,7 +246,7 @@ d’une résolution VGA (640x480).
     <message>
         <source>This screen has %1 x %2 pixels, but the desktop scales it by a fraction: Rastly draws its patterns at %3 x %4 and the desktop resizes them to the screen. One pattern pixel is then not one pixel of the screen, and fine patterns show false stripes.
 
-For exact patterns, set this screen's scale to 100 % or 200 % in the desktop's display settings.</source>
+For exact patterns, set this screen&apos;s scale to 100 % or 200 % in the desktop&apos;s display settings.</source>
         <translation>Cet écran a %1 x %2 pixels, mais le bureau le met à une échelle fractionnaire : Rastly dessine ses mires en %3 x %4 et le bureau les redimensionne à la taille de l’écran. Un pixel de la mire n’est alors plus un pixel de l’écran, et les mires fines montrent de fausses rayures.
 
 Pour des mires exactes, réglez l’échelle de cet écran sur 100 % ou 200 % dans les paramètres d’affichage du bureau.</translation>
@@ -262,7 +262,7 @@ Pour des mires exactes, réglez l’échelle de cet écran sur 100 % ou 200 % da
 <context>
     <name>StartOptions</name>
     <message>
-        <source>there is no screen "%1" (rastly --list-screens lists them)</source>
+        <source>there is no screen &quot;%1&quot; (rastly --list-screens lists them)</source>
         <translation>il n’y a pas d’écran « %1 » (rastly --list-screens les liste)</translation>
     </message>
     <message>
