@@ -1,5 +1,6 @@
 #include "program.h"
 #include "start_options.h"
+#include "terminal_commands.h"
 
 #include "platform/application_start.h"
 #include "resources/bitmaps.h"
@@ -8,6 +9,14 @@
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Answered without a window, so without a display.
+    if (rastly::app::isTerminalCommand(arguments)) {
+        const auto application = rastly::platform::openTerminalApplication(argc, argv);
+        return rastly::app::runTerminalCommand(QCoreApplication::arguments());
+    }
     const auto application = rastly::platform::openApplication(argc, argv);
     const rastly::app::StartOptions options = rastly::app::readStartOptions(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
@@ -27,7 +36,7 @@ int main(int argc, char *argv[])
     }
     QApplication::setWindowIcon(rastly::resources::programIcon());
     rastly::app::Program program(QCoreApplication::applicationDirPath(), {}, screen);
-    switch (program.start(options.commandLine)) {
+    switch (program.start(options.commandLine, options.firstTest)) {
     case rastly::app::Program::Start::Refused:
         return 1;
     case rastly::app::Program::Start::AnotherCopyRuns:

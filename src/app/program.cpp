@@ -12,7 +12,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
     m_helpViewer.keepAbove(m_display);
 }
 
-Program::Start Program::start(const QString &commandLine)
+Program::Start Program::start(const QString &commandLine, const patterns::StartingTest &firstTest)
 {
     // A copy that cannot tell whether another runs goes on: a second copy is the lesser harm
     // than no program at all.
@@ -20,7 +20,7 @@ Program::Start Program::start(const QString &commandLine)
                                                 platform::launcherToken());
     if (outcome == platform::SingleInstance::Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
-    return m_panel.load(commandLine) ? Start::Running : Start::Refused;
+    return m_panel.load(commandLine, firstTest) ? Start::Running : Start::Refused;
 }
 
 void Program::bringForward(const QString &token)

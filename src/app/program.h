@@ -24,8 +24,8 @@ public:
                      QScreen *screen = nullptr);
 
     enum class Start { Running, Refused, AnotherCopyRuns };
-    // Runs the start-up with the program's command line.
-    Start start(const QString &commandLine = {});
+    // Runs the start-up with the program's command line, on the first test.
+    Start start(const QString &commandLine = {}, const patterns::StartingTest &firstTest = {});
 
     patterns::SharedSettings &settings() { return m_settings; }
     platform::CursorCount &cursor() { return m_cursor; }

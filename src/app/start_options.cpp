@@ -1,5 +1,6 @@
 #include "start_options.h"
 
+#include "patterns/pattern_names.h"
 #include "platform/screen_pixels.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,22 @@ namespace {
 
 const QString ScreenOption = QStringLiteral("--screen");
 const QString ListScreensOption = QStringLiteral("--list-screens");
+const QString TestOption = QStringLiteral("--test");
+
+// The value of "--name value" or "--name=value" at arguments[i], moving i past it; empty when
+// there is none.
+QString valueOf(const QStringList &arguments, qsizetype &i, const QString &name)
+{
+    const QString &argument = arguments[i];
+    if (argument != name)
+        return argument.mid(name.size() + 1);
+    return i + 1 < arguments.size() ? arguments[++i] : QString();
+}
+
+bool isOption(const QString &argument, const QString &name)
+{
+    return argument == name || argument.startsWith(name + QLatin1Char('='));
+}
 
 } // namespace
 
@@ -23,17 +40,24 @@ StartOptions readStartOptions(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == ListScreensOption) {
             options.listScreens = true;
-        } else if (argument == ScreenOption || argument.startsWith(ScreenOption + QLatin1Char('='))) {
-            // "--screen NAME" or "--screen=NAME".
-            if (argument != ScreenOption)
-                options.screen = argument.mid(ScreenOption.size() + 1);
-            else if (i + 1 < arguments.size())
-                options.screen = arguments[++i];
+        } else if (isOption(argument, ScreenOption)) {
+            options.screen = valueOf(arguments, i, ScreenOption);
             if (options.screen.isEmpty()) {
                 options.error = QCoreApplication::translate(
                     "StartOptions", "--screen needs the name or number of a screen (--list-screens lists them)");
                 return options;
             }
+        } else if (isOption(argument, TestOption)) {
+            const QString test = valueOf(arguments, i, TestOption);
+            const patterns::PatternName *name = patterns::findPatternName(test);
+            if (!name) {
+                options.error = test.isEmpty()
+                                    ? QCoreApplication::translate("StartOptions", "--test needs %1")
+                                          .arg(patterns::testWantedText())
+                                    : patterns::noSuchTestText(test);
+                return options;
+            }
+            options.firstTest = {name->test, name->scales};
         } else {
             rest << argument;
         }

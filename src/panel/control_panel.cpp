@@ -221,7 +221,7 @@ platform::OptionButton *ControlPanel::optionButton(int index) const
     return m_optionButtons[index];
 }
 
-bool ControlPanel::load(const QString &commandLine)
+bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest &firstTest)
 {
     setPointer(platform::Pointer::Hourglass);
     if (!m_display.loadDisplay())
@@ -243,7 +243,8 @@ bool ControlPanel::load(const QString &commandLine)
     m_settings.ratioDetail = start.ratioDetail;
     m_settings.balanceLevel = start.balanceLevel;
     m_settings.barColorOrder = start.barColorOrder;
-    m_settings.currentTest = start.currentTest;
+    m_settings.currentTest = firstTest.test;
+    m_settings.keptChecks[patterns::ModeChecks][0] = firstTest.scales ? 1 : 0;
     m_settings.topicHelp = true;
     m_settings.scaledPanel = m_layout.scaled;
     if (m_settings.scaledPanel) {
@@ -265,11 +266,15 @@ bool ControlPanel::load(const QString &commandLine)
         platform::makeTransientFor(*this, *m_display.widget());
 
     // The list's first selection draws nothing: the display draws its first picture as it shows.
-    m_lastListIndex = m_settings.currentTest - 1;
-    m_testList->select(m_settings.currentTest - 1);
-    markStripTile(m_settings.currentTest);
+    const bool listed = m_settings.currentTest <= patterns::ListedTests;
+    m_lastListIndex = listed ? m_settings.currentTest - 1 : -1;
+    m_testList->select(m_lastListIndex);
     setWindowTitle(patterns::AppTitle);
-    configureForTest();
+    if (listed)
+        configureForTest();
+    else
+        hideOptionControls();
+    markStripTile(m_settings.currentTest);
     m_display.showDisplay();
     if (demonstration) {
         m_display.startDemonstration();

@@ -34,8 +34,8 @@ public:
 
     // The start-up of the whole program, after the single-copy check; false when it was refused
     // and must end with failure. The command line "/auto" in any letter case starts the
-    // demonstration instead of showing the panel.
-    bool load(const QString &commandLine);
+    // demonstration instead of showing the panel. The display's first picture is the first test.
+    bool load(const QString &commandLine, const patterns::StartingTest &firstTest = {});
     void configureForTest();
     void drawFace();
     void drawStripBrackets(int lineColour, int labelColour);
@@ -112,6 +112,8 @@ private:
     void stripKeyUp(int key);
     void stripPressed(Qt::MouseButton button, QPointF at);
     void showHiddenTest();
+    // The hidden test has no options: its controls go.
+    void hideOptionControls();
     void hideOnRightRelease(Qt::MouseButton button);
     void openAboutBox();
 

@@ -193,12 +193,17 @@ void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
 void ControlPanel::showHiddenTest()
 {
     m_testList->select(-1);
+    hideOptionControls();
+    m_settings.currentTest = 9;
+    m_routines.drawCurrentTest();
+}
+
+void ControlPanel::hideOptionControls()
+{
     for (QWidget *control :
          std::initializer_list<QWidget *>{m_optionChecks[0], m_optionButtons[0], m_optionButtons[1], m_optionButtons[2],
                                           m_optionChecks[1], m_optionChecks[2], m_modeCheck, m_shiftButton})
         control->hide();
-    m_settings.currentTest = 9;
-    m_routines.drawCurrentTest();
 }
 
 void ControlPanel::hideOnRightRelease(Qt::MouseButton button)

@@ -42,4 +42,10 @@ struct SharedSettings {
     int savedCursorCount = 0;
 };
 
+// The test the program starts on, and for test 1 whether with its colour scales.
+struct StartingTest {
+    int test = SharedSettings{}.currentTest;
+    bool scales = false;
+};
+
 } // namespace rastly::patterns

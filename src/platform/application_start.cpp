@@ -74,12 +74,18 @@ private:
     QByteArray m_was;
 };
 
+// The program's translations, loaded once and kept for the whole run, beyond the application.
+Translations &translationsOfTheRun()
+{
+    static Translations translations{QLocale::system()};
+    return translations;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 {
-    // Kept for the whole run, beyond the application.
-    static Translations translations{QLocale::system()};
+    Translations &translations = translationsOfTheRun();
     g_translations = &translations;
     g_previousHandler = qInstallMessageHandler(handleMessage);
     g_opening = true;
@@ -90,6 +96,13 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
     }
     g_opening = false;
     translations.install();
+    return application;
+}
+
+std::unique_ptr<QCoreApplication> openTerminalApplication(int &argc, char **argv)
+{
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
+    translationsOfTheRun().install();
     return application;
 }
 

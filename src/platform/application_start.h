@@ -13,4 +13,8 @@ namespace rastly::platform {
 // user's language where the program has a translation into it.
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
 
+// The application of a command that writes only to the terminal and to files: no window
+// system, the texts in the user's language.
+std::unique_ptr<QCoreApplication> openTerminalApplication(int &argc, char **argv);
+
 } // namespace rastly::platform

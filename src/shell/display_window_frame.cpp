@@ -15,10 +15,14 @@ void DisplayWindow::makeFrame()
     // A frame of our own that stood in for the presented one hands its picture on.
     const bool samePicture = !m_drawsIntoPresented && !m_surface.bounds().isEmpty() &&
                              next.width() == m_surface.width() && next.height() == m_surface.height();
-    if (samePicture)
+    if (samePicture) {
         next.blockCopy({0, 0}, next.width(), next.height(), m_surface, {0, 0}, platform::CopyMode::Plain);
-    else
+    } else {
+        // A new image holds what the window system put there: the display's background is
+        // black, for the tests that draw on a cleared display without clearing it themselves.
+        next.clear();
         m_underCrosshair.forget();
+    }
     m_drawsIntoPresented = presented.has_value();
     m_surface = std::move(next);
     wrapSurfaceImage();

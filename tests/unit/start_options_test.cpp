@@ -15,6 +15,7 @@ struct OptionsCase {
     QString screen;
     bool listScreens;
     bool wrong;
+    patterns::StartingTest firstTest = {};
 };
 
 TEST(StartOptions, AreTakenOutWhereverTheyStandAndTheRestIsTheCommandLine)
@@ -28,6 +29,11 @@ TEST(StartOptions, AreTakenOutWhereverTheyStandAndTheRestIsTheCommandLine)
         // Only the options themselves: blanks and other words stay for the comparison.
         {{" /auto", "--screen", "1", "x"}, " /auto x", "1", false, false},
         {{"--screens", "1"}, "--screens 1", "", false, false},
+        {{"--test", "5"}, "", "", false, false, {5, false}},
+        {{"/auto", "--test=scales"}, "/auto", "", false, false, {1, true}},
+        {{"--test", "purity", "--screen", "2"}, "", "2", false, false, {1, false}},
+        {{"--test", "studio"}, "", "", false, false, {9, false}},
+        {{"--test", "9", "/AUTO"}, "/AUTO", "", false, false, {9, false}},
         {{"/auto", "--screen"}, "", "", false, true},
         {{"--screen", ""}, "", "", false, true},
         {{"--screen="}, "", "", false, true},
@@ -43,6 +49,26 @@ TEST(StartOptions, AreTakenOutWhereverTheyStandAndTheRestIsTheCommandLine)
         EXPECT_EQ(options.commandLine, c.commandLine) << what;
         EXPECT_EQ(options.screen, c.screen) << what;
         EXPECT_EQ(options.listScreens, c.listScreens) << what;
+        EXPECT_EQ(options.firstTest.test, c.firstTest.test) << what;
+        EXPECT_EQ(options.firstTest.scales, c.firstTest.scales) << what;
+    }
+}
+
+TEST(StartOptions, ATestToStartOnIsANameOrANumberFromOneToNine)
+{
+    const struct {
+        QStringList arguments;
+        const char *said;
+    } cases[] = {
+        {{"--test"}, "--test needs a test: purity, scales, dots, lines, circles, balance, grating, type, bars, studio"},
+        {{"--test="}, "--test needs a test"},
+        {{"--test", "0"}, "there is no test \"0\""},
+        {{"--test", "10"}, "there is no test \"10\""},
+        {{"--test", "White Balance"}, "there is no test \"White Balance\""},
+    };
+    for (const auto &c : cases) {
+        const app::StartOptions options = app::readStartOptions(QStringList{"rastly"} + c.arguments);
+        EXPECT_TRUE(options.error.contains(QString::fromUtf8(c.said))) << options.error.toStdString();
     }
 }
 

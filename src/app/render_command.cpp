@@ -1,0 +1,53 @@
+#include "render_command.h"
+
+#include "patterns/pattern_names.h"
+#include "platform/picture_file.h"
+#include "resources/readability_tile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <new>
+
+namespace rastly::app {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("RenderCommand", text); }
+
+QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choice, const platform::Surface &tile,
+                 const QString &path)
+{
+    surface.clear();
+    patterns::renderPattern(surface, choice, tile);
+    if (const QString why = platform::writePictureFile(surface, path); !why.isEmpty())
+        return tr("cannot write \"%1\": %2").arg(path, why);
+    return {};
+}
+
+} // namespace
+
+QString runRender(const RenderRequest &request)
+{
+    platform::Surface surface;
+    try {
+        surface = platform::Surface(request.size.width(), request.size.height());
+    } catch (const std::bad_alloc &) {
+        return tr("there is not enough memory for a picture of %1x%2 pixels")
+            .arg(request.size.width())
+            .arg(request.size.height());
+    }
+    const platform::Surface tile = resources::readabilityTile();
+    if (!request.all)
+        return renderTo(surface, request.choice, tile, request.output);
+    const QDir folder(request.output);
+    if (!folder.mkpath(QStringLiteral(".")))
+        return tr("cannot make the folder \"%1\"").arg(request.output);
+    for (const patterns::PatternCombination &combination : patterns::allPatternCombinations())
+        if (const QString why = renderTo(surface, combination.choice(), tile, folder.filePath(combination.fileName()));
+            !why.isEmpty())
+            return why;
+    return {};
+}
+
+} // namespace rastly::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QString>
+
+namespace rastly::platform {
+
+// Writes the surface to a PNG file exactly as its pixels are: 8 bits a channel, no alpha, and
+// no colour profile or gamma by which a viewer would change the values. The file appears
+// complete or not at all: the picture goes to a temporary file beside it, which replaces the
+// file only when it is whole. Returns why it failed, or an empty string.
+QString writePictureFile(const Surface &surface, const QString &path);
+
+} // namespace rastly::platform
