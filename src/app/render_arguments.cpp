@@ -20,8 +20,6 @@ const QString Size = QStringLiteral("--size");
 const QString Output = QStringLiteral("--output");
 const QString OutputDir = QStringLiteral("--output-dir");
 
-QString tr(const char *text) { return QCoreApplication::translate("RenderArguments", text); }
-
 // An argument, with its value when it takes one: the next argument, or what follows "=".
 struct Token {
     QString name;
@@ -59,11 +57,10 @@ std::vector<Token> tokensOf(const QStringList &arguments)
     return tokens;
 }
 
-QString needsValue(const QString &name, const QString &what) { return tr("%1 needs %2").arg(name, what); }
-QString givenTwice(const QString &name) { return tr("%1 is given twice").arg(name); }
-
 // What the arguments of one picture or of all pictures give, and the first thing wrong.
 class Reader {
+    Q_DECLARE_TR_FUNCTIONS(RenderArguments)
+
 public:
     Reader(const std::vector<Token> &tokens, bool all) : m_tokens(tokens) { m_arguments.request.all = all; }
 
@@ -201,6 +198,9 @@ private:
         return !token.hasValue;
     }
 
+    static QString needsValue(const QString &name, const QString &what) { return tr("%1 needs %2").arg(name, what); }
+    static QString givenTwice(const QString &name) { return tr("%1 is given twice").arg(name); }
+
     const std::vector<Token> &m_tokens;
     RenderArguments m_arguments;
     const patterns::PatternName *m_test = nullptr;
@@ -229,7 +229,7 @@ RenderArguments readRenderArguments(const QStringList &arguments)
         return std::any_of(tokens.begin(), tokens.end(), [&](const Token &t) { return t.name == name; });
     };
     if (given(Render) && given(RenderAll))
-        return {{}, tr("--render and --render-all cannot be given together")};
+        return {{}, Reader::tr("--render and --render-all cannot be given together")};
     return Reader(tokens, given(RenderAll)).read();
 }
 

@@ -13,7 +13,10 @@ namespace rastly::app {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("RenderCommand", text); }
+// The context of this file's texts in the translations.
+class RenderCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(RenderCommand)
+};
 
 QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choice, const platform::Surface &tile,
                  const QString &path)
@@ -21,7 +24,7 @@ QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choi
     surface.clear();
     patterns::renderPattern(surface, choice, tile);
     if (const QString why = platform::writePictureFile(surface, path); !why.isEmpty())
-        return tr("cannot write \"%1\": %2").arg(path, why);
+        return RenderCommandTexts::tr("cannot write \"%1\": %2").arg(path, why);
     return {};
 }
 
@@ -33,7 +36,7 @@ QString runRender(const RenderRequest &request)
     try {
         surface = platform::Surface(request.size.width(), request.size.height());
     } catch (const std::bad_alloc &) {
-        return tr("there is not enough memory for a picture of %1x%2 pixels")
+        return RenderCommandTexts::tr("there is not enough memory for a picture of %1x%2 pixels")
             .arg(request.size.width())
             .arg(request.size.height());
     }
@@ -42,7 +45,7 @@ QString runRender(const RenderRequest &request)
         return renderTo(surface, request.choice, tile, request.output);
     const QDir folder(request.output);
     if (!folder.mkpath(QStringLiteral(".")))
-        return tr("cannot make the folder \"%1\"").arg(request.output);
+        return RenderCommandTexts::tr("cannot make the folder \"%1\"").arg(request.output);
     for (const patterns::PatternCombination &combination : patterns::allPatternCombinations())
         if (const QString why = renderTo(surface, combination.choice(), tile, folder.filePath(combination.fileName()));
             !why.isEmpty())

@@ -18,7 +18,10 @@ namespace {
 const QString Help = QStringLiteral("--help");
 const QString Version = QStringLiteral("--version");
 
-QString tr(const char *text) { return QCoreApplication::translate("TerminalCommands", text); }
+// The context of this file's texts in the translations.
+class TerminalCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(TerminalCommands)
+};
 
 bool given(const QStringList &arguments, const QString &name)
 {
@@ -34,7 +37,7 @@ QString testsText()
         for (const patterns::PatternOption &option : name.options)
             options << option.spelling();
         if (options.isEmpty())
-            options << tr("no options");
+            options << TerminalCommandTexts::tr("no options");
         const QString number = name.scales ? QString() : QStringLiteral(" (%1)").arg(name.test);
         text += QStringLiteral("  %1 %2\n")
                     .arg(name.name + number, -13)
@@ -54,31 +57,31 @@ bool isTerminalCommand(const QStringList &arguments)
 
 QString usageText()
 {
-    return tr("Usage:\n"
-              "  rastly [--screen SCREEN] [--test TEST] [/auto]\n"
-              "  rastly --list-screens\n"
-              "  rastly --render TEST [OPTIONS] --size WIDTHxHEIGHT --output FILE\n"
-              "  rastly --render-all --size WIDTHxHEIGHT --output-dir FOLDER\n"
-              "  rastly --help | --version\n"
-              "\n"
-              "Covers the screen with a test pattern to adjust and judge a monitor, and floats a\n"
-              "control panel above it that chooses the test and its options.\n"
-              "\n"
-              "  /auto                an unattended demonstration of random tests\n"
-              "  --screen SCREEN      cover this screen: its name, or its number in the list\n"
-              "  --list-screens       print the list of screens and end\n"
-              "  --test TEST          start on this test instead of the colour bars\n"
-              "  --render TEST        write the test's picture to a PNG file, pixel for pixel\n"
-              "                       what the display shows on a screen of that size\n"
-              "  --render-all         write every test in every combination of its options,\n"
-              "                       one PNG file each, named after the test and the options\n"
-              "  --size WIDTHxHEIGHT  the pictures' size in pixels, 1x1 to 16384x16384\n"
-              "  --output FILE        the file --render writes\n"
-              "  --output-dir FOLDER  the folder --render-all writes into, made if need be\n"
-              "  --help, --version    print this or the version, and end\n"
-              "\n"
-              "The tests, by name or number, and their options (an option not given has the\n"
-              "value the program starts with):\n") +
+    return TerminalCommandTexts::tr("Usage:\n"
+                                    "  rastly [--screen SCREEN] [--test TEST] [/auto]\n"
+                                    "  rastly --list-screens\n"
+                                    "  rastly --render TEST [OPTIONS] --size WIDTHxHEIGHT --output FILE\n"
+                                    "  rastly --render-all --size WIDTHxHEIGHT --output-dir FOLDER\n"
+                                    "  rastly --help | --version\n"
+                                    "\n"
+                                    "Covers the screen with a test pattern to adjust and judge a monitor, and floats\n"
+                                    "a control panel above it that chooses the test and its options.\n"
+                                    "\n"
+                                    "  /auto                an unattended demonstration of random tests\n"
+                                    "  --screen SCREEN      cover this screen: its name, or its number in the list\n"
+                                    "  --list-screens       print the list of screens and end\n"
+                                    "  --test TEST          start on this test instead of the colour bars\n"
+                                    "  --render TEST        write the test's picture to a PNG file, pixel for pixel\n"
+                                    "                       what the display shows on a screen of that size\n"
+                                    "  --render-all         write every test in every combination of its options,\n"
+                                    "                       one PNG file each, named after the test and the options\n"
+                                    "  --size WIDTHxHEIGHT  the pictures' size in pixels, 1x1 to 16384x16384\n"
+                                    "  --output FILE        the file --render writes\n"
+                                    "  --output-dir FOLDER  the folder --render-all writes into, made if need be\n"
+                                    "  --help, --version    print this or the version, and end\n"
+                                    "\n"
+                                    "The tests, by name or number, and their options (an option not given has the\n"
+                                    "value the program starts with):\n") +
            testsText();
 }
 

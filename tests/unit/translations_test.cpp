@@ -1,7 +1,10 @@
 // The program in the user's language: which language it speaks, the panel's list, captions and
-// face, the help, and the English texts where a language has no translation.
+// face, the help, the terminal's texts, and the English texts where a language has no
+// translation.
 #include "about/about_box.h"
 #include "app/program.h"
+#include "app/render_arguments.h"
+#include "app/terminal_commands.h"
 #include "patterns/panel_configuration.h"
 #include "platform/help_document.h"
 #include "platform/help_file.h"
@@ -83,6 +86,8 @@ struct Spoken {
     QString barsCaptions; // test 8's check boxes and its button, as the panel shows them
     QString helpTitle;    // Shift+F1 on the colour bars
     QString contents;     // the help's toolbar
+    QString usage;        // the first line of --help
+    QString wrongValue;   // --render's message for a colour it does not know
 };
 
 const Spoken German{"de_DE",
@@ -90,20 +95,26 @@ const Spoken German{"de_DE",
                      "Weißabgleich", "Auflösung", "Lesbarkeit", "Farbbalken"},
                     "&Vertikal/Horizontal|&Trennbalken|&Schwarz/Weiß|&Weiter",
                     "Rastly-Hilfe: Farbbalken",
-                    "Inhalt"};
+                    "Inhalt",
+                    "Aufruf:",
+                    "--colour nimmt nicht „pink“: geben Sie --colour white|red|green|blue|yellow|magenta|cyan an"};
 const Spoken French{"fr_FR",
                     {"Pureté/Échelles", "Convergence statique", "Convergence dynamique", "Rapport d’aspect",
                      "Balance des blancs", "Résolution", "Lisibilité", "Barres de couleur"},
                     "&Vertical/Horizontal|&Séparateurs|&Noir/Blanc|&décaler",
                     "Aide de Rastly : Barres de couleur",
-                    "Sommaire"};
+                    "Sommaire",
+                    "Utilisation :",
+                    "--colour ne prend pas « pink » : donnez --colour white|red|green|blue|yellow|magenta|cyan"};
 // With no translation the texts are the program's own, exactly.
 const Spoken Untranslated{"es_ES",
                           {"Color Purity/Scales", "Static Convergence", "Dynamic Convergence", "Aspect Ratio",
                            "White Balance", "Resolution", "Readability", "Color bars"},
                           "&Vertical/Horizontal|&Separator bars|&Black/White|shif&t",
                           "Rastly Help: Colour bars",
-                          "Contents"};
+                          "Contents",
+                          "Usage:",
+                          "--colour does not take \"pink\": give --colour white|red|green|blue|yellow|magenta|cyan"};
 
 void PrintTo(const Spoken &spoken, std::ostream *out) { *out << spoken.locale; }
 
@@ -130,6 +141,14 @@ TEST_P(InLanguage, TheListTheCaptionsAndTheHelpSpeakIt)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), GetParam().helpTitle);
     EXPECT_EQ(help->findChild<QToolBar *>()->actions().first()->text(), GetParam().contents);
+}
+
+TEST_P(InLanguage, TheTerminalsTextsSpeakIt)
+{
+    const SpokenLanguage language{QLocale(QString::fromLatin1(GetParam().locale))};
+    EXPECT_EQ(app::usageText().section(QLatin1Char('\n'), 0, 0), GetParam().usage);
+    const QStringList arguments{"rastly", "--render", "dots", "--colour", "pink", "--size", "1x1", "--output", "f"};
+    EXPECT_EQ(app::readRenderArguments(arguments).error, GetParam().wrongValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values(German, French, Untranslated),

@@ -232,6 +232,99 @@ Computermonitors mit Bildröhre.</translation>
     </message>
 </context>
 <context>
+    <name>PatternNames</name>
+    <message>
+        <source>a test: %1, or its number from 1 to 9</source>
+        <translation>einen Test: %1, oder seine Nummer von 1 bis 9</translation>
+    </message>
+    <message>
+        <source>there is no test &quot;%1&quot;: the tests are %2, or 1 to 9</source>
+        <translation>es gibt keinen Test „%1“: die Tests sind %2, oder 1 bis 9</translation>
+    </message>
+</context>
+<context>
+    <name>RenderArguments</name>
+    <message>
+        <source>%1 needs --size WIDTHxHEIGHT</source>
+        <translation>%1 braucht --size BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>--render-all needs --output-dir FOLDER</source>
+        <translation>--render-all braucht --output-dir ORDNER</translation>
+    </message>
+    <message>
+        <source>--render needs --output FILE</source>
+        <translation>--render braucht --output DATEI</translation>
+    </message>
+    <message>
+        <source>a size, WIDTHxHEIGHT</source>
+        <translation>eine Größe, BREITExHÖHE</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1&quot; is not WIDTHxHEIGHT from 1x1 to %2x%2</source>
+        <translation>die Größe „%1“ ist nicht BREITExHÖHE von 1x1 bis %2x%2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of --render-all, which takes --size and --output-dir</source>
+        <translation>„%1“ ist keine Option von --render-all, das --size und --output-dir nimmt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of --render %2, which takes %3</source>
+        <translation>„%1“ ist keine Option von --render %2, das %3 nimmt</translation>
+    </message>
+    <message>
+        <source>%1 and %2 set the same option: give one of them</source>
+        <translation>%1 und %2 setzen dieselbe Option: geben Sie nur eine an</translation>
+    </message>
+    <message>
+        <source>a value: %1</source>
+        <translation>einen Wert: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take &quot;%2&quot;: give %3</source>
+        <translation>%1 nimmt nicht „%2“: geben Sie %3 an</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--render and --render-all cannot be given together</source>
+        <translation>--render und --render-all lassen sich nicht zusammen angeben</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1x%2 pixels</source>
+        <translation>es gibt nicht genug Speicher für ein Bild von %1x%2 Pixeln</translation>
+    </message>
+    <message>
+        <source>cannot make the folder &quot;%1&quot;</source>
+        <translation>der Ordner „%1“ lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
     <name>ScreenCheck</name>
     <message>
         <source>
@@ -278,6 +371,76 @@ Für exakte Testbilder stellen Sie die Skalierung dieses Bildschirms in den Anze
     <message>
         <source>, primary</source>
         <translation>, primär</translation>
+    </message>
+    <message>
+        <source>--test needs %1</source>
+        <translation>--test braucht %1</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalCommands</name>
+    <message>
+        <source>no options</source>
+        <translation>keine Optionen</translation>
+    </message>
+    <message>
+        <source>Usage:
+  rastly [--screen SCREEN] [--test TEST] [/auto]
+  rastly --list-screens
+  rastly --render TEST [OPTIONS] --size WIDTHxHEIGHT --output FILE
+  rastly --render-all --size WIDTHxHEIGHT --output-dir FOLDER
+  rastly --help | --version
+
+Covers the screen with a test pattern to adjust and judge a monitor, and floats
+a control panel above it that chooses the test and its options.
+
+  /auto                an unattended demonstration of random tests
+  --screen SCREEN      cover this screen: its name, or its number in the list
+  --list-screens       print the list of screens and end
+  --test TEST          start on this test instead of the colour bars
+  --render TEST        write the test&apos;s picture to a PNG file, pixel for pixel
+                       what the display shows on a screen of that size
+  --render-all         write every test in every combination of its options,
+                       one PNG file each, named after the test and the options
+  --size WIDTHxHEIGHT  the pictures&apos; size in pixels, 1x1 to 16384x16384
+  --output FILE        the file --render writes
+  --output-dir FOLDER  the folder --render-all writes into, made if need be
+  --help, --version    print this or the version, and end
+
+The tests, by name or number, and their options (an option not given has the
+value the program starts with):
+</source>
+        <translation>Aufruf:
+  rastly [--screen BILDSCHIRM] [--test TEST] [/auto]
+  rastly --list-screens
+  rastly --render TEST [OPTIONEN] --size BREITExHÖHE --output DATEI
+  rastly --render-all --size BREITExHÖHE --output-dir ORDNER
+  rastly --help | --version
+
+Bedeckt den Bildschirm mit einem Testbild, um einen Monitor einzustellen und
+zu beurteilen, und legt ein Bedienfeld darüber, das den Test und seine
+Optionen wählt.
+
+  /auto                 eine Vorführung zufälliger Tests, ohne Bedienung
+  --screen BILDSCHIRM   diesen Bildschirm bedecken: sein Name oder seine Nummer
+                        in der Liste
+  --list-screens        die Liste der Bildschirme ausgeben und enden
+  --test TEST           mit diesem Test statt mit den Farbbalken starten
+  --render TEST         das Bild des Tests in eine PNG-Datei schreiben, Pixel
+                        für Pixel das, was die Anzeige auf einem Bildschirm
+                        dieser Größe zeigt
+  --render-all          jeden Test in jeder Kombination seiner Optionen
+                        schreiben, je eine PNG-Datei, benannt nach dem Test
+                        und den Optionen
+  --size BREITExHÖHE    die Größe der Bilder in Pixeln, 1x1 bis 16384x16384
+  --output DATEI        die Datei, die --render schreibt
+  --output-dir ORDNER   der Ordner, in den --render-all schreibt, wenn nötig
+                        angelegt
+  --help, --version     dies oder die Version ausgeben und enden
+
+Die Tests, mit Namen oder Nummer, und ihre Optionen (eine nicht angegebene
+Option hat den Wert, mit dem das Programm startet):
+</translation>
     </message>
 </context>
 <context>

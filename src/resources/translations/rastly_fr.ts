@@ -232,6 +232,99 @@ d’ordinateur à tube cathodique.</translation>
     </message>
 </context>
 <context>
+    <name>PatternNames</name>
+    <message>
+        <source>a test: %1, or its number from 1 to 9</source>
+        <translation>un test : %1, ou son numéro de 1 à 9</translation>
+    </message>
+    <message>
+        <source>there is no test &quot;%1&quot;: the tests are %2, or 1 to 9</source>
+        <translation>il n’y a pas de test « %1 » : les tests sont %2, ou 1 à 9</translation>
+    </message>
+</context>
+<context>
+    <name>RenderArguments</name>
+    <message>
+        <source>%1 needs --size WIDTHxHEIGHT</source>
+        <translation>%1 demande --size LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>--render-all needs --output-dir FOLDER</source>
+        <translation>--render-all demande --output-dir DOSSIER</translation>
+    </message>
+    <message>
+        <source>--render needs --output FILE</source>
+        <translation>--render demande --output FICHIER</translation>
+    </message>
+    <message>
+        <source>a size, WIDTHxHEIGHT</source>
+        <translation>une taille, LARGEURxHAUTEUR</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1&quot; is not WIDTHxHEIGHT from 1x1 to %2x%2</source>
+        <translation>la taille « %1 » n’est pas LARGEURxHAUTEUR de 1x1 à %2x%2</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>un nom de fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of --render-all, which takes --size and --output-dir</source>
+        <translation>« %1 » n’est pas une option de --render-all, qui prend --size et --output-dir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option of --render %2, which takes %3</source>
+        <translation>« %1 » n’est pas une option de --render %2, qui prend %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 set the same option: give one of them</source>
+        <translation>%1 et %2 règlent la même option : n’en donnez qu’une</translation>
+    </message>
+    <message>
+        <source>a value: %1</source>
+        <translation>une valeur : %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take &quot;%2&quot;: give %3</source>
+        <translation>%1 ne prend pas « %2 » : donnez %3</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--render and --render-all cannot be given together</source>
+        <translation>--render et --render-all ne peuvent pas être donnés ensemble</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommand</name>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a picture of %1x%2 pixels</source>
+        <translation>il n’y a pas assez de mémoire pour une image de %1x%2 pixels</translation>
+    </message>
+    <message>
+        <source>cannot make the folder &quot;%1&quot;</source>
+        <translation>impossible de créer le dossier « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>ScreenCheck</name>
     <message>
         <source>
@@ -278,6 +371,74 @@ Pour des mires exactes, réglez l’échelle de cet écran sur 100 % ou 200 % da
     <message>
         <source>, primary</source>
         <translation>, principal</translation>
+    </message>
+    <message>
+        <source>--test needs %1</source>
+        <translation>--test demande %1</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalCommands</name>
+    <message>
+        <source>no options</source>
+        <translation>aucune option</translation>
+    </message>
+    <message>
+        <source>Usage:
+  rastly [--screen SCREEN] [--test TEST] [/auto]
+  rastly --list-screens
+  rastly --render TEST [OPTIONS] --size WIDTHxHEIGHT --output FILE
+  rastly --render-all --size WIDTHxHEIGHT --output-dir FOLDER
+  rastly --help | --version
+
+Covers the screen with a test pattern to adjust and judge a monitor, and floats
+a control panel above it that chooses the test and its options.
+
+  /auto                an unattended demonstration of random tests
+  --screen SCREEN      cover this screen: its name, or its number in the list
+  --list-screens       print the list of screens and end
+  --test TEST          start on this test instead of the colour bars
+  --render TEST        write the test&apos;s picture to a PNG file, pixel for pixel
+                       what the display shows on a screen of that size
+  --render-all         write every test in every combination of its options,
+                       one PNG file each, named after the test and the options
+  --size WIDTHxHEIGHT  the pictures&apos; size in pixels, 1x1 to 16384x16384
+  --output FILE        the file --render writes
+  --output-dir FOLDER  the folder --render-all writes into, made if need be
+  --help, --version    print this or the version, and end
+
+The tests, by name or number, and their options (an option not given has the
+value the program starts with):
+</source>
+        <translation>Utilisation :
+  rastly [--screen ÉCRAN] [--test TEST] [/auto]
+  rastly --list-screens
+  rastly --render TEST [OPTIONS] --size LARGEURxHAUTEUR --output FICHIER
+  rastly --render-all --size LARGEURxHAUTEUR --output-dir DOSSIER
+  rastly --help | --version
+
+Couvre l’écran d’une mire pour régler et juger un moniteur, et fait flotter
+au-dessus un panneau de commande qui choisit le test et ses options.
+
+  /auto                   une démonstration de tests au hasard
+  --screen ÉCRAN          couvrir cet écran : son nom, ou son numéro dans la
+                          liste
+  --list-screens          afficher la liste des écrans et finir
+  --test TEST             démarrer sur ce test au lieu des barres de couleur
+  --render TEST           écrire l’image du test dans un fichier PNG, pixel
+                          pour pixel ce que l’affichage montre sur un écran
+                          de cette taille
+  --render-all            écrire chaque test dans chaque combinaison de ses
+                          options, un fichier PNG chacun, nommé d’après le
+                          test et les options
+  --size LARGEURxHAUTEUR  la taille des images en pixels, de 1x1 à 16384x16384
+  --output FICHIER        le fichier qu’écrit --render
+  --output-dir DOSSIER    le dossier où écrit --render-all, créé s’il le faut
+  --help, --version       afficher ceci ou la version, et finir
+
+Les tests, par nom ou numéro, et leurs options (une option absente garde la
+valeur avec laquelle le programme démarre) :
+</translation>
     </message>
 </context>
 <context>
