@@ -1,0 +1,105 @@
+// Writing each test's picture to a PNG file at 1920 x 1080 and 3840 x 2160, beside the floor:
+// the same pixels written raw to a file, 4 bytes each, with one call. Then the whole
+// --render-all of 1920 x 1080. Prints the times and each one's ratio to the raw write.
+#include "app/render_command.h"
+#include "patterns/pattern_names.h"
+#include "platform/picture_file.h"
+#include "resources/readability_tile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace rastly;
+
+constexpr std::pair<int, int> Sizes[] = {{1920, 1080}, {3840, 2160}};
+
+void writeRaw(const platform::Surface &surface, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(reinterpret_cast<const char *>(surface.scanLine(0)), qint64(surface.bytesPerLine()) * surface.height());
+}
+
+// Collects the runs' times to print them as ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const
+    {
+        std::printf("\n%-34s %14s %14s\n", "PNG file (ratio to a raw write)", "1920x1080", "3840x2160");
+        for (const patterns::PatternName &name : patterns::patternNames()) {
+            std::printf("%-34s", name.name.toUtf8().constData());
+            for (const auto &[w, h] : Sizes) {
+                const std::string size = std::to_string(w) + "x" + std::to_string(h);
+                const auto base = m_times.find("raw/" + size);
+                const auto run = m_times.find(name.name.toStdString() + "/" + size);
+                if (base != m_times.end() && run != m_times.end())
+                    std::printf(" %14.2f", run->second / base->second);
+                else
+                    std::printf(" %14s", "-");
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("picture.png"));
+    const platform::Surface tile = resources::readabilityTile();
+    for (const auto &[w, h] : Sizes) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const int width = w, height = h;
+        benchmark::RegisterBenchmark(("raw/" + size).c_str(), [=](benchmark::State &state) {
+            const platform::Surface s(width, height);
+            for (auto _ : state)
+                writeRaw(s, file);
+        })->Unit(benchmark::kMillisecond);
+        for (const patterns::PatternName &name : patterns::patternNames()) {
+            benchmark::RegisterBenchmark((name.name.toStdString() + "/" + size).c_str(), [=](benchmark::State &state) {
+                platform::Surface s(width, height);
+                patterns::renderPattern(s, name.startChoice(), tile);
+                for (auto _ : state)
+                    benchmark::DoNotOptimize(platform::writePictureFile(s, file));
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = app::runRender({true, {}, {1920, 1080}, QDir(folder.path()).filePath(QStringLiteral("all"))});
+    std::printf("\n--render-all at 1920x1080: %zu files in %.2f s%s\n", patterns::allPatternCombinations().size(),
+                double(timer.elapsed()) / 1000,
+                error.isEmpty() ? "" : qUtf8Printable(QStringLiteral(" (") + error + ")"));
+    benchmark::Shutdown();
+    return 0;
+}
