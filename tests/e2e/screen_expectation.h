@@ -27,4 +27,22 @@ inline testing::ExpectedPicture outside(testing::ExpectedPicture picture, const 
     return picture;
 }
 
+// Waits until the screen shows the picture round a window that a window manager may still be
+// moving to its place: the window is looked for again at each look at the screen.
+template <typename FindWindow>
+::testing::AssertionResult screenShowsAround(const XvfbServer &server, const testing::ExpectedPicture &picture,
+                                             FindWindow findWindow,
+                                             std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    std::optional<XvfbServer::WindowInfo> window;
+    std::vector<platform::Colour> shown;
+    if (waitUntil(
+            [&] { return (window = findWindow()) && outside(picture, *window).matches(shown = server.grabRoot()); },
+            timeout))
+        return ::testing::AssertionSuccess();
+    if (!window)
+        return ::testing::AssertionFailure() << "no window to look round";
+    return ::testing::AssertionFailure() << outside(picture, *window).differences(shown);
+}
+
 } // namespace rastly::e2e

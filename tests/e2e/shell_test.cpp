@@ -102,14 +102,13 @@ TEST(SingleCopy, ASecondStartRestoresTheMinimisedPanelOnTopAndActiveUnderAWindow
     ASSERT_TRUE(
         waitUntil([&] { return (panel = server.findClientWindow(AppTitle, 345)) && server.isViewable(*panel); }));
     // The panel's frame over the first picture; once the whole picture shows, input is taken.
-    std::optional<XvfbServer::WindowInfo> frame;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(screenShowsAround(server, startingBars(640, 480), [&] {
+        std::optional<XvfbServer::WindowInfo> frame;
         for (const XvfbServer::WindowInfo &w : server.shownWindows())
             if (w.width >= 345 && w.height >= 193 && w.width < 640)
                 frame = w;
-        return frame.has_value();
+        return frame;
     }));
-    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *frame)));
     // Esc on the panel hides it, Esc on the display minimises the program to the panel's icon.
     server.pressKey(0, "Escape");
     ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";

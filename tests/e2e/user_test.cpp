@@ -125,10 +125,9 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     std::optional<unsigned long> panel;
     ASSERT_TRUE(waitUntil([&] { return (panel = server.findClientWindow(AppTitle)) && shownOfWidth(server, 640); }));
     // The panel in its window manager's frame, over the first picture; once the whole picture is
-    // on the screen, the program takes input.
-    std::optional<XvfbServer::WindowInfo> frame;
-    ASSERT_TRUE(waitUntil([&] { return (frame = panelFrame(server)).has_value(); }));
-    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *frame)));
+    // on the screen, the program takes input. (The frame is looked for again each time: the
+    // window manager may still move it to its place.)
+    ASSERT_TRUE(screenShowsAround(server, startingBars(640, 480), [&] { return panelFrame(server); }));
     // Esc on the panel, which the window manager made active, hides it; the display takes
     // the focus, and Esc there minimises.
     server.pressKey(0, "Escape");
@@ -183,12 +182,8 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
         server.pressKey(*viewer, "Escape");
         EXPECT_TRUE(waitUntil([&] { return !server.findWindow("Help").has_value(); }, 1s)) << kind;
         server.pressKey(*panel, "5");
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                const std::optional<XvfbServer::WindowInfo> frame = shownOfWidth(server, 345);
-                return frame && outside(testing::expectedWhiteBalance(640, 480, 1), *frame).matches(server.grabRoot());
-            },
-            1s))
+        EXPECT_TRUE(screenShowsAround(
+            server, testing::expectedWhiteBalance(640, 480, 1), [&] { return shownOfWidth(server, 345); }, 1s))
             << kind << ": the program did not take the key within a second";
     }
     std::filesystem::remove_all(folder);

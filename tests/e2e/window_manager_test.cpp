@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace rastly::e2e {
 namespace {
@@ -160,13 +161,27 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         ASSERT_TRUE(screenShows(server, startingBars())) << "Esc did not hide the panel";
         // The display takes the keyboard as the panel goes.
         ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*p.display); })) << "the display did not take the focus";
+        ASSERT_TRUE(waitUntil([&] { return server.isActive(*p.display); }))
+            << "the window manager did not make the display active";
     }
+    // A busy metacity can swallow a key or a click that comes the moment it has made the
+    // display active, before the program sees it; a user repeats what had no effect. Repeated
+    // only when the program saw nothing of it.
+    const auto deliveredToTheDisplay = [&](const std::function<void()> &input) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const unsigned long before = p.lastInputTime(*p.display);
+            input();
+            if (waitUntil([&] { return p.lastInputTime(*p.display) != before; }, 2s))
+                return true;
+        }
+        return false;
+    };
     switch (c.minimise) {
     case Minimise::EscOnTheDisplay:
-        server.pressKey(0, "Escape");
+        ASSERT_TRUE(deliveredToTheDisplay([&] { server.pressKey(0, "Escape"); })) << "the display took no Esc";
         break;
     case Minimise::RightClickOnTheDisplay:
-        server.click(W / 2, H / 2, 3);
+        ASSERT_TRUE(deliveredToTheDisplay([&] { server.click(W / 2, H / 2, 3); })) << "the display took no click";
         break;
     case Minimise::ManagerOnThePanel:
         server.requestIconify(*p.panel);
