@@ -6,6 +6,8 @@
 #include "platform/picture_file.h"
 #include "resources/readability_tile.h"
 
+#include "ratio_reporter.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,14 +17,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
 
 using namespace rastly;
 
-constexpr std::pair<int, int> Sizes[] = {{1920, 1080}, {3840, 2160}};
+const std::vector<std::pair<int, int>> Sizes{{1920, 1080}, {3840, 2160}};
 
 void writeRaw(const platform::Surface &surface, const QString &path)
 {
@@ -31,38 +32,6 @@ void writeRaw(const platform::Surface &surface, const QString &path)
         return;
     file.write(reinterpret_cast<const char *>(surface.scanLine(0)), qint64(surface.bytesPerLine()) * surface.height());
 }
-
-// Collects the runs' times to print them as ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        std::printf("\n%-34s %14s %14s\n", "PNG file (ratio to a raw write)", "1920x1080", "3840x2160");
-        for (const patterns::PatternName &name : patterns::patternNames()) {
-            std::printf("%-34s", name.name.toUtf8().constData());
-            for (const auto &[w, h] : Sizes) {
-                const std::string size = std::to_string(w) + "x" + std::to_string(h);
-                const auto base = m_times.find("raw/" + size);
-                const auto run = m_times.find(name.name.toStdString() + "/" + size);
-                if (base != m_times.end() && run != m_times.end())
-                    std::printf(" %14.2f", run->second / base->second);
-                else
-                    std::printf(" %14s", "-");
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
@@ -92,7 +61,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const patterns::PatternName &name : patterns::patternNames())
+        rows.emplace_back(name.name.toStdString(), name.name.toStdString());
+    reporter.printRatios("PNG file (ratio to a raw write)", "raw", rows, Sizes);
 
     QElapsedTimer timer;
     timer.start();

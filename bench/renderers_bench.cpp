@@ -14,11 +14,12 @@
 #include "patterns/white_balance.h"
 #include "resources/readability_tile.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 
 namespace {
@@ -68,39 +69,7 @@ std::vector<Case> cases()
     return c;
 }
 
-constexpr std::pair<int, int> Sizes[] = {{1920, 1080}, {3840, 2160}};
-
-// Collects the runs' times to print them as ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        std::printf("\n%-34s %14s %14s\n", "renderer (ratio to one plain fill)", "1920x1080", "3840x2160");
-        for (const Case &c : cases()) {
-            std::printf("%-34s", (c.name + (c.clearedFirst ? " (+clear)" : "")).c_str());
-            for (const auto &[w, h] : Sizes) {
-                const std::string size = std::to_string(w) + "x" + std::to_string(h);
-                const auto base = m_times.find("fill/" + size);
-                const auto run = m_times.find(c.name + "/" + size);
-                if (base != m_times.end() && run != m_times.end())
-                    std::printf(" %14.2f", run->second / base->second);
-                else
-                    std::printf(" %14s", "-");
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+const std::vector<std::pair<int, int>> Sizes{{1920, 1080}, {3840, 2160}};
 
 } // namespace
 
@@ -131,7 +100,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Case &c : cases())
+        rows.emplace_back(c.name, c.name + (c.clearedFirst ? " (+clear)" : ""));
+    reporter.printRatios("renderer (ratio to one plain fill)", "fill", rows, Sizes);
     benchmark::Shutdown();
     return 0;
 }
