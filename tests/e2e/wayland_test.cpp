@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(Outputs, OnSway,
                                     "_scale_" + std::to_string(info.param.scale);
                          });
 
+TEST(OnSwayStartedOnATest, TheFirstPictureIsThatTestsOnACleanDisplay)
+{
+    SwaySession sway(800, 600, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    // The dots are drawn on a cleared display: nothing of a buffer the compositor gave shows.
+    ASSERT_TRUE(sway.startProgram({"--test", "dots"}));
+    std::string differences;
+    EXPECT_TRUE(waitUntil([&] {
+        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1,
+                                  testing::expectedDotGrid(800, 600, 2, platform::White), differences);
+    })) << differences;
+}
+
 TEST(OnSwayThroughXwayland, TheDisplayIsFullScreenPixelForPixelUnderThePanelAndTakesKeys)
 {
     // Scale 1: sway 1.7 draws the windows of its X server at scale 1 and enlarges them.

@@ -47,13 +47,15 @@ struct ManagedProgram {
     }
     ~ManagedProgram() { std::filesystem::remove_all(runtime); }
 
-    ::testing::AssertionResult start()
+    // With arguments, the first picture is the caller's to check.
+    ::testing::AssertionResult start(const std::vector<std::string> &arguments = {})
     {
         if (!server.isRunning())
             return ::testing::AssertionFailure() << "Xvfb did not start";
         if (!server.startWindowManager(manager))
             return ::testing::AssertionFailure() << nameOf(manager) << " did not start";
-        program = std::make_unique<ProgramProcess>(server, ProgramStart{.runtimeDirectory = runtime});
+        program =
+            std::make_unique<ProgramProcess>(server, ProgramStart{.arguments = arguments, .runtimeDirectory = runtime});
         if (!waitUntil([&] {
                 panel = server.findClientWindow(AppTitle, 345);
                 display = server.findClientWindow(AppTitle, server.width());
@@ -64,7 +66,7 @@ struct ManagedProgram {
         // them; what the user does is done on the panel once it is above.
         if (!waitUntil([&] { return stackingPlace(*panel) > stackingPlace(*display); }))
             return ::testing::AssertionFailure() << "the panel is not above the display";
-        return showsTheStartingBars();
+        return arguments.empty() ? showsTheStartingBars() : ::testing::AssertionSuccess();
     }
 
     ::testing::AssertionResult showsTheStartingBars() const
@@ -324,6 +326,13 @@ TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)
     if (GetParam() != WindowManager::Xfwm4) {
         EXPECT_EQ((*extents)[2], (*extents)[3]) << "no title bar: the frame is as deep at the top as at the bottom";
     }
+}
+
+TEST_P(UnderAWindowManager, StartedOnATestTheFirstPictureIsThatTestsOnACleanDisplay)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start({"--test", "dots"}));
+    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedDotGrid(W, H, 2, platform::White)));
 }
 
 TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheFocus)
