@@ -79,17 +79,7 @@ struct ManagedProgram {
     // it (it may still be moving it back from its icon).
     ::testing::AssertionResult picturedWithThePanel(const testing::ExpectedPicture &picture) const
     {
-        std::string differences = "the panel has no place";
-        if (waitUntil([&] {
-                const auto frame = server.topLevelOf(*panel);
-                if (!frame)
-                    return false;
-                const testing::ExpectedPicture expected = outside(picture, *frame);
-                const std::vector<platform::Colour> shown = server.grabRoot();
-                return expected.matches(shown) || ((differences = expected.differences(shown)), false);
-            }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << differences;
+        return screenShowsAround(server, picture, [&] { return server.topLevelOf(*panel); });
     }
 
     // The panel (or another window) with its window manager's frame as the user sees it,
