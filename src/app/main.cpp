@@ -17,6 +17,9 @@ int main(int argc, char *argv[])
         const auto application = rastly::platform::openTerminalApplication(argc, argv);
         return rastly::app::runTerminalCommand(QCoreApplication::arguments());
     }
+    // The desktop entry's name: Wayland compositors match the window to the entry, its icon
+    // and its launcher by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rastly.rastly"));
     const auto application = rastly::platform::openApplication(argc, argv);
     const rastly::app::StartOptions options = rastly::app::readStartOptions(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {

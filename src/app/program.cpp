@@ -30,9 +30,10 @@ void Program::bringForward(const QString &token)
         platform::activateWithToken(m_display, token);
         return;
     }
-    // Otherwise the panel, restored from its icon or shown again when the user had hidden it.
-    if (m_panel.isMinimized())
-        m_panel.setWindowState(m_panel.windowState() & ~Qt::WindowMinimized);
+    // Otherwise the display restored from its icon, and the panel shown above it again, also
+    // when the user had hidden it.
+    if (m_display.isMinimized())
+        m_display.setWindowState(m_display.windowState() & ~Qt::WindowMinimized);
     m_panel.showModal();
     platform::activateWithToken(m_panel, token);
 }

@@ -71,7 +71,7 @@ int logicalDpiOf(const QScreen &screen) { return int(screen.logicalDotsPerInchX(
 
 ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
                            patterns::TestHelp &help, Display &display)
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
       m_routines(routines), m_help(help), m_display(display), m_layout(panelLayoutFor(logicalDpiOf(*display.widget()->screen())))
 {
     setObjectName(QStringLiteral("controlPanel"));
@@ -88,8 +88,9 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
                          m_face.bytesPerLine(), QImage::Format_RGB32);
     createControls();
     placeControls();
-    // A window of its own, not a dialog of the display's: window managers then keep it in their
-    // task lists when it is minimised. The display holds back its input while it shows.
+    // A dialog of the display's (made so at load, once the display exists): window managers
+    // keep it above the full-screen display and take it to the display's icon and back with
+    // it. The display holds back its input while it shows.
     winId();
     platform::requestTitleBarWithoutSizeButtons(*this);
     new platform::RestoreWatch(*this);
@@ -261,9 +262,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
         if (screen)
             m_display.moveToScreen(*screen);
     });
-    // A compositor keeps a full-screen window above every other but its own dialogs.
-    if (platform::compositorManagesWindows())
-        platform::makeTransientFor(*this, *m_display.widget());
+    platform::makeTransientFor(*this, *m_display.widget());
 
     // The list's first selection draws nothing: the display draws its first picture as it shows.
     const bool listed = m_settings.currentTest <= patterns::ListedTests;
@@ -289,12 +288,20 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
 
 void ControlPanel::showModal()
 {
-    // The compositor's answer to a minimise decides whether the panel comes.
-    if (m_minimiseAsked)
+    // The compositor's answer to a minimise decides whether the panel comes; a minimised
+    // program brings it back with the display.
+    if (m_minimiseAsked || m_display.isDisplayMinimised())
         return;
+    // The display's entry stands for the program in task lists.
+    platform::keepOutOfTaskList(*this);
     show();
-    if (!isMinimized())
-        bringAboveDisplay();
+    // Where the user left it, as the X server had it: Qt's own idea of the place can be off by
+    // the title bar's height (mutter), which would move the panel at every showing.
+    if (m_hiddenAt)
+        platform::moveInnerAreaTo(*this, *std::exchange(m_hiddenAt, std::nullopt));
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    bringAboveDisplay();
 }
 
 void ControlPanel::bringAboveDisplay()
@@ -305,16 +312,13 @@ void ControlPanel::bringAboveDisplay()
 
 void ControlPanel::minimise()
 {
-    if (!platform::compositorManagesWindows()) {
-        setWindowState(windowState() | Qt::WindowMinimized);
+    m_display.minimiseDisplay();
+    if (!platform::compositorManagesWindows())
         return;
-    }
-    // A Wayland compositor is asked for both windows and does not say whether it minimised
-    // them. One that did takes the keyboard away at once; one that kept the program in front
-    // (it still has the keyboard a moment later) gives the user the panel instead, focused
-    // above the display, so that nothing is left without input.
-    platform::askCompositorToMinimise(*m_display.widget());
-    platform::askCompositorToMinimise(*this);
+    // A Wayland compositor does not say whether it minimised the display. One that did takes
+    // the keyboard away at once; one that kept the program in front (it still has the
+    // keyboard a moment later) gives the user the panel instead, focused above the display, so
+    // that nothing is left without input.
     m_minimiseAsked = true;
     QTimer::singleShot(MinimiseAnswerWait, this, [this] {
         m_minimiseAsked = false;
@@ -328,16 +332,12 @@ void ControlPanel::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The program minimises and restores as one: the display goes and comes with the panel,
-    // which comes back above it with the focus (again once the display is on the screen).
-    if (isMinimized()) {
-        setWindowTitle(patterns::AppShortName);
-        m_display.hideDisplay();
-    } else {
-        setWindowTitle(patterns::AppTitle);
-        m_display.showDisplay();
-        bringAboveDisplay();
-    }
+    // The program minimises and restores as one, to the display's icon: a window manager that
+    // minimised the panel alone takes the display too, and brings it back with the panel.
+    if (isMinimized() && !m_display.isDisplayMinimised())
+        minimise();
+    else if (!isMinimized() && m_display.isDisplayMinimised())
+        m_display.widget()->setWindowState(m_display.widget()->windowState() & ~Qt::WindowMinimized);
 }
 
 void ControlPanel::configureForTest()
@@ -581,6 +581,8 @@ void ControlPanel::setVisible(bool visible)
     // Hidden by the user (not minimised): the display takes the keyboard before the panel goes.
     if (!visible && isVisible() && !isMinimized())
         platform::takeKeyboardFocus(*m_display.widget());
+    if (!visible && isVisible())
+        m_hiddenAt = platform::innerPlaceOnScreen(*this);
     QDialog::setVisible(visible);
 }
 

@@ -147,6 +147,7 @@ private:
     bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
     bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
+    std::optional<QPoint> m_hiddenAt; // the inner area's place on the screen when last hidden
     bool m_configuring = false; // the option controls' changes are the configuration's own
     std::vector<Routing> m_routing;
 

@@ -25,6 +25,10 @@ public:
     // Calls then as soon as the display's first picture is on the screen.
     virtual void afterFirstPicture(std::function<void()> then) = 0;
     virtual void hideDisplay() = 0;
+    // Minimises the program to the display's icon; the window system takes the panel with it.
+    virtual void minimiseDisplay() = 0;
+    // Whether the window system keeps the display as its icon, as far as it says.
+    virtual bool isDisplayMinimised() const = 0;
     // Starts the unattended demonstration: the cursor hidden, a random test every few seconds.
     virtual void startDemonstration() = 0;
     // Starts the one-shot timer whose tick redraws the current test.

@@ -1,5 +1,6 @@
 #include "screen_pixels.h"
 
+#include "window_manager_hints.h"
 #include "window_system.h"
 
 #include <QScreen>
@@ -44,14 +45,27 @@ void coverScreen(QWidget &window, QScreen &screen)
         window.setWindowState(window.windowState() | Qt::WindowFullScreen);
         return;
     }
+    // An X11 window manager's full-screen state gives the window its monitor whole, above the
+    // desktop's docks and panels and unmoved by the room they reserve. The window's exact
+    // geometry puts it on that monitor first, and is all that a screen without a window
+    // manager needs. A window in the state keeps it: a new geometry would take it out.
+    const bool managed = windowManagerKeepsFullScreen(window);
+    if (managed && window.isFullScreen())
+        return;
     window.setGeometry(screen.geometry());
     if (QPlatformWindow *native = window.windowHandle() ? window.windowHandle()->handle() : nullptr)
         native->setGeometry(screen.handle()->geometry());
+    if (managed)
+        window.setWindowState(window.windowState() | Qt::WindowFullScreen);
 }
 
 void moveToScreen(QWidget &window, QScreen &screen)
 {
     window.setScreen(&screen);
+    // An X11 window manager takes the window out of the state, and puts it in again on the
+    // monitor that the window is then on.
+    if (!compositorManagesWindows() && window.isFullScreen())
+        window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
     if (compositorManagesWindows() && window.windowHandle() && window.isFullScreen()) {
         // A compositor moves a full-screen window only when the state is asked for anew, and Qt
         // sends the request only once the compositor has answered the window's leaving the

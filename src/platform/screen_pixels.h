@@ -16,9 +16,10 @@ QSize deviceSizeOf(const QScreen &screen);
 
 // Gives a top-level window that exists (winId()) exactly the screen's device pixels: its
 // logical geometry for Qt's own bookkeeping, then the window system's geometry itself, which
-// the logical one would make one pixel too large where the ratio does not divide the size. On
-// Wayland, where a client cannot size or place its windows, the window is put in the
-// compositor's full-screen state instead.
+// the logical one would make one pixel too large where the ratio does not divide the size.
+// Where an X11 window manager runs, the window is put in its full-screen state there too; on
+// Wayland, where a client cannot size or place its windows, in the compositor's full-screen
+// state instead.
 void coverScreen(QWidget &window, QScreen &screen);
 
 // Puts a window that covers its screen on another screen and covers that one: on Wayland in

@@ -43,8 +43,11 @@ void adoptLaunchTime(const QString &startupId, QScreen *screen)
 
 QString launcherToken()
 {
+    // A launcher that speaks only the X11 protocol gives a startup id, which Wayland
+    // compositors that offer both accept as an activation token.
     if (onWayland())
-        return qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+        return qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN") ? qEnvironmentVariable("DESKTOP_STARTUP_ID")
+                                                                    : qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
     // Qt's X11 support takes the id out of the environment at its start.
     if (QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface())
         if (const auto *id = static_cast<const char *>(native->nativeResourceForIntegration("startupid")))

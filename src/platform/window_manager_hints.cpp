@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,7 +35,13 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-xcb_window_t rootOf(xcb_connection_t *connection) { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
+// The root window of the window's X screen.
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    return reply ? reply->root : xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
 
 // A property of 32-bit values, empty when the window has none.
 std::vector<std::uint32_t> property32(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
@@ -70,6 +77,23 @@ void setMotifHints(QWidget &window, std::uint32_t functions, std::uint32_t decor
     xcb_flush(connection);
 }
 
+// Adds EWMH states to a window that is not on the screen yet, beside those it holds already.
+void addStatesBeforeMapping(QWidget &window, std::initializer_list<const char *> names)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t id = xcb_window_t(window.winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    std::vector<std::uint32_t> atoms = property32(connection, id, state, XCB_ATOM_ATOM);
+    for (const char *name : names)
+        if (const xcb_atom_t added = atom(connection, name); std::find(atoms.begin(), atoms.end(), added) == atoms.end())
+            atoms.push_back(added);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                        atoms.data());
+    xcb_flush(connection);
+}
+
 } // namespace
 
 void requestTitleBarWithoutSizeButtons(QWidget &window)
@@ -81,41 +105,65 @@ void requestBorderWithoutTitle(QWidget &window) { setMotifHints(window, Function
 
 void keepOutOfTaskList(QWidget &window)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    const xcb_window_t id = xcb_window_t(window.winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    // Set on the window before it is mapped, beside what it holds already (EWMH).
-    std::vector<std::uint32_t> atoms = property32(connection, id, state, XCB_ATOM_ATOM);
-    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
-        if (const xcb_atom_t skip = atom(connection, name); std::find(atoms.begin(), atoms.end(), skip) == atoms.end())
-            atoms.push_back(skip);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
-                        atoms.data());
-    xcb_flush(connection);
+    addStatesBeforeMapping(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
 }
 
 void makeTransientFor(QWidget &window, QWidget &parent)
 {
-    QWindow *handle = window.windowHandle();
-    handle->setTransientParent(parent.windowHandle());
+    // Qt names the parent to the window system (WM_TRANSIENT_FOR, xdg-shell's parent) at each
+    // showing of a dialog type of window.
+    window.windowHandle()->setTransientParent(parent.windowHandle());
+}
+
+bool windowManagerKeepsFullScreen(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_window_t root = rootOf(connection, xcb_window_t(window.winId()));
+    const std::vector<std::uint32_t> supported =
+        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const xcb_atom_t fullScreen = atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    return std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
+}
+
+std::optional<QPoint> innerPlaceOnScreen(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t id = xcb_window_t(window.winId());
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, rootOf(connection, id), 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!reply)
+        return std::nullopt;
+    const qreal ratio = window.devicePixelRatioF();
+    return QPoint(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+}
+
+void moveInnerAreaTo(QWidget &window, QPoint innerTopLeft)
+{
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    // Qt's X11 support names the parent only for dialog types of window (which window managers
-    // leave out of task lists), and takes the name away from other windows whenever it shows
-    // them, after it has said that they are visible: it is given again right after each show.
-    const auto name = [connection, id = xcb_window_t(window.winId()), parentId = std::uint32_t(parent.winId())] {
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                            &parentId);
-        xcb_flush(connection);
-    };
-    name();
-    QObject::connect(handle, &QWindow::visibleChanged, handle, [name](bool visible) {
-        if (visible)
-            QMetaObject::invokeMethod(qGuiApp, name, Qt::QueuedConnection);
-    });
+    // EWMH _NET_MOVERESIZE_WINDOW: static gravity (10), so that the point is the inner area's,
+    // whatever gravity the window's hints give; x and y given (bits 8 and 9); from a program
+    // (source 1, bit 12).
+    const qreal ratio = window.devicePixelRatioF();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = atom(connection, "_NET_MOVERESIZE_WINDOW");
+    message.data.data32[0] = 10 | 1 << 8 | 1 << 9 | 1 << 12;
+    message.data.data32[1] = std::uint32_t(qRound(innerTopLeft.x() * ratio));
+    message.data.data32[2] = std::uint32_t(qRound(innerTopLeft.y() * ratio));
+    xcb_send_event(connection, 0, rootOf(connection, message.window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
 }
 
 QMargins frameMarginsBeforeShowing(QWidget &window)
@@ -123,7 +171,7 @@ QMargins frameMarginsBeforeShowing(QWidget &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return {};
-    const xcb_window_t root = rootOf(connection), id = xcb_window_t(window.winId());
+    const xcb_window_t id = xcb_window_t(window.winId()), root = rootOf(connection, id);
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<std::uint32_t> supported =
         property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+
+#include <optional>
 
 class QWidget;
 
@@ -19,10 +22,19 @@ void requestBorderWithoutTitle(QWidget &window);
 // Kept out of task bars and window lists, where another window stands for the program. Asked
 // again before every showing: a window manager forgets it when the window is hidden.
 void keepOutOfTaskList(QWidget &window);
-// The window stays above the parent, also while the parent is full-screen: the parent's
-// transient window (xdg-shell's parent on Wayland, WM_TRANSIENT_FOR on X11), while it keeps its
-// own place in task lists where the window manager allows.
+// The dialog stays above the parent, also while the parent is full-screen, and goes to its
+// icon and comes back with it: the parent's transient window (xdg-shell's parent on Wayland,
+// WM_TRANSIENT_FOR on X11). Both windows must exist.
 void makeTransientFor(QWidget &window, QWidget &parent);
+// Whether an X11 window manager runs that keeps windows in its full-screen state
+// (_NET_WM_STATE_FULLSCREEN): above docks and panels, whatever space they reserve.
+bool windowManagerKeepsFullScreen(QWidget &window);
+// Where the window's inner area is on the screen as the X server has it, in logical pixels;
+// nothing on another window system. Qt's own idea of it can be a frame's height off under some
+// window managers (mutter).
+std::optional<QPoint> innerPlaceOnScreen(QWidget &window);
+// Asks the window manager to put the shown window's inner area at the point of the screen.
+void moveInnerAreaTo(QWidget &window, QPoint innerTopLeft);
 // The frame the window manager will put round the window when it is shown, in the window's
 // logical pixels; none without a window manager that tells it beforehand.
 QMargins frameMarginsBeforeShowing(QWidget &window);

@@ -4,10 +4,11 @@
 #include "screen_check.h"
 
 #include "platform/notice.h"
+#include "platform/restore_watch.h"
 #include "platform/screen_pixels.h"
 #include "platform/stop_message.h"
 #include "platform/wayland_outputs.h"
-#include "platform/window_manager_hints.h"
+#include "platform/window_system.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
 
@@ -105,6 +106,7 @@ bool DisplayWindow::loadDisplay()
         return false;
     }
     create();
+    new platform::RestoreWatch(*this);
     platform::coverScreen(*this, *screen);
     makeSurfaceForScreen();
     windowHandle()->installEventFilter(this);
@@ -180,20 +182,37 @@ void DisplayWindow::showDisplay()
     // window's full-screen geometry.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     platform::coverScreen(*this, *screen());
-    // The panel's icon stands for the program in task lists.
-    platform::keepOutOfTaskList(*this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
+}
+
+void DisplayWindow::minimiseDisplay()
+{
+    // A compositor's X server reports the state back; a Wayland compositor never does.
+    if (platform::compositorManagesWindows())
+        platform::askCompositorToMinimise(*this);
+    else
+        setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void DisplayWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // Minimised by the window manager: the program minimises as one, to the panel's icon. The
-    // demonstration has no panel to show and keeps the display's own icon.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_settings.demonstrationRunning &&
-        !m_panel.isMinimized())
-        m_panel.minimise();
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() == wasMinimised)
+        return;
+    // The display's entry in task lists stands for the program, titled as its icon while
+    // minimised.
+    setWindowTitle(isMinimized() ? patterns::AppShortName : patterns::AppTitle);
+    // Back from its icon, however the desktop brought it: full-screen again (a window manager
+    // may drop the state of a minimised window) with the panel above it. The demonstration
+    // never shows the panel.
+    if (!isMinimized() && !m_settings.demonstrationRunning) {
+        showDisplay();
+        m_panel.showModal();
+    }
 }
 
 void DisplayWindow::endProgram()

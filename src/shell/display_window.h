@@ -66,6 +66,8 @@ public:
     void showDisplay() override;
     void afterFirstPicture(std::function<void()> then) override;
     void hideDisplay() override { hide(); }
+    void minimiseDisplay() override;
+    bool isDisplayMinimised() const override { return isMinimized(); }
     void startRedrawTimer() override { m_redrawTimer.start(); }
     void startDemonstration() override;
 

@@ -9,6 +9,7 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
@@ -75,43 +76,80 @@ XvfbServer::~XvfbServer()
 {
     if (m_display)
         XCloseDisplay(m_display);
+    stop(m_dockPid);
     stop(m_windowManagerPid);
     stop(m_pid);
+    if (!m_desktopHome.empty())
+        std::filesystem::remove_all(m_desktopHome);
 }
 
-bool XvfbServer::startWindowManager(WindowManager manager)
+bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
 {
+    char home[] = "/tmp/rastly-desktop-XXXXXX";
+    if (!mkdtemp(home))
+        return false;
+    m_desktopHome = home;
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DISPLAY=" + name());
+    // Settings of the test's own, made anew: Xfce's panels start in their first-start layout.
+    env.push_back("HOME=" + m_desktopHome);
+    env.push_back("XDG_CONFIG_HOME=" + m_desktopHome + "/config");
     std::vector<std::string> command;
     switch (manager) {
     case WindowManager::Openbox:
         command = {"openbox", "--sm-disable"};
         break;
     case WindowManager::Xfwm4:
-        // Its settings come through a session bus of its own.
-        command = {"dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"};
+        // Its settings come through a session bus of its own, which Xfce's panels share.
+        command = {"dbus-run-session", "--", "sh", "-c",
+                   dock == Dock::XfcePanels ? "xfwm4 --compositor=off --sm-client-disable & exec xfce4-panel --sm-client-disable"
+                                            : "exec xfwm4 --compositor=off --sm-client-disable"};
         break;
     case WindowManager::Metacity:
         command = {"metacity", "--replace", "--sm-disable", "--compositor=none"};
+        break;
+    case WindowManager::KWin:
+        // Without compositing KWin needs no OpenGL.
+        env.push_back("KWIN_COMPOSE=N");
+        command = {"dbus-run-session", "--", "kwin_x11", "--replace"};
+        break;
+    case WindowManager::Mutter:
+        command = {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
         break;
     }
     m_windowManagerPid = spawn(command, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
                                               .outputFile = {}, .processGroup = true});
     // The manager is there once it has said so on the root window (EWMH).
-    return m_windowManagerPid > 0 && waitUntil([&] {
-               Atom type = None;
-               int format = 0;
-               unsigned long count = 0, after = 0;
-               unsigned char *data = nullptr;
-               const bool set = XGetWindowProperty(m_display, DefaultRootWindow(m_display),
-                                                   XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
-                                                   False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                                count == 1;
-               if (data)
-                   XFree(data);
-               return set;
-           });
+    const bool managing = m_windowManagerPid > 0 && waitUntil([&] {
+                              return !windowProperty(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
+                          });
+    if (!managing || dock == Dock::NoDock || dock == Dock::XfcePanels)
+        return managing && (dock == Dock::NoDock || waitUntil([&] {
+                                const auto area = workArea();
+                                return area && area->height < m_height;
+                            }));
+    const std::string rc = m_desktopHome + "/tint2rc";
+    FILE *file = std::fopen(rc.c_str(), "w");
+    if (!file)
+        return false;
+    std::fprintf(file, "panel_position = %s center horizontal\npanel_size = 100%% 30\nstrut_policy = follow_size\n"
+                       "panel_layer = top\npanel_items = T\n",
+                 dock == Dock::Top ? "top" : "bottom");
+    std::fclose(file);
+    m_dockPid = spawn({"tint2", "-c", rc}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
+                                                  .outputFile = {}, .processGroup = true});
+    return waitUntil([&] {
+        const auto area = workArea();
+        return area && area->height == m_height - 30;
+    });
+}
+
+std::optional<XvfbServer::WindowInfo> XvfbServer::workArea() const
+{
+    const std::vector<unsigned long> area = windowProperty(DefaultRootWindow(m_display), "_NET_WORKAREA");
+    if (area.size() < 4)
+        return std::nullopt;
+    return WindowInfo{0, {}, int(area[0]), int(area[1]), int(area[2]), int(area[3])};
 }
 
 void XvfbServer::activate(unsigned long window) const

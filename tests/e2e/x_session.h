@@ -14,7 +14,12 @@ typedef struct _XDisplay Display;
 namespace rastly::e2e {
 
 // The window managers the tests run the program under, all Debian packages.
-enum class WindowManager { Openbox, Xfwm4, Metacity };
+enum class WindowManager { Openbox, Xfwm4, Metacity, KWin, Mutter };
+
+// What a desktop puts along an edge of the screen beside the window manager, reserving that
+// room (a strut) as docks and panels do: a tint2 dock along the top or the bottom, or Xfce's
+// own panels in their first-start layout (a top panel and a bottom dock; with xfwm4 only).
+enum class Dock { NoDock, Top, Bottom, XfcePanels };
 
 // A private X server (Xvfb) with one screen of the given size, and a second X screen (":n.1")
 // when its size is given, for as long as the object lives.
@@ -55,9 +60,11 @@ public:
     bool isActive(unsigned long window) const;
     // The program windows the window manager manages, bottom first (_NET_CLIENT_LIST_STACKING).
     std::vector<unsigned long> managedStacking() const;
-    // Starts a window manager on the server, for as long as the server runs; true once it
-    // manages the screen.
-    bool startWindowManager(WindowManager manager = WindowManager::Openbox);
+    // Starts a window manager on the server, and the dock when one is given, for as long as
+    // the server runs; true once it manages the screen and the dock has reserved its room.
+    bool startWindowManager(WindowManager manager = WindowManager::Openbox, Dock dock = Dock::NoDock);
+    // The room the window manager leaves to windows beside the docks (_NET_WORKAREA).
+    std::optional<WindowInfo> workArea() const;
     // Asks the window manager to activate the window, which restores it from its icon, as a
     // task bar does.
     void activate(unsigned long window) const;
@@ -107,6 +114,8 @@ private:
     int m_secondHeight;
     int m_pid = -1;
     int m_windowManagerPid = -1;
+    int m_dockPid = -1;
+    std::string m_desktopHome; // the window manager's and the dock's own settings
     int m_number = -1;
     Display *m_display = nullptr;
 };

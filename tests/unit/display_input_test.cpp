@@ -121,19 +121,18 @@ TEST_F(PanelHidden, F1OpensTheTestsTopicAndAltF4AloneEnds)
     EXPECT_FALSE(display().isVisible());
 }
 
-TEST_F(PanelHidden, EscMinimisesToThePanelsIconAndRestoringBringsTheDisplayBack)
+TEST_F(PanelHidden, EscMinimisesToTheDisplaysIconAndRestoringBringsThePanelBackAboveIt)
 {
     QTest::keyClick(&display(), Qt::Key_Escape);
-    EXPECT_TRUE(panel().isMinimized());
-    EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(panel().windowTitle(), patterns::AppShortName);
-    EXPECT_FALSE(display().isVisible());
-    panel().setWindowState(panel().windowState() & ~Qt::WindowMinimized);
-    EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);
+    // The display's entry stands for the program; the window system takes the panel with it.
+    EXPECT_TRUE(display().isMinimized());
+    EXPECT_EQ(display().windowTitle(), patterns::AppShortName);
+    EXPECT_FALSE(panel().isVisible()) << "the panel showed while the program is minimised";
+    display().setWindowState(display().windowState() & ~Qt::WindowMinimized);
+    EXPECT_EQ(display().windowTitle(), patterns::AppTitle);
     EXPECT_TRUE(display().isVisible());
-    display().surface().clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return display().surface().pixel(0, 0) == rgb(255, 0, 255); }, 1000))
-        << "shown again, the display draws its test";
+    EXPECT_TRUE(panel().isVisible()) << "restored without the panel";
+    EXPECT_FALSE(panel().isMinimized());
 }
 
 TEST_F(PanelHidden, ALeftClickBringsThePanelBackARightClickMinimises)
@@ -142,7 +141,17 @@ TEST_F(PanelHidden, ALeftClickBringsThePanelBackARightClickMinimises)
     EXPECT_TRUE(panel().isVisible());
     panel().hide();
     QTest::mouseClick(&display(), Qt::RightButton, {}, QPoint(100, 100));
-    EXPECT_TRUE(panel().isMinimized());
+    EXPECT_TRUE(display().isMinimized());
+}
+
+TEST_F(PanelHidden, TheWindowManagerMinimisingThePanelAloneMinimisesTheProgram)
+{
+    panel().showModal();
+    panel().setWindowState(panel().windowState() | Qt::WindowMinimized);
+    EXPECT_TRUE(display().isMinimized());
+    panel().setWindowState(panel().windowState() & ~Qt::WindowMinimized);
+    EXPECT_FALSE(display().isMinimized());
+    EXPECT_TRUE(panel().isVisible());
 }
 
 TEST_F(PanelHidden, DraggingTheCrosshairFreelyAndSymmetrically)

@@ -70,15 +70,16 @@ TEST(SingleInstance, ASocketLeftBehindIsTakenOver)
     EXPECT_EQ(instance.claim([](const QString &) {}), Outcome::First);
 }
 
-TEST(BringForward, RestoresAMinimisedPanelWithTheDisplay)
+TEST(BringForward, RestoresAMinimisedDisplayWithThePanel)
 {
     rastly::testing::ProgramDirectory directory;
     app::Program program(directory.path());
     ASSERT_EQ(program.start(), app::Program::Start::Running);
+    program.panel().hide();
     program.panel().minimise();
-    ASSERT_FALSE(program.display().isVisible());
+    ASSERT_TRUE(program.display().isMinimized());
     program.bringForward();
-    EXPECT_FALSE(program.panel().isMinimized());
+    EXPECT_FALSE(program.display().isMinimized());
     EXPECT_TRUE(program.panel().isVisible());
     EXPECT_TRUE(program.display().isVisible());
 }
