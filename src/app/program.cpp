@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "platform/window_activation.h"
+#include "platform/window_system.h"
 
 namespace rastly::app {
 
@@ -10,7 +11,17 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
     m_helpViewer.keepAbove(m_display);
+    // The window manager gives the focus back to the help's parent, the display, or to none:
+    // the user was at the panel when it is shown, else at the pattern.
+    m_helpViewer.afterClosing([this] {
+        if (m_panel.isVisible() && !m_display.isMinimized())
+            m_panel.bringAboveDisplay();
+        else if (m_display.isVisible() && !m_display.isMinimized())
+            m_display.activateWindow();
+    });
 }
+
+Program::~Program() { m_helpViewer.afterClosing({}); }
 
 Program::Start Program::start(const QString &commandLine, const patterns::StartingTest &firstTest)
 {
@@ -35,7 +46,10 @@ void Program::bringForward(const QString &token)
     if (m_display.isMinimized())
         m_display.setWindowState(m_display.windowState() & ~Qt::WindowMinimized);
     m_panel.showModal();
-    platform::activateWithToken(m_panel, token);
+    // A Wayland compositor alone knows whether the display is minimised: activated, it brings
+    // the display back with its dialog, the panel, which takes the focus once the display has
+    // it. Where it refuses, the display's entry asks for the user's attention.
+    platform::activateWithToken(platform::onWayland() ? static_cast<QWidget &>(m_display) : m_panel, token);
 }
 
 } // namespace rastly::app

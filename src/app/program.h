@@ -22,6 +22,7 @@ public:
     // the one to show the windows on (none: the primary one).
     explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {},
                      QScreen *screen = nullptr);
+    ~Program();
 
     enum class Start { Running, Refused, AnotherCopyRuns };
     // Runs the start-up with the program's command line, on the first test.

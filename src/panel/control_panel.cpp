@@ -92,6 +92,7 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
     // keep it above the full-screen display and take it to the display's icon and back with
     // it. The display holds back its input while it shows.
     winId();
+    windowHandle()->installEventFilter(this);
     platform::requestTitleBarWithoutSizeButtons(*this);
     new platform::RestoreWatch(*this);
 }
@@ -294,6 +295,8 @@ void ControlPanel::showModal()
         return;
     // The display's entry stands for the program in task lists.
     platform::keepOutOfTaskList(*this);
+    // A Wayland compositor lets a window take the focus once it is on the screen, not before.
+    m_activateWhenExposed = platform::onWayland() && !isVisible();
     show();
     // Where the user left it, as the X server had it: Qt's own idea of the place can be off by
     // the title bar's height (mutter), which would move the panel at every showing.
@@ -324,7 +327,15 @@ void ControlPanel::minimise()
         m_minimiseAsked = false;
         if (QGuiApplication::focusWindow())
             showModal();
+        else
+            m_minimisedUnreported = true;
     });
+}
+
+void ControlPanel::displayActivated()
+{
+    if (std::exchange(m_minimisedUnreported, false) && !m_settings.demonstrationRunning)
+        showModal();
 }
 
 void ControlPanel::changeEvent(QEvent *event)

@@ -48,6 +48,9 @@ public:
     // Minimises the program to the panel's icon. Where the window system cannot (some Wayland
     // compositors), the panel is shown above the display instead.
     void minimise();
+    // The display became the active window: after a minimise that the window system never
+    // reports back (Wayland), the program has come back, with the panel above the display.
+    void displayActivated();
 
     int lastListIndex() const { return m_lastListIndex; }
     int gestureKeyMask() const { return m_gestureKeyMask; }
@@ -147,6 +150,8 @@ private:
     bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
     bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
+    bool m_activateWhenExposed = false; // shown on Wayland, to take the focus once on the screen
+    bool m_minimisedUnreported = false; // by a Wayland compositor, until the display is active again
     std::optional<QPoint> m_hiddenAt; // the inner area's place on the screen when last hidden
     bool m_configuring = false; // the option controls' changes are the configuration's own
     std::vector<Routing> m_routing;

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace rastly::panel {
 
@@ -48,6 +50,9 @@ void ControlPanel::routeEvents()
 
 bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        std::exchange(m_activateWhenExposed, false))
+        bringAboveDisplay();
     if (watched == m_testList && event->type() == QEvent::FocusIn)
         m_lastListIndex = m_testList->currentIndex();
     const auto routing = std::find_if(m_routing.begin(), m_routing.end(),

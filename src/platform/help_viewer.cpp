@@ -49,7 +49,12 @@ void placeInsideTheScreen(QWidget &window, QSize size)
 } // namespace
 
 HelpViewer::HelpViewer() = default;
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer()
+{
+    // The window's going is no closing by the user: whatever the handler would touch may be
+    // gone already.
+    m_afterClosing = {};
+}
 
 QWidget *HelpViewer::window() const { return m_window.get(); }
 
@@ -60,10 +65,13 @@ void HelpViewer::ensureWindow()
     m_window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     m_window->setObjectName(QStringLiteral("HelpViewer"));
     // A dialog of the window it keeps above: window managers keep such windows above theirs.
-    if (m_above && m_above->windowHandle()) {
-        m_window->winId();
+    m_window->winId();
+    if (m_above && m_above->windowHandle())
         m_window->windowHandle()->setTransientParent(m_above->windowHandle());
-    }
+    QObject::connect(m_window->windowHandle(), &QWindow::visibleChanged, m_window.get(), [this](bool visible) {
+        if (!visible && m_afterClosing)
+            m_afterClosing();
+    });
     m_browser = new QTextBrowser(m_window.get());
     m_browser->setOpenLinks(false);
     // A word longer than the window breaks where it must: laying out one long unbroken word

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // Keeps the viewer's window above this one (the program's full-screen display) while it is
     // open: the window manager treats it as that window's own.
     void keepAbove(QWidget &window) { m_above = &window; }
+    // Calls then each time the window goes (Esc, Ctrl+W, the window manager's close), so that
+    // the program can give the focus back where the user was.
+    void afterClosing(std::function<void()> then) { m_afterClosing = std::move(then); }
 
     // The window, created on first use; nullptr before.
     QWidget *window() const;
@@ -70,6 +74,7 @@ private:
     void print();
 
     QWidget *m_above = nullptr;
+    std::function<void()> m_afterClosing;
     std::unique_ptr<QWidget> m_window;
     QTextBrowser *m_browser = nullptr;
     QListWidget *m_found = nullptr;

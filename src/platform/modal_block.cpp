@@ -1,5 +1,7 @@
 #include "modal_block.h"
 
+#include "window_system.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -64,10 +66,18 @@ void ModalBlock::bringModalAbove()
 
 bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window manager made the window below active while the modal one shows (the help
+    // above them closed, the user turned to it from a task list): the modal window comes back
+    // above it, once the window manager is done.
+    if (watched == &m_below && event->type() == QEvent::WindowActivate && isHolding())
+        QMetaObject::invokeMethod(this, [this] { bringModalAbove(); }, Qt::QueuedConnection);
     if (!isInput(event->type()) || !isHolding())
         return QObject::eventFilter(watched, event);
-    // A click or a key here means the user looks for the modal window.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+    // A click or a key here means the user looks for the modal window. A Wayland compositor
+    // grants the focus only to a request from the window that has it: where the click is
+    // making the window below active, the modal window comes once it is (above).
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
+        (!onWayland() || m_below.isActiveWindow()))
         bringModalAbove();
     // A key that lands here was typed at the modal window, the one the screen shows active: the
     // window manager can hand the focus over a moment late, after a click here or a restore.

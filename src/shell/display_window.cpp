@@ -8,6 +8,7 @@
 #include "platform/screen_pixels.h"
 #include "platform/stop_message.h"
 #include "platform/wayland_outputs.h"
+#include "platform/window_manager_hints.h"
 #include "platform/window_system.h"
 #include "resources/bitmaps.h"
 #include "resources/readability_tile.h"
@@ -189,6 +190,8 @@ void DisplayWindow::showDisplay()
 void DisplayWindow::minimiseDisplay()
 {
     // A compositor's X server reports the state back; a Wayland compositor never does.
+    // Where a window manager takes the window off the screen, until it has.
+    m_goingToIcon = isVisible() && platform::windowManagerKeepsFullScreen(*this);
     if (platform::compositorManagesWindows())
         platform::askCompositorToMinimise(*this);
     else
@@ -198,21 +201,34 @@ void DisplayWindow::minimiseDisplay()
 void DisplayWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_panel.displayActivated();
     if (event->type() != QEvent::WindowStateChange)
         return;
     const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-    if (isMinimized() == wasMinimised)
+    // Qt can report an X11 window restored while the window manager is still minimising it
+    // (the full-screen state goes before the hidden one comes): until the window has left
+    // the screen, that is no restore, and asking for the display and the panel then would
+    // bring the program back.
+    if (isMinimized() == wasMinimised || (!isMinimized() && m_goingToIcon))
         return;
     // The display's entry in task lists stands for the program, titled as its icon while
     // minimised.
     setWindowTitle(isMinimized() ? patterns::AppShortName : patterns::AppTitle);
-    // Back from its icon, however the desktop brought it: full-screen again (a window manager
-    // may drop the state of a minimised window) with the panel above it. The demonstration
-    // never shows the panel.
-    if (!isMinimized() && !m_settings.demonstrationRunning) {
-        showDisplay();
-        m_panel.showModal();
-    }
+    // The demonstration never shows the panel.
+    if (isMinimized() || m_settings.demonstrationRunning)
+        return;
+    // A window manager can report the restore before it has put the window back.
+    if (windowHandle() && windowHandle()->isExposed())
+        returnFromIcon();
+    else
+        m_returnWhenInView = true;
+}
+
+void DisplayWindow::returnFromIcon()
+{
+    showDisplay();
+    m_panel.showModal();
 }
 
 void DisplayWindow::endProgram()
@@ -285,12 +301,16 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const bool comingIntoView = windowHandle()->isExposed() && !m_exposed;
         m_exposed = windowHandle()->isExposed();
+        if (!m_exposed)
+            m_goingToIcon = false;
         // Coming into view (first show, shown again), the display appears above the others:
         // the panel is asked back above it before anything is painted, so that the request
         // cannot come after what the user does once the picture is there. The pattern is then
         // drawn anew before any of the window is painted: the first picture to appear is the
         // finished one, and when it appears the drawing is over and input is taken again.
         if (comingIntoView) {
+            if (std::exchange(m_returnWhenInView, false) && !isMinimized() && !m_settings.demonstrationRunning)
+                returnFromIcon();
             m_heldBackByPanel.bringModalAbove();
             redrawPattern();
             // Qt presents it once it has handled this expose.

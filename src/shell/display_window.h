@@ -120,6 +120,9 @@ private:
     // the window covering it.
     void fitToScreen();
     void applyCursor();
+    // Back from the icon, however the desktop brought it: full-screen again (a window manager
+    // may drop the state of a minimised window) with the panel above.
+    void returnFromIcon();
     // The pointers, and what waits for the first picture.
     void firstPictureShown();
     // The logical rectangle that holds a rectangle of device pixels.
@@ -149,6 +152,8 @@ private:
     platform::SavedUnder m_underCrosshair; // the pattern under the lines and the readout
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_exposed = false;
+    bool m_returnWhenInView = false; // back from its icon once the display shows
+    bool m_goingToIcon = false;      // asked to minimise, and still on the screen
     bool m_screenChanged = false; // the window is on another screen since the last drawing
     std::array<CrosshairLine, 4> m_lines;
     platform::PointF m_crosshairPoint;

@@ -18,18 +18,23 @@ const std::string AppTitle = "\u00B7 Rastly \u00B7";
 const std::string AppShortName = "RAS\u00B7T\u00B7LY";
 constexpr int W = 800, H = 600; // the screen of most tests
 
-std::string nameOf(WindowManager manager)
+// A window manager with what the desktop puts along the screen's edges.
+struct Desktop {
+    WindowManager manager;
+    Dock dock;
+};
+
+std::string nameOf(const Desktop &desktop)
 {
-    switch (manager) {
-    case WindowManager::Openbox:
-        return "Openbox";
-    case WindowManager::Xfwm4:
-        return "Xfwm4";
-    case WindowManager::Metacity:
-        return "Metacity";
-    }
-    return {};
+    const char *managers[] = {"Openbox", "Xfwm4", "Metacity", "KWin", "Mutter"};
+    const char *docks[] = {"", "WithADockAtTheTop", "WithADockAtTheBottom", "WithXfcePanels"};
+    return std::string(managers[int(desktop.manager)]) + docks[int(desktop.dock)];
 }
+
+// The desktops people run, each with a dock or panel that reserves an edge of the screen.
+const Desktop Desktops[] = {{WindowManager::Openbox, Dock::Top},      {WindowManager::Openbox, Dock::Bottom},
+                            {WindowManager::Xfwm4, Dock::XfcePanels}, {WindowManager::Metacity, Dock::Bottom},
+                            {WindowManager::KWin, Dock::Bottom},      {WindowManager::Mutter, Dock::Bottom}};
 
 testing::ExpectedPicture startingBars()
 {
@@ -38,8 +43,7 @@ testing::ExpectedPicture startingBars()
 
 // The program started under a window manager, its first picture on the screen.
 struct ManagedProgram {
-    explicit ManagedProgram(WindowManager manager, int width = W, int height = H)
-        : manager(manager), server(width, height)
+    explicit ManagedProgram(Desktop desktop, int width = W, int height = H) : desktop(desktop), server(width, height)
     {
         char folder[] = "/tmp/rastly-user-XXXXXX";
         if (mkdtemp(folder))
@@ -52,8 +56,8 @@ struct ManagedProgram {
     {
         if (!server.isRunning())
             return ::testing::AssertionFailure() << "Xvfb did not start";
-        if (!server.startWindowManager(manager))
-            return ::testing::AssertionFailure() << nameOf(manager) << " did not start";
+        if (!server.startWindowManager(desktop.manager, desktop.dock))
+            return ::testing::AssertionFailure() << nameOf(desktop) << " did not start";
         program =
             std::make_unique<ProgramProcess>(server, ProgramStart{.arguments = arguments, .runtimeDirectory = runtime});
         if (!waitUntil([&] {
@@ -76,10 +80,31 @@ struct ManagedProgram {
     }
 
     // The screen shows the picture round the panel's frame, wherever the window manager has
-    // it (it may still be moving it back from its icon).
+    // it (it may still be moving it back from its icon). xfwm4 stacks Xfce's panels above a
+    // full-screen window whenever another window, even its own dialog, has the focus: there
+    // their room along the edges is left open too.
     ::testing::AssertionResult picturedWithThePanel(const testing::ExpectedPicture &picture) const
     {
-        return screenShowsAround(server, picture, [&] { return server.topLevelOf(*panel); });
+        testing::ExpectedPicture round = picture;
+        if (desktop.dock == Dock::XfcePanels)
+            for (const XvfbServer::WindowInfo &dock : server.dockWindows())
+                round = outside(round, dock);
+        // mutter composites a soft shadow round the frame.
+        const int shadow = desktop.manager == WindowManager::Mutter ? 30 : 0;
+        return screenShowsAround(server, round, [&] {
+            std::optional<XvfbServer::WindowInfo> frame = server.topLevelOf(*panel);
+            if (frame)
+                *frame = {frame->id, frame->title, frame->x - shadow, frame->y - shadow, frame->width + 2 * shadow,
+                          frame->height + 2 * shadow};
+            return frame;
+        });
+    }
+
+    // The whole screen shows the picture, as it does with the panel hidden: nothing of the
+    // desktop's docks and panels over it, nothing moved by the room they reserve.
+    ::testing::AssertionResult picturedWhole(const testing::ExpectedPicture &picture) const
+    {
+        return screenShows(server, picture);
     }
 
     // The panel (or another window) with its window manager's frame as the user sees it,
@@ -115,7 +140,7 @@ struct ManagedProgram {
         return at == stacking.end() ? -1 : int(at - stacking.begin());
     }
 
-    WindowManager manager;
+    Desktop desktop;
     XvfbServer server;
     std::string runtime;
     std::unique_ptr<ProgramProcess> program;
@@ -126,7 +151,7 @@ enum class Minimise { EscOnTheDisplay, RightClickOnTheDisplay, ManagerOnThePanel
 enum class Restore { Activation, AltTab, Map, SecondCopy };
 
 struct Case {
-    WindowManager manager;
+    Desktop desktop;
     Minimise minimise;
     Restore restore;
 };
@@ -143,14 +168,14 @@ class MinimiseAndRestore : public ::testing::TestWithParam<Case> {};
 TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKeys)
 {
     const Case c = GetParam();
-    ManagedProgram p(c.manager);
+    ManagedProgram p(c.desktop);
     ASSERT_TRUE(p.start());
     XvfbServer &server = p.server;
 
     // The panel hidden with Esc first, where the display is to take the input.
     if (c.minimise == Minimise::EscOnTheDisplay || c.minimise == Minimise::RightClickOnTheDisplay) {
         server.pressKey(0, "Escape");
-        ASSERT_TRUE(screenShows(server, startingBars())) << "Esc did not hide the panel";
+        ASSERT_TRUE(p.picturedWhole(startingBars())) << "Esc did not hide the panel";
         // The display takes the keyboard as the panel goes.
         ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*p.display); })) << "the display did not take the focus";
         ASSERT_TRUE(waitUntil([&] { return server.isActive(*p.display); }))
@@ -182,15 +207,16 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         server.requestIconify(*p.display);
         break;
     }
+    // The display's entry stands for the program; its dialog, the panel, goes with it.
     ASSERT_TRUE(waitUntil([&] {
-        return server.isIconic(*p.panel) && !server.isViewable(*p.panel) && !server.isViewable(*p.display) &&
-               server.title(*p.panel) == AppShortName;
+        return server.isIconic(*p.display) && !server.isViewable(*p.panel) && !server.isViewable(*p.display) &&
+               server.title(*p.display) == AppShortName;
     })) << "not minimised to one icon titled " << AppShortName << ": the panel " << state(server, *p.panel)
         << ", the display " << state(server, *p.display);
 
     switch (c.restore) {
     case Restore::Activation:
-        server.activate(*p.panel);
+        server.activate(*p.display);
         break;
     case Restore::AltTab: {
         // Alt is let go once the window manager shows its list of windows to switch to; the
@@ -215,7 +241,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         break;
     }
     case Restore::Map:
-        server.map(*p.panel);
+        server.map(*p.display);
         break;
     case Restore::SecondCopy: {
         ProgramProcess second(server, {.runtimeDirectory = p.runtime});
@@ -225,8 +251,10 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     }
     EXPECT_TRUE(waitUntil([&] {
         const auto display = server.geometry(*p.display);
+        const std::vector<std::string> states = server.atomNames(*p.display, "_NET_WM_STATE");
         return server.isViewable(*p.display) && display && display->x == 0 && display->y == 0 &&
-               display->width == W && display->height == H;
+               display->width == W && display->height == H &&
+               std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
     })) << "the display is not back full-screen: the panel " << state(server, *p.panel) << ", the display "
         << state(server, *p.display);
     EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display); }))
@@ -234,7 +262,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     EXPECT_TRUE(waitUntil([&] { return server.isActive(*p.panel); })) << "the panel is not active";
     // The window manager may say so before the program has taken the focus it was offered.
     EXPECT_TRUE(waitUntil([&] { return server.hasFocus(*p.panel); })) << "the panel has not the keyboard focus";
-    EXPECT_EQ(server.title(*p.panel), AppTitle);
+    EXPECT_EQ(server.title(*p.display), AppTitle);
     // Coming back into view draws the pattern anew, under the hourglass, and a key typed while
     // it draws is not taken: the key waits for the arrow over the display.
     EXPECT_TRUE(p.showsTheStartingBars()) << "the display is not drawn again";
@@ -249,11 +277,11 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
 std::vector<Case> allCases()
 {
     std::vector<Case> cases;
-    for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Xfwm4, WindowManager::Metacity})
+    for (const Desktop &desktop : Desktops)
         for (const Minimise minimise : {Minimise::EscOnTheDisplay, Minimise::RightClickOnTheDisplay,
                                         Minimise::ManagerOnThePanel, Minimise::ManagerOnTheDisplay})
             for (const Restore restore : {Restore::Activation, Restore::AltTab, Restore::Map, Restore::SecondCopy})
-                cases.push_back({manager, minimise, restore});
+                cases.push_back({desktop, minimise, restore});
     return cases;
 }
 
@@ -261,7 +289,7 @@ std::string caseName(const Case &c)
 {
     const char *minimise[] = {"EscOnTheDisplay", "RightClickOnTheDisplay", "ManagerOnThePanel", "ManagerOnTheDisplay"};
     const char *restore[] = {"Activation", "AltTab", "Map", "SecondCopy"};
-    return nameOf(c.manager) + "_" + minimise[int(c.minimise)] + "_" + restore[int(c.restore)];
+    return nameOf(c.desktop) + "_" + minimise[int(c.minimise)] + "_" + restore[int(c.restore)];
 }
 
 void PrintTo(const Case &c, std::ostream *os) { *os << caseName(c); }
@@ -269,7 +297,7 @@ void PrintTo(const Case &c, std::ostream *os) { *os << caseName(c); }
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimiseAndRestore, ::testing::ValuesIn(allCases()),
                          [](const auto &info) { return caseName(info.param); });
 
-class UnderAWindowManager : public ::testing::TestWithParam<WindowManager> {};
+class UnderAWindowManager : public ::testing::TestWithParam<Desktop> {};
 
 TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQuarterDown)
 {
@@ -286,7 +314,8 @@ TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQ
     for (const char *action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
         EXPECT_EQ(std::count(actions.begin(), actions.end(), action), 0) << action;
     // openbox lets no hint take away its minimise button; it keeps a disabled maximise button.
-    if (GetParam() != WindowManager::Openbox) {
+    // KWin offers to minimise a dialog, and takes the program to the display's icon with it.
+    if (GetParam().manager != WindowManager::Openbox && GetParam().manager != WindowManager::KWin) {
         EXPECT_EQ(std::count(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE"), 0);
     }
     EXPECT_EQ(p.server.title(*p.panel), AppTitle);
@@ -296,6 +325,60 @@ TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQ
     ASSERT_TRUE(frame.has_value());
     EXPECT_NEAR(frame->x, (W - frame->width) / 2.0, 1.0);
     EXPECT_NEAR(frame->y, (H - frame->height) / 4.0, 1.0);
+}
+
+TEST_P(UnderAWindowManager, ThePatternIsWholeWithTheDockThereAfterEveryStepAndThePanelAboveWithTheFocus)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start()) << "at start";
+    XvfbServer &server = p.server;
+    const auto panelOnTopWithTheFocus = [&] {
+        return waitUntil([&] {
+            return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display) && server.isActive(*p.panel) &&
+                   server.hasFocus(*p.panel);
+        });
+    };
+    server.pressKey(0, "Escape");
+    EXPECT_TRUE(p.picturedWhole(startingBars())) << "with the panel hidden";
+    ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*p.display); })) << "the display did not take the focus";
+    server.pressKey(0, "5");
+    EXPECT_TRUE(p.picturedWhole(testing::expectedWhiteBalance(W, H, 1))) << "after a key on the display";
+    server.click(40, H / 2);
+    EXPECT_TRUE(panelOnTopWithTheFocus()) << "a click on the display did not bring the panel back";
+    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "after a click on the display";
+
+    // The help above the display, and the panel above it with the focus once the help has gone.
+    server.pressKey(0, "F1");
+    std::optional<unsigned long> help;
+    ASSERT_TRUE(waitUntil([&] { return (help = server.findClientWindow("Rastly Help")) && server.isViewable(*help); }))
+        << "no help window";
+    EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*help) > p.stackingPlace(*p.display); }))
+        << "the help window is below the display";
+    ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*help); })) << "the help window has not the focus";
+    server.pressKey(0, "Escape");
+    EXPECT_TRUE(waitUntil([&] { return !server.isViewable(*help); })) << "Esc did not close the help";
+    EXPECT_TRUE(panelOnTopWithTheFocus()) << "after the help";
+    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "after the help";
+}
+
+TEST_P(UnderAWindowManager, ThePanelKeepsItsPlaceThroughTenHidingsAndShowings)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    XvfbServer &server = p.server;
+    const auto first = p.outerFrame();
+    ASSERT_TRUE(first.has_value());
+    for (int i = 0; i < 10; ++i) {
+        server.pressKey(0, "Escape");
+        ASSERT_TRUE(waitUntil([&] { return !server.isViewable(*p.panel) && server.hasFocus(*p.display); }))
+            << "hiding " << i;
+        server.click(40, H / 2);
+        ASSERT_TRUE(waitUntil([&] { return server.isViewable(*p.panel) && server.hasFocus(*p.panel); }))
+            << "showing " << i;
+    }
+    std::optional<XvfbServer::WindowInfo> last;
+    EXPECT_TRUE(waitUntil([&] { return (last = p.outerFrame()) && last->x == first->x && last->y == first->y; }))
+        << "from (" << first->x << ", " << first->y << ") to (" << last->x << ", " << last->y << ")";
 }
 
 TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)
@@ -313,7 +396,7 @@ TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)
     std::optional<std::array<long, 4>> extents;
     ASSERT_TRUE(waitUntil([&] { return (extents = p.server.frameExtents(*box)).has_value(); }));
     // xfwm4 knows no border without a title: it frames every decorated window with one.
-    if (GetParam() != WindowManager::Xfwm4) {
+    if (GetParam().manager != WindowManager::Xfwm4) {
         EXPECT_EQ((*extents)[2], (*extents)[3]) << "no title bar: the frame is as deep at the top as at the bottom";
     }
 }
@@ -374,8 +457,7 @@ TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
     EXPECT_GT(p.stackingPlace(*help), p.stackingPlace(*p.display)) << "the help window went behind the display";
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager,
-                         ::testing::Values(WindowManager::Openbox, WindowManager::Xfwm4, WindowManager::Metacity),
+INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager, ::testing::ValuesIn(Desktops),
                          [](const auto &info) { return nameOf(info.param); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -142,6 +143,18 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
         const auto area = workArea();
         return area && area->height == m_height - 30;
     });
+}
+
+std::vector<XvfbServer::WindowInfo> XvfbServer::dockWindows() const
+{
+    std::vector<WindowInfo> docks;
+    for (const unsigned long window : windowProperty(DefaultRootWindow(m_display), "_NET_CLIENT_LIST")) {
+        const std::vector<std::string> types = atomNames(window, "_NET_WM_WINDOW_TYPE");
+        if (isViewable(window) && std::count(types.begin(), types.end(), "_NET_WM_WINDOW_TYPE_DOCK"))
+            if (const auto placed = geometry(window))
+                docks.push_back(*placed);
+    }
+    return docks;
 }
 
 std::optional<XvfbServer::WindowInfo> XvfbServer::workArea() const

@@ -58,6 +58,8 @@ public:
     // Whether the window has the keyboard focus, or the window manager says it is the active one.
     bool hasFocus(unsigned long window) const;
     bool isActive(unsigned long window) const;
+    // The desktop's docks and panels that are on the screen, as their windows cover it.
+    std::vector<WindowInfo> dockWindows() const;
     // The program windows the window manager manages, bottom first (_NET_CLIENT_LIST_STACKING).
     std::vector<unsigned long> managedStacking() const;
     // Starts a window manager on the server, and the dock when one is given, for as long as
