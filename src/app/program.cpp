@@ -43,8 +43,12 @@ void Program::bringForward(const QString &token)
     }
     // Otherwise the display restored from its icon, and the panel shown above it again, also
     // when the user had hidden it.
-    if (m_display.isMinimized())
+    // A window manager that keeps a minimised window mapped (mutter) restores it only when
+    // asked to make it active.
+    if (m_display.isMinimized()) {
         m_display.setWindowState(m_display.windowState() & ~Qt::WindowMinimized);
+        m_display.activateWindow();
+    }
     m_panel.showModal();
     // A Wayland compositor alone knows whether the display is minimised: activated, it brings
     // the display back with its dialog, the panel, which takes the focus once the display has

@@ -343,6 +343,10 @@ void ControlPanel::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
+    // A panel of fixed size does not grow: a title bar that Qt draws itself (GNOME on
+    // Wayland) offers to maximise it all the same.
+    if (isMaximized() || isFullScreen())
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     // The program minimises and restores as one, to the display's icon: a window manager that
     // minimised the panel alone takes the display too, and brings it back with the panel.
     if (isMinimized() && !m_display.isDisplayMinimised())

@@ -127,6 +127,17 @@ bool windowManagerKeepsFullScreen(QWidget &window)
     return std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
 }
 
+bool keptAsIcon(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t state = atom(connection, "WM_STATE");
+    const std::vector<std::uint32_t> values = property32(connection, xcb_window_t(window.winId()), state, state);
+    // ICCCM 4.1.3.1: the first value is the state, 3 the iconic one.
+    return !values.empty() && values[0] == 3;
+}
+
 std::optional<QPoint> innerPlaceOnScreen(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();

@@ -29,6 +29,9 @@ void makeTransientFor(QWidget &window, QWidget &parent);
 // Whether an X11 window manager runs that keeps windows in its full-screen state
 // (_NET_WM_STATE_FULLSCREEN): above docks and panels, whatever space they reserve.
 bool windowManagerKeepsFullScreen(QWidget &window);
+// Whether the X11 window manager keeps the window as an icon (ICCCM's WM_STATE); false on
+// another window system.
+bool keptAsIcon(QWidget &window);
 // Where the window's inner area is on the screen as the X server has it, in logical pixels;
 // nothing on another window system. Qt's own idea of it can be a frame's height off under some
 // window managers (mutter).

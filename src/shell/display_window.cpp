@@ -28,6 +28,15 @@
 
 namespace rastly::shell {
 
+namespace {
+
+// How often, and how many times at most, the display's state is looked at while a window
+// manager minimises it: a few of its round trips, and two seconds for one that never does.
+constexpr int GoingToIconCheckInterval = 10;
+constexpr int GoingToIconChecks = 200;
+
+} // namespace
+
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::CursorCount &cursor,
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
                              platform::RandomSource &random, QScreen *screen)
@@ -89,6 +98,16 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
 
     m_frameTimer.setInterval(1);
     connect(&m_frameTimer, &QTimer::timeout, this, [this] { returnToPresentedFrame(); });
+
+    // Looks until the window manager keeps the display as its icon, or has had the time.
+    m_goingToIconTimer.setInterval(GoingToIconCheckInterval);
+    connect(&m_goingToIconTimer, &QTimer::timeout, this, [this] {
+        if (!platform::keptAsIcon(*this) && ++m_goingToIconChecks < GoingToIconChecks)
+            return;
+        m_goingToIconTimer.stop();
+        if (std::exchange(m_goingToIcon, false))
+            followMinimisedState();
+    });
 
     m_demonstrationTimer.setInterval(5000);
     connect(&m_demonstrationTimer, &QTimer::timeout, this, [this] { demonstrationStep(); });
@@ -190,8 +209,12 @@ void DisplayWindow::showDisplay()
 void DisplayWindow::minimiseDisplay()
 {
     // A compositor's X server reports the state back; a Wayland compositor never does.
-    // Where a window manager takes the window off the screen, until it has.
+    // Where a window manager takes the window off the screen, until it keeps it as its icon.
     m_goingToIcon = isVisible() && platform::windowManagerKeepsFullScreen(*this);
+    if (m_goingToIcon) {
+        m_goingToIconChecks = 0;
+        m_goingToIconTimer.start();
+    }
     if (platform::compositorManagesWindows())
         platform::askCompositorToMinimise(*this);
     else
@@ -205,13 +228,18 @@ void DisplayWindow::changeEvent(QEvent *event)
         m_panel.displayActivated();
     if (event->type() != QEvent::WindowStateChange)
         return;
-    const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+    followMinimisedState();
+}
+
+void DisplayWindow::followMinimisedState()
+{
     // Qt can report an X11 window restored while the window manager is still minimising it
     // (the full-screen state goes before the hidden one comes): until the window has left
-    // the screen, that is no restore, and asking for the display and the panel then would
-    // bring the program back.
-    if (isMinimized() == wasMinimised || (!isMinimized() && m_goingToIcon))
+    // the screen or is kept as an icon, that is no restore, and asking for the display and
+    // the panel then would bring the program back.
+    if (isMinimized() == m_followedMinimised || (!isMinimized() && m_goingToIcon))
         return;
+    m_followedMinimised = isMinimized();
     // The display's entry in task lists stands for the program, titled as its icon while
     // minimised.
     setWindowTitle(isMinimized() ? patterns::AppShortName : patterns::AppTitle);
@@ -301,8 +329,10 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const bool comingIntoView = windowHandle()->isExposed() && !m_exposed;
         m_exposed = windowHandle()->isExposed();
-        if (!m_exposed)
-            m_goingToIcon = false;
+        if (!m_exposed && std::exchange(m_goingToIcon, false)) {
+            m_goingToIconTimer.stop();
+            followMinimisedState();
+        }
         // Coming into view (first show, shown again), the display appears above the others:
         // the panel is asked back above it before anything is painted, so that the request
         // cannot come after what the user does once the picture is there. The pattern is then

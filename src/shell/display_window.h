@@ -123,6 +123,8 @@ private:
     // Back from the icon, however the desktop brought it: full-screen again (a window manager
     // may drop the state of a minimised window) with the panel above.
     void returnFromIcon();
+    // The title and the panel after a change of the minimised state, once it is sure.
+    void followMinimisedState();
     // The pointers, and what waits for the first picture.
     void firstPictureShown();
     // The logical rectangle that holds a rectangle of device pixels.
@@ -154,6 +156,9 @@ private:
     bool m_exposed = false;
     bool m_returnWhenInView = false; // back from its icon once the display shows
     bool m_goingToIcon = false;      // asked to minimise, and still on the screen
+    bool m_followedMinimised = false; // the minimised state the titles and the panel follow
+    QTimer m_goingToIconTimer;
+    int m_goingToIconChecks = 0;
     bool m_screenChanged = false; // the window is on another screen since the last drawing
     std::array<CrosshairLine, 4> m_lines;
     platform::PointF m_crosshairPoint;

@@ -200,16 +200,27 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     case Minimise::RightClickOnTheDisplay:
         ASSERT_TRUE(deliveredToTheDisplay([&] { server.click(W / 2, H / 2, 3); })) << "the display took no click";
         break;
-    case Minimise::ManagerOnThePanel:
+    case Minimise::ManagerOnThePanel: {
+        // Only where the window manager offers it: xfwm4 and metacity let no dialog be
+        // minimised on its own.
+        const std::vector<std::string> actions = server.atomNames(*p.panel, "_NET_WM_ALLOWED_ACTIONS");
+        if (std::count(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE") == 0)
+            GTEST_SKIP() << nameOf(c.desktop) << " offers no minimise on the panel";
         server.requestIconify(*p.panel);
         break;
+    }
     case Minimise::ManagerOnTheDisplay:
         server.requestIconify(*p.display);
         break;
     }
-    // The display's entry stands for the program; its dialog, the panel, goes with it.
+    // The display's entry stands for the program; its dialog, the panel, goes with it. A
+    // compositing window manager (mutter) keeps a minimised window mapped, off the screen.
+    const auto offTheScreen = [&](unsigned long window) {
+        return !server.isViewable(window) ||
+               (c.desktop.manager == WindowManager::Mutter && server.isIconic(window));
+    };
     ASSERT_TRUE(waitUntil([&] {
-        return server.isIconic(*p.display) && !server.isViewable(*p.panel) && !server.isViewable(*p.display) &&
+        return server.isIconic(*p.display) && offTheScreen(*p.panel) && offTheScreen(*p.display) &&
                server.title(*p.display) == AppShortName;
     })) << "not minimised to one icon titled " << AppShortName << ": the panel " << state(server, *p.panel)
         << ", the display " << state(server, *p.display);
@@ -220,19 +231,22 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         break;
     case Restore::AltTab: {
         // Alt is let go once the window manager shows its list of windows to switch to; the
-        // list holds the keyboard until it has gone again.
+        // list holds the keyboard until it has gone again. KWin without compositing and mutter
+        // without GNOME Shell switch without showing one.
         const std::vector<XvfbServer::WindowInfo> before = server.shownWindows();
         std::vector<unsigned long> list;
         server.holdKey("Alt_L", true);
         server.pressKey(0, "Tab");
-        EXPECT_TRUE(waitUntil(
+        const bool listed = waitUntil(
             [&] {
                 for (const XvfbServer::WindowInfo &w : server.shownWindows())
-                    if (std::none_of(before.begin(), before.end(), [&](const auto &b) { return b.id == w.id; }))
+                    if (std::none_of(before.begin(), before.end(), [&](const auto &b) { return b.id == w.id; }) &&
+                        server.topLevelOf(*p.panel)->id != w.id && server.topLevelOf(*p.display)->id != w.id)
                         list.push_back(w.id);
                 return !list.empty();
             },
-            2s))
+            2s);
+        EXPECT_TRUE(listed || c.desktop.manager == WindowManager::KWin || c.desktop.manager == WindowManager::Mutter)
             << "no window list";
         server.holdKey("Alt_L", false);
         EXPECT_TRUE(waitUntil([&] {
@@ -241,6 +255,9 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         break;
     }
     case Restore::Map:
+        // mutter keeps a minimised window mapped: a map asks nothing of it.
+        if (c.desktop.manager == WindowManager::Mutter)
+            GTEST_SKIP() << "mutter keeps minimised windows mapped";
         server.map(*p.display);
         break;
     case Restore::SecondCopy: {
@@ -262,7 +279,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     EXPECT_TRUE(waitUntil([&] { return server.isActive(*p.panel); })) << "the panel is not active";
     // The window manager may say so before the program has taken the focus it was offered.
     EXPECT_TRUE(waitUntil([&] { return server.hasFocus(*p.panel); })) << "the panel has not the keyboard focus";
-    EXPECT_EQ(server.title(*p.display), AppTitle);
+    EXPECT_TRUE(waitUntil([&] { return server.title(*p.display) == AppTitle; })) << server.title(*p.display);
     // Coming back into view draws the pattern anew, under the hourglass, and a key typed while
     // it draws is not taken: the key waits for the arrow over the display.
     EXPECT_TRUE(p.showsTheStartingBars()) << "the display is not drawn again";
