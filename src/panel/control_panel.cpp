@@ -295,8 +295,10 @@ void ControlPanel::showModal()
         return;
     // The display's entry stands for the program in task lists.
     platform::keepOutOfTaskList(*this);
-    // A Wayland compositor lets a window take the focus once it is on the screen, not before.
+    // A Wayland compositor lets a window take the focus once it is on the screen, not before:
+    // a request made earlier would use up the launcher's token.
     m_activateWhenExposed = platform::onWayland() && !isVisible();
+    setAttribute(Qt::WA_ShowWithoutActivating, m_activateWhenExposed);
     show();
     // Where the user left it, as the X server had it: Qt's own idea of the place can be off by
     // the title bar's height (mutter), which would move the panel at every showing.
@@ -304,7 +306,10 @@ void ControlPanel::showModal()
         platform::moveInnerAreaTo(*this, *std::exchange(m_hiddenAt, std::nullopt));
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    bringAboveDisplay();
+    if (m_activateWhenExposed)
+        raise();
+    else
+        bringAboveDisplay();
 }
 
 void ControlPanel::bringAboveDisplay()

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -50,9 +51,12 @@ void ControlPanel::routeEvents()
 
 bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Once the first picture of the panel that this expose asks for has gone to the compositor.
+    // Where the display has the focus already, GNOME refuses a request that comes with no input
+    // of the user's and flags the panel instead: the keys typed at the display go on to it.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
         std::exchange(m_activateWhenExposed, false))
-        bringAboveDisplay();
+        QTimer::singleShot(0, this, [this] { m_display.widget()->isActiveWindow() ? raise() : bringAboveDisplay(); });
     if (watched == m_testList && event->type() == QEvent::FocusIn)
         m_lastListIndex = m_testList->currentIndex();
     const auto routing = std::find_if(m_routing.begin(), m_routing.end(),

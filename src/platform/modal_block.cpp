@@ -1,5 +1,6 @@
 #include "modal_block.h"
 
+#include "wayland_activation.h"
 #include "window_system.h"
 
 #include <QCoreApplication>
@@ -69,16 +70,23 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
     // The window manager made the window below active while the modal one shows (the help
     // above them closed, the user turned to it from a task list): the modal window comes back
     // above it, once the window manager is done.
+    // A Wayland compositor grants the focus only for an input it is handling: there the
+    // modal window comes above, and the keys typed here go on to it.
     if (watched == &m_below && event->type() == QEvent::WindowActivate && isHolding())
-        QMetaObject::invokeMethod(this, [this] { bringModalAbove(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onWayland() ? m_modal.raise() : bringModalAbove(); }, Qt::QueuedConnection);
     if (!isInput(event->type()) || !isHolding())
         return QObject::eventFilter(watched, event);
-    // A click or a key here means the user looks for the modal window. A Wayland compositor
-    // grants the focus only to a request from the window that has it: where the click is
-    // making the window below active, the modal window comes once it is (above).
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) &&
-        (!onWayland() || m_below.isActiveWindow()))
-        bringModalAbove();
+    // A click or a key here means the user looks for the modal window: on Wayland asked for
+    // with this very press, which the compositor grants.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        if (onWayland() && m_modal.windowHandle() && m_below.windowHandle()) {
+            m_modal.raise();
+            requestWaylandActivation(*m_modal.windowHandle(), {}, m_below.windowHandle());
+        } else {
+            bringModalAbove();
+        }
+    }
     // A key that lands here was typed at the modal window, the one the screen shows active: the
     // window manager can hand the focus over a moment late, after a click here or a restore.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_modal.windowHandle()) {

@@ -1,6 +1,5 @@
 #include "screen_pixels.h"
 
-#include "wayland_outputs.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
 
@@ -36,12 +35,6 @@ QSize deviceSizeOf(const QScreen &screen)
     const QPlatformScreen *native = screen.handle();
     const QSize size = native->geometry().size();
     const qreal ratio = native->devicePixelRatio();
-    // A compositor that lays its outputs out in device pixels (GNOME's default at 200 %) gives
-    // an output's logical size as its mode's: the output's pixels are then the mode's, not
-    // twice as many.
-    if (ratio > 1 && onWayland())
-        if (const std::optional<QSize> mode = waylandOutputPixels(screen); mode && *mode == size)
-            return *mode;
     return {int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))};
 }
 

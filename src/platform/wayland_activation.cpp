@@ -31,22 +31,33 @@ const xdg_activation_token_v1_listener TokenListener{tokenDone};
 
 } // namespace
 
-bool requestWaylandActivation(QWindow &window, const QString &token)
+bool requestWaylandActivation(QWindow &window, const QString &token, QWindow *onInputTo)
 {
     xdg_activation_v1 *activation = nullptr;
+    wl_seat *seat = nullptr;
     WaylandRegistry registry([&](wl_registry *globals, std::uint32_t name, const char *interface, std::uint32_t) {
         if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0 && !activation)
             activation = static_cast<xdg_activation_v1 *>(wl_registry_bind(globals, name, &xdg_activation_v1_interface, 1));
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !seat && onInputTo)
+            seat = static_cast<wl_seat *>(wl_registry_bind(globals, name, &wl_seat_interface, 1));
     });
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *surface = native ? static_cast<wl_surface *>(native->nativeResourceForWindow("surface", &window)) : nullptr;
+    const auto surfaceOf = [native](QWindow &of) {
+        return native ? static_cast<wl_surface *>(native->nativeResourceForWindow("surface", &of)) : nullptr;
+    };
+    auto *surface = surfaceOf(window);
+    // The input's serial: what the compositor checks against the press it is handling.
+    const auto serial = native ? std::uint32_t(quintptr(native->nativeResourceForIntegration("serial"))) : 0;
     if (!activation)
         return false;
     TokenAnswer answer{token.toUtf8(), !token.isEmpty()};
     if (surface && answer.token.isEmpty()) {
         xdg_activation_token_v1 *own = xdg_activation_v1_get_activation_token(activation);
         xdg_activation_token_v1_add_listener(own, &TokenListener, &answer);
-        xdg_activation_token_v1_set_surface(own, surface);
+        wl_surface *requester = onInputTo ? surfaceOf(*onInputTo) : nullptr;
+        xdg_activation_token_v1_set_surface(own, requester ? requester : surface);
+        if (seat && requester && serial)
+            xdg_activation_token_v1_set_serial(own, serial, seat);
         xdg_activation_token_v1_commit(own);
         // The answer comes with the commit's round trip; a few more are waited for at most.
         for (int trip = 0; trip < 3 && !answer.done && registry.roundTrip(); ++trip) {
@@ -57,6 +68,8 @@ bool requestWaylandActivation(QWindow &window, const QString &token)
     if (asked)
         xdg_activation_v1_activate(activation, answer.token.constData(), surface);
     xdg_activation_v1_destroy(activation);
+    if (seat)
+        wl_seat_destroy(seat);
     return asked;
 }
 

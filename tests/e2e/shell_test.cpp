@@ -109,11 +109,11 @@ TEST(SingleCopy, ASecondStartRestoresTheMinimisedPanelOnTopAndActiveUnderAWindow
                 frame = w;
         return frame;
     }));
-    // Esc on the panel hides it, Esc on the display minimises the program to the panel's icon.
+    // Esc on the panel hides it, Esc on the display minimises the program to the display's icon.
     server.pressKey(0, "Escape");
     ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
     server.pressKey(0, "Escape");
-    ASSERT_TRUE(waitUntil([&] { return server.findClientWindow(AppShortName, 345).has_value(); })) << "not minimised";
+    ASSERT_TRUE(waitUntil([&] { return server.findClientWindow(AppShortName, 640).has_value(); })) << "not minimised";
 
     startASecondCopy(server, runtime.path);
     EXPECT_TRUE(waitUntil([&] {

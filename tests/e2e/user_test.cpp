@@ -140,14 +140,15 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     server.pressKey(0, "Escape");
     std::optional<unsigned long> icon;
     EXPECT_TRUE(waitUntil([&] { return (icon = server.findClientWindow(AppShortName)).has_value(); }))
-        << "the panel is not the minimised icon";
+        << "the display is not the minimised icon";
     EXPECT_TRUE(waitUntil([&] { return !shownOfWidth(server, 640).has_value(); })) << "the display is still shown";
 
     ASSERT_TRUE(icon.has_value());
     server.activate(*icon);
     EXPECT_TRUE(waitUntil([&] { return shownOfWidth(server, 640).has_value(); })) << "the display did not come back";
     EXPECT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); })) << "not redrawn";
-    EXPECT_TRUE(server.findClientWindow(AppTitle).has_value()) << "the panel's caption is the title again";
+    EXPECT_TRUE(waitUntil([&] { return server.findClientWindow(AppTitle, 640).has_value(); }))
+        << "the display's caption is the title again";
 }
 
 TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)

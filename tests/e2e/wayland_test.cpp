@@ -105,14 +105,15 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
         return shows(testing::expectedColourBars(c.width, c.height, true, true, true, testing::StartingBarOrder));
     })) << "after the key 8: " << differences;
 
-    // A second copy brings the hidden panel back, and sway flags it as wanting attention (or
-    // gives it the focus), then the copy ends.
+    // A second copy brings the hidden panel back, and sway flags the display, the program's
+    // entry, as wanting attention (or gives the program the focus), then the copy ends.
     sway.pressKey("Escape");
     ASSERT_TRUE(waitUntil(panelHiddenDisplayFocused)) << "Esc did not hide the panel";
     EXPECT_EQ(sway.runAnotherCopy(), 0);
     EXPECT_TRUE(waitUntil([&] {
         const ProgramViews views = programViews(sway);
-        return views.panel && (views.panel->urgent || views.panel->focused);
+        return views.panel && views.display &&
+               (views.display->urgent || views.display->focused || views.panel->focused);
     })) << "the panel did not come forward";
 }
 
