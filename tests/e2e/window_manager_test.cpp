@@ -471,7 +471,9 @@ TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
     p.server.click(placed->x > 10 ? 5 : 635, 240);
     p.server.activate(*p.panel);
     ASSERT_TRUE(waitUntil([&] { return p.server.isActive(*p.panel); })) << "the panel did not come forward";
-    EXPECT_GT(p.stackingPlace(*help), p.stackingPlace(*p.display)) << "the help window went behind the display";
+    // KWin restacks the windows a moment after the panel's activation, and lists them again.
+    EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*help) > p.stackingPlace(*p.display); }, 2s))
+        << "the help window went behind the display";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager, ::testing::ValuesIn(Desktops),
