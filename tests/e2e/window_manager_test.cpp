@@ -136,6 +136,20 @@ struct ManagedProgram {
         return time.empty() ? 0 : time[0];
     }
 
+    // Types a key at the window that has the focus, again when the program saw nothing of it:
+    // metacity and mutter can swallow a key that comes the moment they have made a window
+    // active, as a user finds when a key has no effect.
+    bool typed(unsigned long at, const char *key) const
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const unsigned long before = lastInputTime(at);
+            server.pressKey(0, key);
+            if (waitUntil([&] { return lastInputTime(at) != before; }, std::chrono::seconds(2)))
+                return true;
+        }
+        return false;
+    }
+
     // Where the panel stands among the managed windows, bottom first, or -1.
     int stackingPlace(unsigned long window) const
     {
@@ -172,11 +186,11 @@ class MinimiseAndRestore : public ::testing::TestWithParam<Case> {};
 TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKeys)
 {
     const Case c = GetParam();
-    // FIXME: under mutter a key typed right after a restore was lost in three of six whole runs
-    // here, after an Esc and after a right click alike (never when tried by hand): not
-    // understood yet, and mutter's minimising is left out of the matrix until it is.
+    // FIXME: under mutter, after a restore the panel took a key (its user time changed) and the
+    // pattern stayed as it was, in three of six whole runs here, never by hand: not understood
+    // yet, and mutter's minimising is left out of the matrix until it is.
     if (c.desktop.manager == WindowManager::Mutter)
-        GTEST_SKIP() << "a key after a restore is sometimes lost under mutter";
+        GTEST_SKIP() << "a key after a restore sometimes changes nothing under mutter";
     ManagedProgram p(c.desktop);
     ASSERT_TRUE(p.start());
     XvfbServer &server = p.server;
@@ -298,7 +312,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     EXPECT_TRUE(waitUntil([&] { return server.cursorName() == "left_ptr"; }))
         << "the program stays busy, showing " << server.cursorName();
     // A key typed now reaches the panel: test 5, white balance, round the panel.
-    server.pressKey(0, "5");
+    EXPECT_TRUE(p.typed(*p.panel, "5")) << "the panel took no key";
     EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "the key did not reach the panel";
 }
 
@@ -369,7 +383,7 @@ TEST_P(UnderAWindowManager, ThePatternIsWholeWithTheDockThereAfterEveryStepAndTh
     server.pressKey(0, "Escape");
     EXPECT_TRUE(p.picturedWhole(startingBars())) << "with the panel hidden";
     ASSERT_TRUE(waitUntil([&] { return server.hasFocus(*p.display); })) << "the display did not take the focus";
-    server.pressKey(0, "5");
+    EXPECT_TRUE(p.typed(*p.display, "5")) << "the display took no key";
     EXPECT_TRUE(p.picturedWhole(testing::expectedWhiteBalance(W, H, 1))) << "after a key on the display";
     server.click(40, H / 2);
     EXPECT_TRUE(panelOnTopWithTheFocus()) << "a click on the display did not bring the panel back";
