@@ -224,10 +224,21 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
             std::optional<XvfbServer::WindowInfo> panel;
             ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(server, 345)).has_value(); })) << c.lang;
             ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel))) << c.lang;
-            const std::vector<platform::Colour> shown = server.grabRoot();
-            for (int y = panel->y; y < panel->y + panel->height; ++y)
-                panelPixels.insert(panelPixels.end(), shown.begin() + y * 640 + panel->x,
-                                   shown.begin() + y * 640 + panel->x + panel->width);
+            // The face as it settles once the panel has the focus (its strip's brackets light
+            // up with it): two looks in a row alike.
+            ASSERT_TRUE(waitUntil([&] { return server.hasFocus(panel->id); })) << c.lang;
+            const auto face = [&] {
+                const std::vector<platform::Colour> shown = server.grabRoot();
+                std::vector<platform::Colour> pixels;
+                for (int y = panel->y; y < panel->y + panel->height; ++y)
+                    pixels.insert(pixels.end(), shown.begin() + y * 640 + panel->x,
+                                  shown.begin() + y * 640 + panel->x + panel->width);
+                return pixels;
+            };
+            ASSERT_TRUE(waitUntil([&] {
+                const std::vector<platform::Colour> before = face();
+                return (panelPixels = face()) == before;
+            })) << c.lang;
             server.pressKey(panel->id, "Escape");
             ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << c.lang;
             server.pressKey(shownOfWidth(server, 640)->id, "F1");
