@@ -69,9 +69,9 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
 {
     // The window manager made the window below active while the modal one shows (the help
     // above them closed, the user turned to it from a task list): the modal window comes back
-    // above it, once the window manager is done.
-    // A Wayland compositor grants the focus only for an input it is handling: there the
-    // modal window comes above, and the keys typed here go on to it.
+    // above it, once the window manager is done. A Wayland compositor grants the focus only
+    // for an input it is handling: there the modal window only comes above, and the keys typed
+    // here go on to it.
     if (watched == &m_below && event->type() == QEvent::WindowActivate && isHolding())
         QMetaObject::invokeMethod(
             this, [this] { onWayland() ? m_modal.raise() : bringModalAbove(); }, Qt::QueuedConnection);

@@ -11,8 +11,8 @@ namespace rastly::platform {
 // A window shown modally above another: while the modal window is on the screen (shown and not
 // minimised), the window below it and the children given take no clicks, and a click or a key
 // there, or the window below becoming active, brings the modal window back above it with the
-// focus. Keys that land there go on to
-// the modal window. Other windows, a help viewer among them, stay usable.
+// focus. Keys that land there go on to the modal window. Other windows, a help viewer among
+// them, stay usable.
 class ModalBlock : public QObject {
 public:
     ModalBlock(QWidget &below, QWidget &modal);

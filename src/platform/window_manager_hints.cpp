@@ -77,6 +77,15 @@ void setMotifHints(QWidget &window, std::uint32_t functions, std::uint32_t decor
     xcb_flush(connection);
 }
 
+// Whether the running window manager says it supports the EWMH hint or state (_NET_SUPPORTED);
+// false without a window manager.
+bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, const char *hint)
+{
+    const std::vector<std::uint32_t> supported =
+        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), atom(connection, hint)) != supported.end();
+}
+
 // Adds EWMH states to a window that is not on the screen yet, beside those it holds already.
 void addStatesBeforeMapping(QWidget &window, std::initializer_list<const char *> names)
 {
@@ -120,11 +129,8 @@ bool windowManagerKeepsFullScreen(QWidget &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return false;
-    const xcb_window_t root = rootOf(connection, xcb_window_t(window.winId()));
-    const std::vector<std::uint32_t> supported =
-        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    const xcb_atom_t fullScreen = atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    return std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
+    return windowManagerSupports(connection, rootOf(connection, xcb_window_t(window.winId())),
+                                 "_NET_WM_STATE_FULLSCREEN");
 }
 
 bool keptAsIcon(QWidget &window)
@@ -183,11 +189,9 @@ QMargins frameMarginsBeforeShowing(QWidget &window)
     if (!connection)
         return {};
     const xcb_window_t id = xcb_window_t(window.winId()), root = rootOf(connection, id);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<std::uint32_t> supported =
-        property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end())
+    if (!windowManagerSupports(connection, root, "_NET_REQUEST_FRAME_EXTENTS"))
         return {};
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
 
     // EWMH: the window manager sets _NET_FRAME_EXTENTS on the window in answer, soon.
     xcb_client_message_event_t message{};
