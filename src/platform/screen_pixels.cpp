@@ -1,5 +1,6 @@
 #include "screen_pixels.h"
 
+#include "wayland_outputs.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
 
@@ -35,6 +36,12 @@ QSize deviceSizeOf(const QScreen &screen)
     const QPlatformScreen *native = screen.handle();
     const QSize size = native->geometry().size();
     const qreal ratio = native->devicePixelRatio();
+    // A compositor that lays its outputs out in device pixels (GNOME without its fractional
+    // framebuffer) announces an output at scale 2 as large as its mode: Qt 6.4 takes that for
+    // logical pixels and doubles it, while the compositor makes a full-screen window the mode
+    // in buffer pixels.
+    if (ratio > 1 && waylandOutputPixels(screen) == size)
+        return size;
     return {int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))};
 }
 

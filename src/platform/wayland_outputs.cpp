@@ -2,6 +2,7 @@
 
 #include "wayland_registry.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QString>
 
@@ -39,37 +40,86 @@ void description(void *, wl_output *, const char *) {}
 
 const wl_output_listener OutputListener{geometry, mode, done, scale, name, description};
 
-} // namespace
+// The outputs as the compositor keeps announcing them, on a queue of their own. Asked while Qt
+// dispatches its own events (a screen's change), so after the first round trip it only takes
+// what Qt's reading has already queued for it: a round trip there would read the socket under
+// Qt's feet.
+class OutputWatch {
+public:
+    OutputWatch()
+        : m_registry([this](wl_registry *globals, std::uint32_t global, const char *interface, std::uint32_t version) {
+              if (std::strcmp(interface, wl_output_interface.name) == 0)
+                  bind(globals, global, version);
+          })
+    {
+        m_registry.roundTrip();
+    }
 
-std::optional<QSize> waylandOutputPixels(const QScreen &screen)
-{
-    std::vector<std::unique_ptr<Output>> outputs;
-    WaylandRegistry registry([&](wl_registry *globals, std::uint32_t global, const char *interface, std::uint32_t version) {
-        if (std::strcmp(interface, wl_output_interface.name) != 0)
-            return;
+    ~OutputWatch()
+    {
+        for (const auto &output : m_outputs) {
+            if (wl_output_get_version(output->proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+                wl_output_release(output->proxy);
+            else
+                wl_output_destroy(output->proxy);
+        }
+    }
+
+    OutputWatch(const OutputWatch &) = delete;
+    OutputWatch &operator=(const OutputWatch &) = delete;
+
+    bool connected() const { return m_registry.display() != nullptr; }
+
+    std::optional<QSize> modeOf(const QScreen &screen)
+    {
+        m_registry.dispatchQueued();
+        std::optional<QSize> found;
+        for (const auto &output : m_outputs) {
+            // Qt names an output as the compositor does, or "Screen" and the output's global
+            // number where the compositor gives no name.
+            const bool same = screen.name() == output->name || screen.name() == QStringLiteral("Screen%1").arg(output->global);
+            if ((same || m_outputs.size() == 1) && output->mode.isValid())
+                found = output->mode;
+        }
+        return found;
+    }
+
+private:
+    void bind(wl_registry *globals, std::uint32_t global, std::uint32_t version)
+    {
         auto output = std::make_unique<Output>();
         output->global = global;
         output->proxy = static_cast<wl_output *>(
             wl_registry_bind(globals, global, &wl_output_interface, std::min<std::uint32_t>(version, 4)));
         wl_output_add_listener(output->proxy, &OutputListener, output.get());
-        outputs.push_back(std::move(output));
-    });
-    if (!registry.display())
-        return std::nullopt;
-    registry.roundTrip();
-    std::optional<QSize> found;
-    for (const auto &output : outputs) {
-        // Qt names an output as the compositor does, or "Screen" and the output's global number
-        // where the compositor gives no name.
-        const bool same = screen.name() == output->name || screen.name() == QStringLiteral("Screen%1").arg(output->global);
-        if ((same || outputs.size() == 1) && output->mode.isValid())
-            found = output->mode;
-        if (wl_output_get_version(output->proxy) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-            wl_output_release(output->proxy);
-        else
-            wl_output_destroy(output->proxy);
+        m_outputs.push_back(std::move(output));
     }
-    return found;
+
+    // Before the registry, which announces the outputs as it is made.
+    std::vector<std::unique_ptr<Output>> m_outputs;
+    WaylandRegistry m_registry;
+};
+
+OutputWatch *watch = nullptr;
+
+// Before the platform's connection closes: Qt calls its post routines first.
+void endWatch()
+{
+    delete watch;
+    watch = nullptr;
+}
+
+} // namespace
+
+std::optional<QSize> waylandOutputPixels(const QScreen &screen)
+{
+    if (!watch) {
+        watch = new OutputWatch;
+        qAddPostRoutine(endWatch);
+    }
+    if (!watch->connected())
+        return std::nullopt;
+    return watch->modeOf(screen);
 }
 
 } // namespace rastly::platform

@@ -50,4 +50,13 @@ WaylandRegistry::~WaylandRegistry()
 
 bool WaylandRegistry::roundTrip() { return m_display && wl_display_roundtrip_queue(m_display, m_queue) >= 0; }
 
+void WaylandRegistry::dispatchQueued()
+{
+    if (!m_display)
+        return;
+    wl_display_dispatch_queue_pending(m_display, m_queue);
+    // An output announced since asks for its description here.
+    wl_display_flush(m_display);
+}
+
 } // namespace rastly::platform

@@ -26,6 +26,8 @@ public:
     // Sends the requests made and waits for the compositor's answers to them; false when the
     // connection failed.
     bool roundTrip();
+    // Handles the answers already read from the connection, without waiting for any.
+    void dispatchQueued();
 
 private:
     GlobalHandler m_onGlobal;
