@@ -53,6 +53,7 @@ SwaySession::SwaySession(int width, int height, double scale, std::optional<Outp
     fs::permissions(m_runtime, fs::perms::owner_all);
     if (chown(m_runtime.c_str(), Nobody, Nobody) != 0)
         return;
+    makeTheSharedXSocketFolder();
     // The program finds its help file beside itself.
     const fs::path binary = RASTLY_BINARY;
     fs::copy_file(binary, m_folder + "/rastly");

@@ -46,6 +46,14 @@ std::string titleOf(Display *display, Window window)
 
 } // namespace
 
+void makeTheSharedXSocketFolder()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::create_directory("/tmp/.X11-unix", error))
+        fs::permissions("/tmp/.X11-unix", fs::perms::all | fs::perms::sticky_bit, error);
+}
+
 XvfbServer::XvfbServer(int width, int height, int secondWidth, int secondHeight)
     : m_width(width), m_height(height), m_secondWidth(secondWidth), m_secondHeight(secondHeight)
 {

@@ -152,6 +152,11 @@ private:
     bool m_ownsRuntimeDir = false;
 };
 
+// Makes the folder of X servers' sockets, shared and sticky, as a system does at boot, unless
+// it is there. Otherwise the first X server of the machine makes it its own: sway's Xwayland,
+// run as an unprivileged user, makes it that user's, and mutter refuses to start Xwayland in it.
+void makeTheSharedXSocketFolder();
+
 // Polls until the condition holds or the time is up; true when it held.
 template <typename Condition>
 bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10),

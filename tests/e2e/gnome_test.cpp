@@ -1,0 +1,194 @@
+// The program as a native Wayland client of GNOME Shell (headless): the display full-screen
+// with the panel above it and the pattern exact round it, every way back from the display's
+// icon bringing both, a call for attention on the display's entry where GNOME refuses to bring
+// it back, and the output's own pixels at 200 %.
+#include "gnome_session.h"
+#include "screen_expectation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rastly::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int W = 1024, H = 768;
+constexpr unsigned Escape = 0xff1b;
+// GNOME Shell composites a soft shadow round the panel's frame.
+constexpr int Shadow = 80;
+
+struct Windows {
+    std::optional<GnomeSession::Window> display, panel;
+    std::vector<GnomeSession::Window> all;
+};
+
+Windows windowsOf(const GnomeSession &session)
+{
+    Windows found;
+    found.all = session.windows();
+    for (const GnomeSession::Window &w : found.all) {
+        if (!w.transient && !found.display)
+            found.display = w;
+        else if (w.transient && w.title == "\u00B7 Rastly \u00B7")
+            found.panel = w;
+    }
+    return found;
+}
+
+class OnGnome : public ::testing::Test {
+protected:
+    explicit OnGnome(int width = W, int height = H) : width(width), height(height), session(width, height) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.isRunning()) << "GNOME Shell did not start: " << session.failure();
+    }
+
+    // Started from the shell's launcher, as a user starts it on GNOME. GNOME gives the focus to
+    // the display or to the panel, depending on which comes first; keys reach the panel either way.
+    ::testing::AssertionResult start()
+    {
+        if (!session.startProgram())
+            return ::testing::AssertionFailure() << "the program did not start";
+        if (::testing::AssertionResult up = panelUpOverTheDisplay(Focus::Anywhere); !up)
+            return up;
+        // The first picture is drawn, and keys are taken, once it is on the screen.
+        return shows(startingBars());
+    }
+
+    // The display full-screen on the whole monitor, the panel its dialog, shown above it with
+    // the focus (or without it, where GNOME grants it for no input: keys typed at the display
+    // go on to the panel).
+    enum class Focus { OnThePanel, Anywhere };
+    ::testing::AssertionResult panelUpOverTheDisplay(Focus focus = Focus::OnThePanel)
+    {
+        const bool focused = focus == Focus::OnThePanel;
+        Windows w;
+        if (waitUntil([&] {
+                w = windowsOf(session);
+                return w.display && w.panel && w.display->fullScreen && w.display->shown && !w.display->minimised &&
+                       w.display->x == 0 && w.display->y == 0 && w.display->width == width &&
+                       w.display->height == height && w.panel->shown && (w.panel->focused || !focused);
+            }))
+            return ::testing::AssertionSuccess();
+        ::testing::AssertionResult failure = ::testing::AssertionFailure();
+        for (const GnomeSession::Window &window : w.all)
+            failure << "\"" << window.title << "\" at " << window.x << "," << window.y << " " << window.width << "x"
+                    << window.height << (window.fullScreen ? " full-screen" : "") << (window.shown ? " shown" : "")
+                    << (window.minimised ? " minimised" : "") << (window.focused ? " focused" : "")
+                    << (window.transient ? " a dialog" : "") << "; ";
+        return failure << "not the display with the panel above it";
+    }
+
+    // The screen shows the picture round the panel (and its shadow), or whole.
+    ::testing::AssertionResult shows(testing::ExpectedPicture picture, bool roundThePanel = true)
+    {
+        std::vector<platform::Colour> shown;
+        if (waitUntil([&] {
+                testing::ExpectedPicture expected = picture;
+                if (roundThePanel) {
+                    const Windows w = windowsOf(session);
+                    if (!w.panel)
+                        return false;
+                    const int shadow = Shadow * scale;
+                    expected = outside(expected, {0, {}, w.panel->x - shadow, w.panel->y - shadow,
+                                                  w.panel->width + 2 * shadow, w.panel->height + 2 * shadow});
+                }
+                shown = session.screenshot();
+                return expected.matches(shown);
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << picture.differences(shown);
+    }
+
+    // Esc hides the panel (typed at the display it goes on to the panel), Esc on the display
+    // then minimises the program.
+    ::testing::AssertionResult minimised()
+    {
+        session.pressKey(Escape);
+        if (!waitUntil([&] {
+                const Windows w = windowsOf(session);
+                return w.display && w.display->focused && (!w.panel || !w.panel->shown);
+            }))
+            return ::testing::AssertionFailure() << "Esc did not hide the panel";
+        session.pressKey(Escape);
+        if (!waitUntil([&] {
+                const Windows w = windowsOf(session);
+                return w.display && w.display->minimised && !w.display->shown;
+            }))
+            return ::testing::AssertionFailure() << "Esc on the display did not minimise it";
+        return ::testing::AssertionSuccess();
+    }
+
+    testing::ExpectedPicture startingBars() const
+    {
+        return testing::expectedColourBars(width, height, true, true, true, testing::StartingBarOrder);
+    }
+
+    int width, height;
+    int scale = 1;
+    GnomeSession session;
+};
+
+class OnGnomeAt200Percent : public OnGnome {
+protected:
+    // GNOME offers 200 % only where the logical screen stays at least 800 x 480.
+    OnGnomeAt200Percent() : OnGnome(1920, 1080) {}
+};
+
+TEST_F(OnGnome, TheDisplayCoversTheMonitorWithThePanelAboveItAndThePatternWhole)
+{
+    ASSERT_TRUE(start()) << "round the panel";
+    const Windows w = windowsOf(session);
+    EXPECT_EQ(w.display->appId, "org.rastly.rastly") << "the application id is not the desktop entry's name";
+    session.pressKey(Escape);
+    EXPECT_TRUE(shows(startingBars(), false)) << "with the panel hidden: nothing of the shell over the pattern";
+}
+
+TEST_F(OnGnome, ALaunchFromTheShellBringsTheMinimisedProgramBack)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(minimised());
+    EXPECT_EQ(session.runAnotherCopy(GnomeSession::Launch::FromTheShell), std::optional<int>(0));
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere));
+    EXPECT_TRUE(shows(startingBars()));
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
+}
+
+TEST_F(OnGnome, TheSwitcherBringsTheDisplayBackWithThePanelTakingKeys)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(minimised());
+    session.activateTheDisplay();
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere));
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
+}
+
+TEST_F(OnGnome, ACopyStartedWithoutATokenAsksForAttentionOnTheDisplaysEntry)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(minimised());
+    EXPECT_EQ(session.runAnotherCopy(GnomeSession::Launch::WithoutAToken), std::optional<int>(0));
+    EXPECT_TRUE(waitUntil([&] {
+        const Windows w = windowsOf(session);
+        return w.display && w.display->attention;
+    })) << "no call for attention";
+}
+
+TEST_F(OnGnomeAt200Percent, ThePatternHasTheOutputsOwnPixels)
+{
+    ASSERT_TRUE(session.setScale(2));
+    scale = 2;
+    // The pattern exact round the panel, and no notice of a resized picture: the panel is the
+    // only dialog.
+    ASSERT_TRUE(start());
+    const Windows w = windowsOf(session);
+    EXPECT_EQ(std::count_if(w.all.begin(), w.all.end(), [](const auto &window) { return window.transient; }), 1);
+}
+
+} // namespace
+} // namespace rastly::e2e
