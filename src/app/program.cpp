@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "platform/wayland_activation.h"
 #include "platform/window_activation.h"
 #include "platform/window_system.h"
 
@@ -10,6 +11,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
       m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random, screen),
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
+    platform::takeOverWaylandActivation();
     m_helpViewer.keepAbove(m_display);
     // The window manager gives the focus back to the help's parent, the display, or to none:
     // the user was at the panel when it is shown, else at the pattern.
@@ -17,7 +19,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
         if (m_panel.isVisible() && !m_display.isMinimized())
             m_panel.bringAboveDisplay();
         else if (m_display.isVisible() && !m_display.isMinimized())
-            m_display.activateWindow();
+            platform::activateForInput(m_display);
     });
 }
 
@@ -47,7 +49,7 @@ void Program::bringForward(const QString &token)
     // asked to make it active.
     if (m_display.isMinimized()) {
         m_display.setWindowState(m_display.windowState() & ~Qt::WindowMinimized);
-        m_display.activateWindow();
+        platform::activateForInput(m_display);
     }
     m_panel.showModal();
     // A Wayland compositor alone knows whether the display is minimised: activated, it brings

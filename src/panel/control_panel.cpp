@@ -315,7 +315,7 @@ void ControlPanel::showModal()
 void ControlPanel::bringAboveDisplay()
 {
     raise();
-    activateWindow();
+    platform::activateForInput(*this);
 }
 
 void ControlPanel::minimise()
@@ -611,7 +611,7 @@ void ControlPanel::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // Hidden by the user (not minimised): the display takes the keyboard.
     if (!event->spontaneous() && !isMinimized())
-        m_display.widget()->activateWindow();
+        platform::activateForInput(*m_display.widget());
 }
 
 void ControlPanel::closeEvent(QCloseEvent *event)

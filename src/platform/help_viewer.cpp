@@ -2,6 +2,7 @@
 
 #include "help_file.h"
 #include "help_search.h"
+#include "window_activation.h"
 #include "window_placement.h"
 
 #include <QAction>
@@ -191,7 +192,7 @@ bool HelpViewer::showTopic(const QString &helpFile, const QString &keyword)
     }
     m_window->show();
     m_window->raise();
-    m_window->activateWindow();
+    activateForInput(*m_window);
     return text.has_value();
 }
 

@@ -1,6 +1,6 @@
 #include "modal_block.h"
 
-#include "wayland_activation.h"
+#include "window_activation.h"
 #include "window_system.h"
 
 #include <QCoreApplication>
@@ -62,7 +62,7 @@ void ModalBlock::bringModalAbove()
     if (!isHolding())
         return;
     m_modal.raise();
-    m_modal.activateWindow();
+    activateForInput(m_modal);
 }
 
 bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
@@ -79,14 +79,8 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     // A click or a key here means the user looks for the modal window: on Wayland asked for
     // with this very press, which the compositor grants.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
-        if (onWayland() && m_modal.windowHandle() && m_below.windowHandle()) {
-            m_modal.raise();
-            requestWaylandActivation(*m_modal.windowHandle(), {}, m_below.windowHandle());
-        } else {
-            bringModalAbove();
-        }
-    }
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        bringModalAbove();
     // A key that lands here was typed at the modal window, the one the screen shows active: the
     // window manager can hand the focus over a moment late, after a click here or a restore.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_modal.windowHandle()) {

@@ -73,6 +73,16 @@ void activateWithToken(QWidget &window, const QString &token)
     });
 }
 
+void activateForInput(QWidget &window)
+{
+    if (!onWayland()) {
+        window.activateWindow();
+        return;
+    }
+    if (!window.isActiveWindow() && window.windowHandle())
+        requestWaylandActivation(*window.windowHandle(), {}, true);
+}
+
 void takeKeyboardFocus(QWidget &window)
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -15,6 +15,12 @@ QString launcherToken();
 // keeps the focus elsewhere, the window asks for the user's attention instead.
 void activateWithToken(QWidget &window, const QString &token);
 
+// Makes a shown window the active one for the user's press or key that the program is
+// handling. On Wayland the request names that press, the only one compositors grant (Qt 6.4
+// names its latest event, and a refused request flags the window for the user's attention,
+// which GNOME shows as a banner over the pattern); a window active already asks for nothing.
+void activateForInput(QWidget &window);
+
 // Gives a shown window the keyboard at once while another window of the program still has it,
 // as X11 lets a program that has the focus do: a window manager would pass the focus on only
 // once that other window has gone, and a key typed in between would reach no window. Does

@@ -52,7 +52,10 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
     // Every pixel comes from the surface: no background to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::StrongFocus);
+    // Keys, not clicks: the window system activates a window that is clicked, and Qt 6.4's own
+    // request for a click is refused on Wayland (it names the release, read with the press),
+    // which flags the display for attention: GNOME shows a banner over the pattern.
+    setFocusPolicy(Qt::TabFocus);
     // Moves without a button count in the demonstration.
     setMouseTracking(true);
 

@@ -15,12 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int W = 1024, H = 768;
-constexpr unsigned Escape = 0xff1b;
+constexpr unsigned Escape = 0xff1b, F1 = 0xffbe;
 // GNOME Shell composites a soft shadow round the panel's frame.
 constexpr int Shadow = 80;
 
 struct Windows {
-    std::optional<GnomeSession::Window> display, panel;
+    std::optional<GnomeSession::Window> display, panel, help;
     std::vector<GnomeSession::Window> all;
 };
 
@@ -33,6 +33,8 @@ Windows windowsOf(const GnomeSession &session)
             found.display = w;
         else if (w.transient && w.title == "\u00B7 Rastly \u00B7")
             found.panel = w;
+        else if (w.transient)
+            found.help = w;
     }
     return found;
 }
@@ -177,6 +179,23 @@ TEST_F(OnGnome, ACopyStartedWithoutATokenAsksForAttentionOnTheDisplaysEntry)
         const Windows w = windowsOf(session);
         return w.display && w.display->attention;
     })) << "no call for attention";
+}
+
+TEST_F(OnGnome, AClickOnThePatternBesideTheHelpBringsThePanelWithoutACallForAttention)
+{
+    ASSERT_TRUE(start());
+    session.pressKey(F1);
+    ASSERT_TRUE(waitUntil([&] { return windowsOf(session).help.has_value(); })) << "F1 opened no help";
+    session.click(width - 10, height - 10);
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere));
+    // GNOME answers a call for attention with a banner over the pattern.
+    std::string calling;
+    EXPECT_FALSE(waitUntil([&] {
+        for (const GnomeSession::Window &window : session.windows())
+            if (window.attention)
+                calling = window.title + (window.transient ? " (dialog)" : "");
+        return !calling.empty();
+    }, 3s)) << "\"" << calling << "\" called for attention";
 }
 
 TEST_F(OnGnomeAt200Percent, ThePatternHasTheOutputsOwnPixels)
