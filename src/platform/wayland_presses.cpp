@@ -108,12 +108,27 @@ private:
     {
     }
 
-    // Version 1 of the seat: its pointer and keyboard send only these.
-    static constexpr wl_seat_listener SeatListener{.capabilities = capabilities, .name = seatName};
-    static constexpr wl_pointer_listener PointerListener{
-        .enter = pointerEnter, .leave = pointerLeave, .motion = motion, .button = button, .axis = axis};
-    static constexpr wl_keyboard_listener KeyboardListener{
-        .keymap = keymap, .enter = keyboardEnter, .leave = keyboardLeave, .key = key, .modifiers = modifiers};
+    // Version 1 of the seat: its pointer and keyboard send only these; the later events' slots
+    // stay empty.
+    static constexpr wl_seat_listener SeatListener{capabilities, seatName};
+    static inline const wl_pointer_listener PointerListener = [] {
+        wl_pointer_listener listener{};
+        listener.enter = pointerEnter;
+        listener.leave = pointerLeave;
+        listener.motion = motion;
+        listener.button = button;
+        listener.axis = axis;
+        return listener;
+    }();
+    static inline const wl_keyboard_listener KeyboardListener = [] {
+        wl_keyboard_listener listener{};
+        listener.keymap = keymap;
+        listener.enter = keyboardEnter;
+        listener.leave = keyboardLeave;
+        listener.key = key;
+        listener.modifiers = modifiers;
+        return listener;
+    }();
 
     wl_seat *m_seat = nullptr;
     wl_pointer *m_pointer = nullptr;
