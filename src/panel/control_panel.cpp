@@ -299,6 +299,10 @@ void ControlPanel::showModal()
     // a request made earlier would use up the launcher's token.
     m_activateWhenExposed = platform::onWayland() && !isVisible();
     setAttribute(Qt::WA_ShowWithoutActivating, m_activateWhenExposed);
+    // Otherwise the showing takes the panel, and the display after it, back to the output the
+    // panel was first placed on.
+    if (platform::compositorManagesWindows())
+        platform::keepPlaceOnItsScreen(*this);
     show();
     // Where the user left it, as the X server had it: Qt's own idea of the place can be off by
     // the title bar's height (mutter), which would move the panel at every showing.

@@ -2,9 +2,12 @@
 
 #include "window_manager_hints.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace rastly::platform {
 
@@ -23,6 +26,19 @@ void placeFrameAt(QWidget &window, QPoint outerTopLeft, QMargins frame)
     const QPoint inner = outerTopLeft + QPoint(frame.left(), frame.top());
     window.move(inner);
     window.windowHandle()->setPosition(inner);
+}
+
+void keepPlaceOnItsScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    const QScreen *placedOn = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen || !placedOn || placedOn == screen)
+        return;
+    // The same offset from the screen's corner, inside the screen.
+    const QRect to = screen->geometry();
+    const QPoint offset = window.pos() - placedOn->geometry().topLeft();
+    window.move(to.left() + std::clamp(offset.x(), 0, std::max(0, to.width() - window.width())),
+                to.top() + std::clamp(offset.y(), 0, std::max(0, to.height() - window.height())));
 }
 
 void placeCentredAQuarterDown(QWidget &window)

@@ -20,4 +20,9 @@ void placeFrameAt(QWidget &window, QPoint outerTopLeft, QMargins frame);
 // before the window is first shown).
 void placeCentredAQuarterDown(QWidget &window);
 
+// Moves a top-level window's place onto the screen the window is on, where the window system
+// took it without the program's knowing (a Wayland compositor moving it to another output):
+// Qt puts a window that shows again on the screen of its last known place.
+void keepPlaceOnItsScreen(QWidget &window);
+
 } // namespace rastly::platform

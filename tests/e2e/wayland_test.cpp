@@ -177,6 +177,21 @@ TEST(OnSwayWithTwoOutputs, TheDisplayFollowsThePanelToEachOutputAtItsSizeAndScal
         ASSERT_TRUE(panel);
         ASSERT_TRUE(sway.command("[con_id=" + std::to_string(panel->id) + "] move container to output " + output));
         EXPECT_TRUE(showsBarsOn(output, to.width, to.height, int(to.scale))) << "on " << output << ": " << differences;
+        // The panel hidden and brought back by a key on the display or by a second copy stays
+        // there, and so does the display.
+        for (const bool byACopy : {false, true}) {
+            sway.pressKey("Escape");
+            ASSERT_TRUE(waitUntil([&] {
+                const ProgramViews views = programViews(sway);
+                return !views.panel && views.display && views.display->focused;
+            })) << "Esc did not hide the panel";
+            if (byACopy)
+                EXPECT_EQ(sway.runAnotherCopy(), 0);
+            else
+                sway.pressKey("a");
+            EXPECT_TRUE(showsBarsOn(output, to.width, to.height, int(to.scale)))
+                << "on " << output << " after Esc and " << (byACopy ? "a second copy" : "a key") << ": " << differences;
+        }
     }
 }
 
