@@ -428,9 +428,14 @@ std::vector<unsigned long> XvfbServer::managedStacking() const
 
 std::vector<platform::Colour> XvfbServer::grabRoot(int screen) const
 {
+    return screen ? grabWindow(RootWindow(m_display, screen), m_secondWidth, m_secondHeight)
+                  : grabWindow(RootWindow(m_display, 0), m_width, m_height);
+}
+
+std::vector<platform::Colour> XvfbServer::grabWindow(unsigned long window, int width, int height) const
+{
     std::vector<platform::Colour> pixels;
-    const int width = screen ? m_secondWidth : m_width, height = screen ? m_secondHeight : m_height;
-    XImage *image = XGetImage(m_display, RootWindow(m_display, screen), 0, 0, width, height, AllPlanes, ZPixmap);
+    XImage *image = XGetImage(m_display, window, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image)
         return pixels;
     pixels.reserve(std::size_t(width) * height);
