@@ -269,7 +269,12 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     const bool listed = m_settings.currentTest <= patterns::ListedTests;
     m_lastListIndex = listed ? m_settings.currentTest - 1 : -1;
     m_testList->select(m_lastListIndex);
-    setWindowTitle(patterns::AppTitle);
+    // The display's entry in task lists bears the program's title; where the window manager would
+    // number the panel's title bar for bearing it too, the panel adds the name on its face.
+    setWindowTitle(platform::windowManagerNumbersEqualTitles(*this)
+                       ? QStringLiteral("%1 %2").arg(patterns::AppTitle,
+                                                     QCoreApplication::translate("PanelFace", "Control Panel"))
+                       : patterns::AppTitle);
     if (listed)
         configureForTest();
     else

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <initializer_list>
 #include <memory>
 #include <thread>
@@ -77,6 +78,26 @@ void setMotifHints(QWidget &window, std::uint32_t functions, std::uint32_t decor
     xcb_flush(connection);
 }
 
+// The running window manager's name as it gives it (EWMH _NET_SUPPORTING_WM_CHECK's window's
+// _NET_WM_NAME); empty without a window manager.
+std::string windowManagerName(xcb_connection_t *connection, xcb_window_t root)
+{
+    const std::vector<std::uint32_t> check =
+        property32(connection, root, atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.empty())
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, check[0], atom(connection, "_NET_WM_NAME"),
+                                                atom(connection, "UTF8_STRING"), 0, 64),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 8)
+        return {};
+    return std::string(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
 // Whether the running window manager says it supports the EWMH hint or state (_NET_SUPPORTED);
 // false without a window manager.
 bool windowManagerSupports(xcb_connection_t *connection, xcb_window_t root, const char *hint)
@@ -131,6 +152,12 @@ bool windowManagerKeepsFullScreen(QWidget &window)
         return false;
     return windowManagerSupports(connection, rootOf(connection, xcb_window_t(window.winId())),
                                  "_NET_WM_STATE_FULLSCREEN");
+}
+
+bool windowManagerNumbersEqualTitles(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    return connection && windowManagerName(connection, rootOf(connection, xcb_window_t(window.winId()))) == "KWin";
 }
 
 bool keptAsIcon(QWidget &window)

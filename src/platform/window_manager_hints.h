@@ -29,6 +29,9 @@ void makeTransientFor(QWidget &window, QWidget &parent);
 // Whether an X11 window manager runs that keeps windows in its full-screen state
 // (_NET_WM_STATE_FULLSCREEN): above docks and panels, whatever space they reserve.
 bool windowManagerKeepsFullScreen(QWidget &window);
+// Whether the X11 window manager tells windows of one title apart by a number in their title
+// bars ("· Rastly · <2>"): KWin does, dialogs included.
+bool windowManagerNumbersEqualTitles(QWidget &window);
 // Whether the X11 window manager keeps the window as an icon (ICCCM's WM_STATE); false on
 // another window system.
 bool keptAsIcon(QWidget &window);

@@ -370,7 +370,11 @@ TEST_P(UnderAWindowManager, ThePanelHasATitleWithoutSizeButtonsAndItsFrameSitsAQ
     if (GetParam().manager != WindowManager::Openbox && GetParam().manager != WindowManager::KWin) {
         EXPECT_EQ(std::count(actions.begin(), actions.end(), "_NET_WM_ACTION_MINIMIZE"), 0);
     }
-    EXPECT_EQ(p.server.title(*p.panel), AppTitle);
+    // The program's title, and where KWin would number it for the display's bearing it too,
+    // with the name on the panel's face; no number.
+    EXPECT_EQ(p.server.visibleTitle(*p.panel),
+              GetParam().manager == WindowManager::KWin ? AppTitle + std::string(" Control Panel") : AppTitle);
+    EXPECT_EQ(p.server.visibleTitle(*p.display), AppTitle);
 
     // Centred across and a quarter of the free height down, by its outer size.
     const auto frame = p.outerFrame();

@@ -27,9 +27,10 @@ namespace {
 // is not a failure of the test.
 int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
 
-std::string titleOf(Display *display, Window window)
+// A text property (UTF8_STRING) of the window; empty when it has none.
+std::string textOf(Display *display, Window window, const char *property = "_NET_WM_NAME")
 {
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom netName = XInternAtom(display, property, False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     Atom type = None;
     int format = 0;
@@ -289,7 +290,13 @@ std::optional<std::array<long, 4>> XvfbServer::frameExtents(unsigned long window
     return extents;
 }
 
-std::string XvfbServer::title(unsigned long window) const { return titleOf(m_display, window); }
+std::string XvfbServer::title(unsigned long window) const { return textOf(m_display, window); }
+
+std::string XvfbServer::visibleTitle(unsigned long window) const
+{
+    const std::string shown = textOf(m_display, window, "_NET_WM_VISIBLE_NAME");
+    return shown.empty() ? textOf(m_display, window) : shown;
+}
 
 std::vector<unsigned long> XvfbServer::windowProperty(unsigned long window, const char *property) const
 {
@@ -363,7 +370,7 @@ std::optional<unsigned long> XvfbServer::findClientWindow(const std::string &tit
                     XFree(programClass.res_name);
                 if (programClass.res_class)
                     XFree(programClass.res_class);
-                if (fromAProgram && titleOf(m_display, children[i]).compare(0, title.size(), title) == 0 &&
+                if (fromAProgram && textOf(m_display, children[i]).compare(0, title.size(), title) == 0 &&
                     (width == 0 || (XGetWindowAttributes(m_display, children[i], &a) && a.width == width))) {
                     const Window found = children[i];
                     XFree(children);
@@ -460,7 +467,7 @@ std::vector<XvfbServer::WindowInfo> XvfbServer::shownWindows(int screen) const
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(m_display, children[i], &a) && a.map_state == IsViewable)
-            windows.push_back({children[i], titleOf(m_display, children[i]), a.x, a.y, a.width, a.height});
+            windows.push_back({children[i], textOf(m_display, children[i]), a.x, a.y, a.width, a.height});
     }
     if (children)
         XFree(children);

@@ -87,8 +87,11 @@ public:
     std::optional<WindowInfo> topLevelOf(unsigned long window) const;
     // The frame a window manager puts round the window: left, right, top, bottom.
     std::optional<std::array<long, 4>> frameExtents(unsigned long window) const;
-    // The window's title as the window manager shows it.
+    // The window's title as the program gives it (_NET_WM_NAME).
     std::string title(unsigned long window) const;
+    // The title that the window manager shows: the one it gives in the window's place
+    // (_NET_WM_VISIBLE_NAME, numbered under KWin), or else the window's own.
+    std::string visibleTitle(unsigned long window) const;
     // A property of 32-bit values of the window, whatever its type; empty when it has none.
     std::vector<unsigned long> windowProperty(unsigned long window, const char *property) const;
     // A property of the window that lists atoms, by the atoms' names.
