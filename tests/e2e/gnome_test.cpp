@@ -149,6 +149,41 @@ TEST_F(OnGnome, TheDisplayCoversTheMonitorWithThePanelAboveItAndThePatternWhole)
     EXPECT_TRUE(shows(startingBars(), false)) << "with the panel hidden: nothing of the shell over the pattern";
 }
 
+TEST_F(OnGnome, ThePanelComesBackInItsPlaceAboveTheWholePatternAfterEscAndAKeyAndAfterTheHelp)
+{
+    ASSERT_TRUE(start());
+    const Windows first = windowsOf(session);
+    // Ten hidings with Esc, each followed by a key on the display that brings the panel back
+    // where it was.
+    for (int i = 0; i < 10; ++i) {
+        session.pressKey(Escape);
+        ASSERT_TRUE(waitUntil([&] {
+            const Windows w = windowsOf(session);
+            return w.display && w.display->focused && (!w.panel || !w.panel->shown);
+        })) << "Esc did not hide the panel, time " << i + 1;
+        session.pressKey('a');
+        ASSERT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "after Esc and a key, time " << i + 1;
+        const Windows w = windowsOf(session);
+        EXPECT_EQ(w.panel->x, first.panel->x) << "time " << i + 1;
+        EXPECT_EQ(w.panel->y, first.panel->y) << "time " << i + 1;
+    }
+    EXPECT_TRUE(shows(startingBars())) << "after Esc and a key";
+    // The help above the display; once it has gone, the panel above it again taking keys.
+    session.pressKey(F1);
+    ASSERT_TRUE(waitUntil([&] {
+        const Windows w = windowsOf(session);
+        return w.help && w.help->shown && w.help->focused;
+    })) << "F1 opened no help with the focus";
+    session.pressKey(Escape);
+    EXPECT_TRUE(waitUntil([&] {
+        const Windows w = windowsOf(session);
+        return !w.help || !w.help->shown;
+    })) << "Esc did not close the help";
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "after the help";
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
+}
+
 TEST_F(OnGnome, ALaunchFromTheShellBringsTheMinimisedProgramBack)
 {
     ASSERT_TRUE(start());
