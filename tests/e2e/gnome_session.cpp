@@ -208,8 +208,20 @@ std::optional<std::vector<std::string>> GnomeSession::programEnvironment(Launch 
     std::vector<std::string> env = currentEnvironment();
     for (const std::string &variable : environment())
         env.push_back(variable);
-    env.insert(env.end(), {"WAYLAND_DISPLAY=wayland-rastly", "QT_QPA_PLATFORM=wayland",
-                           "DBUS_SESSION_BUS_ADDRESS=" + m_sessionBus});
+    env.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_sessionBus);
+    if (m_client == Client::Wayland) {
+        env.insert(env.end(), {"WAYLAND_DISPLAY=wayland-rastly", "QT_QPA_PLATFORM=wayland"});
+    } else {
+        // The shell names its X server, and the file of the key that the server asks for, in its
+        // own environment.
+        env.push_back("QT_QPA_PLATFORM=xcb");
+        for (const char *variable : {"DISPLAY", "XAUTHORITY"}) {
+            const auto value = eval(std::string("imports.gi.GLib.getenv('") + variable + "')");
+            if (!value || value->size() < 3)
+                return std::nullopt;
+            env.push_back(variable + ("=" + value->substr(1, value->size() - 2)));
+        }
+    }
     if (launch == Launch::WithoutAToken)
         return env;
     // The token the shell's launcher gives an application it starts from its entry.
@@ -219,12 +231,14 @@ std::optional<std::vector<std::string>> GnomeSession::programEnvironment(Launch 
                             " })()");
     if (!token || token->size() < 3)
         return std::nullopt;
-    env.push_back("XDG_ACTIVATION_TOKEN=" + token->substr(1, token->size() - 2));
+    env.push_back((m_client == Client::Wayland ? "XDG_ACTIVATION_TOKEN=" : "DESKTOP_STARTUP_ID=") +
+                  token->substr(1, token->size() - 2));
     return env;
 }
 
-bool GnomeSession::startProgram(Launch launch, const std::vector<std::string> &arguments)
+bool GnomeSession::startProgram(Launch launch, const std::vector<std::string> &arguments, Client client)
 {
+    m_client = client;
     const auto env = programEnvironment(launch);
     std::vector<std::string> command{RASTLY_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
@@ -247,7 +261,7 @@ std::vector<GnomeSession::Window> GnomeSession::windows() const
 {
     const auto list = eval(
         "global.display.sort_windows_by_stacking(global.display.list_all_windows())"
-        ".filter(w => w.get_wm_class() === 'org.rastly.rastly').map(w => { const r = w.get_frame_rect();"
+        ".filter(w => w.get_pid() === " + std::to_string(m_program) + ").map(w => { const r = w.get_frame_rect();"
         " return {title: w.get_title(), appId: w.get_wm_class(), x: r.x, y: r.y, width: r.width, height: r.height,"
         " minimised: w.minimized, fullScreen: w.is_fullscreen(), focused: w.has_focus(),"
         " attention: w.demands_attention || w.urgent, shown: w.showing_on_its_workspace(),"
@@ -316,8 +330,8 @@ void GnomeSession::click(int x, int y, int button) const
 
 void GnomeSession::activateTheDisplay() const
 {
-    eval("(global.display.list_all_windows().filter(w => w.get_wm_class() === 'org.rastly.rastly' &&"
-         " w.get_transient_for() === null).forEach(w => w.activate(global.display.get_current_time_roundtrip())),"
+    eval("(global.display.list_all_windows().filter(w => w.get_pid() === " + std::to_string(m_program) +
+         " && w.get_transient_for() === null).forEach(w => w.activate(global.display.get_current_time_roundtrip())),"
          " true)");
 }
 

@@ -29,9 +29,13 @@ public:
     // How a copy of the program is started: as the shell's launcher starts an application,
     // with an activation token of the launch, or without one (from a terminal).
     enum class Launch { FromTheShell, WithoutAToken };
+    // How the program talks to the shell: as a Wayland client, or as an X11 one through the
+    // shell's X server (Xwayland), as it does where Qt's Wayland support is not installed.
+    enum class Client { Wayland, X11 };
     // Starts the program; true once its process runs.
-    bool startProgram(Launch launch = Launch::FromTheShell, const std::vector<std::string> &arguments = {});
-    // Runs another copy of the program to its end: its exit status.
+    bool startProgram(Launch launch = Launch::FromTheShell, const std::vector<std::string> &arguments = {},
+                      Client client = Client::Wayland);
+    // Runs another copy of the program, a client of the same kind, to its end: its exit status.
     std::optional<int> runAnotherCopy(Launch launch);
 
     struct Window {
@@ -40,7 +44,7 @@ public:
         bool minimised, fullScreen, focused, attention, shown;
         bool transient; // a dialog of another window
     };
-    // The program's windows as the shell keeps them, bottom first.
+    // The windows of the program's first copy as the shell keeps them, bottom first.
     std::vector<Window> windows() const;
     // The monitor's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.
     std::vector<platform::Colour> screenshot() const;
@@ -65,6 +69,7 @@ private:
     int m_systemBus = -1;
     int m_shell = -1;
     int m_program = -1;
+    Client m_client = Client::Wayland;
     std::string m_failure = "not started";
 };
 

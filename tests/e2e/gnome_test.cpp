@@ -52,7 +52,7 @@ protected:
     // the display or to the panel, depending on which comes first; keys reach the panel either way.
     ::testing::AssertionResult start()
     {
-        if (!session.startProgram())
+        if (!session.startProgram(GnomeSession::Launch::FromTheShell, {}, client))
             return ::testing::AssertionFailure() << "the program did not start";
         if (::testing::AssertionResult up = panelUpOverTheDisplay(Focus::Anywhere); !up)
             return up;
@@ -131,7 +131,13 @@ protected:
 
     int width, height;
     int scale = 1;
+    GnomeSession::Client client = GnomeSession::Client::Wayland;
     GnomeSession session;
+};
+
+class OnGnomeThroughXwayland : public OnGnome {
+protected:
+    OnGnomeThroughXwayland() { client = GnomeSession::Client::X11; }
 };
 
 class OnGnomeAt200Percent : public OnGnome {
@@ -231,6 +237,17 @@ TEST_F(OnGnome, AClickOnThePatternBesideTheHelpBringsThePanelWithoutACallForAtte
                 calling = window.title + (window.transient ? " (dialog)" : "");
         return !calling.empty();
     }, 3s)) << "\"" << calling << "\" called for attention";
+}
+
+TEST_F(OnGnomeThroughXwayland, TheDisplayIsFullScreenUnderThePanelTakesKeysAndComesBackFromItsIcon)
+{
+    ASSERT_TRUE(start()) << "round the panel";
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
+    ASSERT_TRUE(minimised());
+    EXPECT_EQ(session.runAnotherCopy(GnomeSession::Launch::FromTheShell), std::optional<int>(0));
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "a second copy did not bring the program back";
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "after the restore";
 }
 
 TEST_F(OnGnomeAt200Percent, ThePatternHasTheOutputsOwnPixels)
