@@ -1,6 +1,7 @@
 #include "window_activation.h"
 
 #include "wayland_activation.h"
+#include "window_manager_hints.h"
 #include "window_system.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void activateWithToken(QWidget &window, const QString &token)
         if (!token.isEmpty())
             adoptLaunchTime(token, window.screen());
         window.activateWindow();
+        endLaunchFeedback(window, token);
     }
     QTimer::singleShot(FocusAnswerWait, &window, [target = QPointer<QWidget>(&window)] {
         if (!target || !target->isVisible() || target->isActiveWindow())

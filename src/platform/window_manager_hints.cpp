@@ -154,6 +154,32 @@ bool windowManagerKeepsFullScreen(QWidget &window)
                                  "_NET_WM_STATE_FULLSCREEN");
 }
 
+void endLaunchFeedback(QWidget &window, const QString &startupId)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || startupId.isEmpty())
+        return;
+    // The value quoted, with its quotes and backslashes escaped; the message ends with a nul.
+    QByteArray id = startupId.toUtf8();
+    id.replace('\\', "\\\\").replace('"', "\\\"");
+    QByteArray message = "remove: ID=\"" + id + '"';
+    message.append('\0');
+    // In pieces of 20 bytes, the first of the type ..._BEGIN, all to the root window.
+    const xcb_window_t from = xcb_window_t(window.winId());
+    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN"), more = atom(connection, "_NET_STARTUP_INFO");
+    for (qsizetype at = 0; at < message.size(); at += 20) {
+        xcb_client_message_event_t piece{};
+        piece.response_type = XCB_CLIENT_MESSAGE;
+        piece.format = 8;
+        piece.window = from;
+        piece.type = at == 0 ? begin : more;
+        std::memcpy(piece.data.data8, message.constData() + at, std::size_t(std::min<qsizetype>(20, message.size() - at)));
+        xcb_send_event(connection, 0, rootOf(connection, from), XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char *>(&piece));
+    }
+    xcb_flush(connection);
+}
+
 bool windowManagerNumbersEqualTitles(QWidget &window)
 {
     xcb_connection_t *connection = x11Connection();

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QString>
 
 #include <optional>
 
@@ -29,6 +30,10 @@ void makeTransientFor(QWidget &window, QWidget &parent);
 // Whether an X11 window manager runs that keeps windows in its full-screen state
 // (_NET_WM_STATE_FULLSCREEN): above docks and panels, whatever space they reserve.
 bool windowManagerKeepsFullScreen(QWidget &window);
+// Tells the X11 launcher that the launch of the startup id is complete (the startup
+// notification protocol's "remove" message), so that its busy cursor or spinner stops: for the
+// launch of a second copy, which shows no window of its own, done by the first copy's window.
+void endLaunchFeedback(QWidget &window, const QString &startupId);
 // Whether the X11 window manager tells windows of one title apart by a number in their title
 // bars ("· Rastly · <2>"): KWin does, dialogs included.
 bool windowManagerNumbersEqualTitles(QWidget &window);

@@ -52,8 +52,12 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
     ASSERT_TRUE(waitUntil([&] { return panelShown(server); }));
     const std::size_t windows = server.shownWindows().size();
 
+    // Started by a launcher that shows the launch until it is complete: the first copy, which
+    // the launch brings forward, says it is.
+    server.watchStartupMessages();
+    const char *const launch = "launcher-7-host-\"rastly\\-0_TIME42";
     const auto started = std::chrono::steady_clock::now();
-    ProgramProcess second(server, {.runtimeDirectory = runtime.path});
+    ProgramProcess second(server, {.environment = {{"DESKTOP_STARTUP_ID", launch}}, .runtimeDirectory = runtime.path});
     const std::optional<int> status = second.waitForExit(5s);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
     EXPECT_EQ(*status, 0);
@@ -61,6 +65,13 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
     EXPECT_EQ(server.shownWindows().size(), windows) << "the second copy showed a window";
     EXPECT_FALSE(first.waitForExit(200ms).has_value()) << "the first copy goes on";
     EXPECT_TRUE(panelShown(server));
+    // The id quoted, its quote and backslash escaped.
+    const std::string removed = "remove: ID=\"launcher-7-host-\\\"rastly\\\\-0_TIME42\"";
+    std::vector<std::string> messages;
+    EXPECT_TRUE(waitUntil([&] {
+        messages = server.startupMessages();
+        return std::count(messages.begin(), messages.end(), removed) == 1;
+    })) << "the launch was not said to be complete: " << messages.size() << " messages";
 }
 
 // Starts a second copy for the same user, which must end at once with success.

@@ -292,6 +292,37 @@ std::optional<std::array<long, 4>> XvfbServer::frameExtents(unsigned long window
 
 std::string XvfbServer::title(unsigned long window) const { return textOf(m_display, window); }
 
+void XvfbServer::watchStartupMessages()
+{
+    XSelectInput(m_display, DefaultRootWindow(m_display), PropertyChangeMask);
+    XSync(m_display, False);
+}
+
+std::vector<std::string> XvfbServer::startupMessages()
+{
+    const Atom begin = XInternAtom(m_display, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(m_display, "_NET_STARTUP_INFO", False);
+    XSync(m_display, False);
+    XEvent event;
+    while (XPending(m_display)) {
+        XNextEvent(m_display, &event);
+        if (event.type != ClientMessage || event.xclient.format != 8 ||
+            (event.xclient.message_type != begin && event.xclient.message_type != more))
+            continue;
+        std::string &pieces = m_startupPieces[event.xclient.window];
+        if (event.xclient.message_type == begin)
+            pieces.clear();
+        const char *bytes = event.xclient.data.b;
+        const std::size_t length = std::find(bytes, bytes + 20, '\0') - bytes;
+        pieces.append(bytes, length);
+        if (length < 20) {
+            m_startupMessages.push_back(pieces);
+            pieces.clear();
+        }
+    }
+    return m_startupMessages;
+}
+
 std::string XvfbServer::visibleTitle(unsigned long window) const
 {
     const std::string shown = textOf(m_display, window, "_NET_WM_VISIBLE_NAME");

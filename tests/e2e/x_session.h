@@ -87,6 +87,11 @@ public:
     std::optional<WindowInfo> topLevelOf(unsigned long window) const;
     // The frame a window manager puts round the window: left, right, top, bottom.
     std::optional<std::array<long, 4>> frameExtents(unsigned long window) const;
+    // From now on collects the startup notification messages that programs send to the first
+    // screen's root window ("remove: ID=..."), each whole.
+    void watchStartupMessages();
+    // The messages collected since the watch began.
+    std::vector<std::string> startupMessages();
     // The window's title as the program gives it (_NET_WM_NAME).
     std::string title(unsigned long window) const;
     // The title that the window manager shows: the one it gives in the window's place
@@ -125,6 +130,8 @@ private:
     std::string m_desktopHome; // the window manager's and the dock's own settings
     int m_number = -1;
     Display *m_display = nullptr;
+    std::map<unsigned long, std::string> m_startupPieces; // by sending window, until its nul
+    std::vector<std::string> m_startupMessages;
 };
 
 struct ProgramStart {
