@@ -232,6 +232,15 @@ void DisplayWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     followMinimisedState();
+    keepFullScreen();
+}
+
+void DisplayWindow::keepFullScreen()
+{
+    if (platform::compositorManagesWindows() || !isVisible() || isMinimized() || isFullScreen() || m_goingToIcon ||
+        !platform::windowManagerKeepsFullScreen(*this))
+        return;
+    platform::coverScreen(*this, *screen());
 }
 
 void DisplayWindow::followMinimisedState()

@@ -125,6 +125,10 @@ private:
     void returnFromIcon();
     // The title and the panel after a change of the minimised state, once it is sure.
     void followMinimisedState();
+    // Asks again for the full-screen state that an X11 window manager took the shown display
+    // out of (openbox now and then does as it brings the display back from its icon; a user's
+    // key for it does): docks would move the pattern and cover it.
+    void keepFullScreen();
     // The pointers, and what waits for the first picture.
     void firstPictureShown();
     // The logical rectangle that holds a rectangle of device pixels.

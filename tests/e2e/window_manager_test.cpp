@@ -192,8 +192,15 @@ struct Case {
 // A window's state as the window manager keeps it, for a failure's message.
 std::string state(const XvfbServer &server, unsigned long window)
 {
-    return std::string(server.isIconic(window) ? "iconic" : "not iconic") +
-           (server.isViewable(window) ? ", viewable" : ", not viewable") + ", titled \"" + server.title(window) + "\"";
+    std::string described = std::string(server.isIconic(window) ? "iconic" : "not iconic") +
+                            (server.isViewable(window) ? ", viewable" : ", not viewable") + ", titled \"" +
+                            server.title(window) + "\"";
+    if (const auto at = server.geometry(window))
+        described += ", at " + std::to_string(at->x) + "," + std::to_string(at->y) + " " + std::to_string(at->width) +
+                     "x" + std::to_string(at->height);
+    for (const std::string &name : server.atomNames(window, "_NET_WM_STATE"))
+        described += ", " + name;
+    return described;
 }
 
 class MinimiseAndRestore : public ::testing::TestWithParam<Case> {};
@@ -436,6 +443,21 @@ TEST_P(UnderAWindowManager, ThePanelKeepsItsPlaceThroughTenHidingsAndShowings)
     std::optional<XvfbServer::WindowInfo> last;
     EXPECT_TRUE(waitUntil([&] { return (last = p.outerFrame()) && last->x == first->x && last->y == first->y; }))
         << "from (" << first->x << ", " << first->y << ") to (" << last->x << ", " << last->y << ")";
+}
+
+TEST_P(UnderAWindowManager, TheDisplayTakenOutOfItsFullScreenStateGoesBackIntoIt)
+{
+    // As openbox now and then does as it brings the display back from its icon.
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    p.server.requestLeavingFullScreen(*p.display);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto display = p.server.geometry(*p.display);
+        const std::vector<std::string> states = p.server.atomNames(*p.display, "_NET_WM_STATE");
+        return display && display->x == 0 && display->y == 0 && display->width == W && display->height == H &&
+               std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
+    })) << "the display " << state(p.server, *p.display);
+    EXPECT_TRUE(p.showsTheStartingBars());
 }
 
 TEST_P(UnderAWindowManager, TheAboutBoxHasABorderWithoutATitle)

@@ -202,6 +202,22 @@ void XvfbServer::requestIconify(unsigned long window) const
                       SubstructureRedirectMask | SubstructureNotifyMask);
 }
 
+void XvfbServer::requestLeavingFullScreen(unsigned long window) const
+{
+    // EWMH _NET_WM_STATE: remove (0) the state, asked for by the user (source 2).
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0;
+    event.xclient.data.l[1] = long(XInternAtom(m_display, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 2;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(m_display, False);
+}
+
 void XvfbServer::map(unsigned long window) const
 {
     XMapWindow(m_display, window);

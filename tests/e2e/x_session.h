@@ -74,6 +74,9 @@ public:
     void activate(unsigned long window) const;
     // Asks the window manager to minimise the window to its icon, as its minimise button does.
     void requestIconify(unsigned long window) const;
+    // Asks the window manager to take the window out of its full-screen state, as its key for
+    // that does.
+    void requestLeavingFullScreen(unsigned long window) const;
     // Maps the window, as a program that restores another's window may.
     void map(unsigned long window) const;
     // Asks for the window to be moved, as a user dragging it does.
