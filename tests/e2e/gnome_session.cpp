@@ -335,4 +335,12 @@ void GnomeSession::activateTheDisplay() const
          " true)");
 }
 
+void GnomeSession::ask(Request request, const std::string &dialogTitle) const
+{
+    eval("(global.display.list_all_windows().filter(w => w.get_pid() === " + std::to_string(m_program) +
+         " && w.get_transient_for() !== null && w.get_title() === " + variantString(dialogTitle) + ").forEach(w => " +
+         (request == Request::Maximise ? "w.maximize(imports.gi.Meta.MaximizeFlags.BOTH)" : "w.minimize()") +
+         "), true)");
+}
+
 } // namespace rastly::e2e

@@ -54,6 +54,10 @@ public:
     void click(int x, int y, int button = 1) const;
     // Makes the program's display the active window, as Alt+Tab and the overview do.
     void activateTheDisplay() const;
+    // Asks the shell to maximise, or to minimise, the program's dialog titled so, as the buttons
+    // of its title bar and the shell's keys do.
+    enum class Request { Maximise, Minimise };
+    void ask(Request request, const std::string &dialogTitle) const;
 
 private:
     // Runs JavaScript in the shell; the text of the JSON value it gives, or nothing.

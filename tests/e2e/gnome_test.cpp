@@ -190,6 +190,28 @@ TEST_F(OnGnome, ThePanelComesBackInItsPlaceAboveTheWholePatternAfterEscAndAKeyAn
     EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
 }
 
+TEST_F(OnGnome, ThePanelsTitleBarButtonsNeitherGrowItNorLeaveTheUserWithoutIt)
+{
+    ASSERT_TRUE(start());
+    const Windows before = windowsOf(session);
+    // The panel keeps its size: nothing of the shell comes over the pattern.
+    session.ask(GnomeSession::Request::Maximise, "\u00B7 Rastly \u00B7");
+    EXPECT_TRUE(shows(startingBars())) << "after the request to maximise the panel";
+    const Windows after = windowsOf(session);
+    ASSERT_TRUE(after.panel);
+    EXPECT_EQ(after.panel->width, before.panel->width);
+    EXPECT_EQ(after.panel->height, before.panel->height);
+    // Minimised, the panel comes back above the display with a key typed at the pattern.
+    session.ask(GnomeSession::Request::Minimise, "\u00B7 Rastly \u00B7");
+    ASSERT_TRUE(waitUntil([&] {
+        const Windows w = windowsOf(session);
+        return !w.panel || !w.panel->shown;
+    })) << "the panel did not go";
+    session.pressKey('a');
+    EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "a key did not bring the panel back";
+    EXPECT_TRUE(shows(startingBars()));
+}
+
 TEST_F(OnGnome, ALaunchFromTheShellBringsTheMinimisedProgramBack)
 {
     ASSERT_TRUE(start());
