@@ -86,22 +86,27 @@ struct ManagedProgram {
     // The screen shows the picture round the panel's frame, wherever the window manager has
     // it (it may still be moving it back from its icon). xfwm4 stacks Xfce's panels above a
     // full-screen window whenever another window, even its own dialog, has the focus: there
-    // their room along the edges is left open too.
+    // their room along the edges is left open too, looked for again at each look at the screen
+    // (Xfce's dock can still be coming up).
     ::testing::AssertionResult picturedWithThePanel(const testing::ExpectedPicture &picture) const
     {
-        testing::ExpectedPicture round = picture;
-        if (desktop.dock == Dock::XfcePanels)
-            for (const XvfbServer::WindowInfo &dock : server.dockWindows())
-                round = outside(round, dock);
         // mutter composites a soft shadow round the frame.
         const int shadow = desktop.manager == WindowManager::Mutter ? 30 : 0;
-        return screenShowsAround(server, round, [&] {
-            std::optional<XvfbServer::WindowInfo> frame = server.topLevelOf(*panel);
-            if (frame)
-                *frame = {frame->id, frame->title, frame->x - shadow, frame->y - shadow, frame->width + 2 * shadow,
-                          frame->height + 2 * shadow};
-            return frame;
-        });
+        testing::ExpectedPicture round = picture;
+        std::vector<platform::Colour> shown;
+        if (waitUntil([&] {
+                const std::optional<XvfbServer::WindowInfo> frame = server.topLevelOf(*panel);
+                if (!frame)
+                    return false;
+                round = outside(picture, {frame->id, frame->title, frame->x - shadow, frame->y - shadow,
+                                          frame->width + 2 * shadow, frame->height + 2 * shadow});
+                if (desktop.dock == Dock::XfcePanels)
+                    for (const XvfbServer::WindowInfo &dock : server.dockWindows())
+                        round = outside(round, dock);
+                return round.matches(shown = server.grabRoot());
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << round.differences(shown);
     }
 
     // The whole screen shows the picture, as it does with the panel hidden: nothing of the
