@@ -2,7 +2,6 @@
 
 #include "wayland_registry.h"
 
-#include <QCoreApplication>
 #include <QScreen>
 #include <QString>
 
@@ -100,26 +99,14 @@ private:
     WaylandRegistry m_registry;
 };
 
-OutputWatch *watch = nullptr;
-
-// Before the platform's connection closes: Qt calls its post routines first.
-void endWatch()
-{
-    delete watch;
-    watch = nullptr;
-}
-
 } // namespace
 
 std::optional<QSize> waylandOutputPixels(const QScreen &screen)
 {
-    if (!watch) {
-        watch = new OutputWatch;
-        qAddPostRoutine(endWatch);
-    }
-    if (!watch->connected())
+    OutputWatch &watch = programWide<OutputWatch>();
+    if (!watch.connected())
         return std::nullopt;
-    return watch->modeOf(screen);
+    return watch.modeOf(screen);
 }
 
 } // namespace rastly::platform

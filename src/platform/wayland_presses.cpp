@@ -36,10 +36,15 @@ public:
           })
     {
         m_registry.roundTrip();
+        // Every pass of the event loop empties the queue, which the pointer's motion would
+        // otherwise keep filling.
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            m_drain = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { takeNews(); });
     }
 
     ~PressWatch()
     {
+        QObject::disconnect(m_drain);
         if (m_pointer)
             wl_pointer_destroy(m_pointer);
         if (m_keyboard)
@@ -137,48 +142,32 @@ private:
     wl_surface *m_keyboardFocus = nullptr;
     // The surface only compared, never used: Qt may have destroyed it since.
     std::optional<Press> m_lastPress;
+    QMetaObject::Connection m_drain;
     // Last: it announces the seat as it is made.
     WaylandRegistry m_registry;
 };
-
-PressWatch *watch = nullptr;
-
-// Before the platform's connection closes: Qt calls its post routines first.
-void endWatch()
-{
-    delete watch;
-    watch = nullptr;
-}
 
 } // namespace
 
 void followWaylandPresses()
 {
-    if (watch || !onWayland())
-        return;
-    watch = new PressWatch;
-    qAddPostRoutine(endWatch);
-    // Every pass of the event loop empties the queue, which the pointer's motion would
-    // otherwise keep filling.
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
-            if (watch)
-                watch->takeNews();
-        });
+    if (onWayland())
+        programWide<PressWatch>();
 }
 
 std::optional<WaylandPress> lastWaylandPress()
 {
-    if (!watch)
+    if (!onWayland())
         return std::nullopt;
-    watch->takeNews();
-    const std::optional<Press> &press = watch->lastPress();
+    PressWatch &watch = programWide<PressWatch>();
+    watch.takeNews();
+    const std::optional<Press> &press = watch.lastPress();
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     if (!press || !native)
         return std::nullopt;
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window->isVisible() && window->handle() && native->nativeResourceForWindow("surface", window) == press->surface)
-            return WaylandPress{window, press->serial, watch->seat()};
+            return WaylandPress{window, press->serial, watch.seat()};
     return std::nullopt;
 }
 

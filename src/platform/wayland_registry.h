@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <functional>
 
@@ -36,5 +38,22 @@ private:
     wl_display *m_wrapped = nullptr;
     wl_registry *m_registry = nullptr;
 };
+
+// The one watch of a kind (a class holding a WaylandRegistry) for the program's life, made at
+// the first call and deleted before Qt closes its Wayland connection: Qt calls its post
+// routines first.
+template <typename Watch>
+Watch &programWide()
+{
+    static Watch *watch = nullptr;
+    if (!watch) {
+        watch = new Watch;
+        qAddPostRoutine([] {
+            delete watch;
+            watch = nullptr;
+        });
+    }
+    return *watch;
+}
 
 } // namespace rastly::platform

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -165,7 +165,7 @@ void endLaunchFeedback(QWidget &window, const QString &startupId)
     QByteArray message = "remove: ID=\"" + id + '"';
     message.append('\0');
     // In pieces of 20 bytes, the first of the type ..._BEGIN, all to the root window.
-    const xcb_window_t from = xcb_window_t(window.winId());
+    const xcb_window_t from = xcb_window_t(window.winId()), root = rootOf(connection, from);
     const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN"), more = atom(connection, "_NET_STARTUP_INFO");
     for (qsizetype at = 0; at < message.size(); at += 20) {
         xcb_client_message_event_t piece{};
@@ -174,8 +174,7 @@ void endLaunchFeedback(QWidget &window, const QString &startupId)
         piece.window = from;
         piece.type = at == 0 ? begin : more;
         std::memcpy(piece.data.data8, message.constData() + at, std::size_t(std::min<qsizetype>(20, message.size() - at)));
-        xcb_send_event(connection, 0, rootOf(connection, from), XCB_EVENT_MASK_PROPERTY_CHANGE,
-                       reinterpret_cast<const char *>(&piece));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&piece));
     }
     xcb_flush(connection);
 }

@@ -1,9 +1,9 @@
 #include "gnome_session.h"
 
 #include "child_process.h"
+#include "png_pixels.h"
 #include "x_session.h"
 
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -293,17 +293,7 @@ std::vector<platform::Colour> GnomeSession::screenshot() const
               " return true; })()") ||
         !waitUntil([&] { return fs::exists(done); }, std::chrono::seconds(5)))
         return {};
-    const QImage image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
-    std::vector<platform::Colour> pixels;
-    if (image.width() != m_width || image.height() != m_height)
-        return pixels;
-    pixels.reserve(std::size_t(m_width) * m_height);
-    for (int y = 0; y < m_height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < m_width; ++x)
-            pixels.push_back(platform::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
-    }
-    return pixels;
+    return pngPixels(file, m_width, m_height);
 }
 
 void GnomeSession::pressKey(unsigned keysym, bool withAlt) const

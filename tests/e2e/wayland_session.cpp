@@ -1,10 +1,10 @@
 #include "wayland_session.h"
 
 #include "child_process.h"
+#include "png_pixels.h"
 #include "x_session.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -224,21 +224,10 @@ std::vector<SwaySession::View> SwaySession::views() const
 std::vector<platform::Colour> SwaySession::screenshot(const std::string &output) const
 {
     const std::string file = m_runtime + "/screen.png";
-    std::vector<platform::Colour> pixels;
     if (!run({"grim", "-o", output, "-t", "png", file}))
-        return pixels;
-    const QImage image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
+        return {};
     const bool second = output == "HEADLESS-2" && m_second;
-    const int width = second ? m_second->width : m_width, height = second ? m_second->height : m_height;
-    if (image.width() != width || image.height() != height)
-        return pixels;
-    pixels.reserve(std::size_t(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            pixels.push_back(platform::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
-    }
-    return pixels;
+    return pngPixels(file, second ? m_second->width : m_width, second ? m_second->height : m_height);
 }
 
 void SwaySession::pressKey(const std::string &key) const
