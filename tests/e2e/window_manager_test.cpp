@@ -437,17 +437,20 @@ TEST_P(UnderAWindowManager, ThePanelKeepsItsPlaceThroughTenHidingsAndShowings)
     XvfbServer &server = p.server;
     const auto first = p.outerFrame();
     ASSERT_TRUE(first.has_value());
+    std::optional<XvfbServer::WindowInfo> last;
+    const auto inItsPlace = [&] { return (last = p.outerFrame()) && last->x == first->x && last->y == first->y; };
     for (int i = 0; i < 10; ++i) {
         server.pressKey(0, "Escape");
         ASSERT_TRUE(waitUntil([&] { return !server.isViewable(*p.panel) && server.hasFocus(*p.display); }))
             << "hiding " << i;
         server.click(40, H / 2);
-        ASSERT_TRUE(waitUntil([&] { return server.isViewable(*p.panel) && server.hasFocus(*p.panel); }))
-            << "showing " << i;
+        // In its place before the next Esc, as a user sees it: KWin maps it at the screen's
+        // corner and moves it there a few milliseconds later.
+        ASSERT_TRUE(waitUntil([&] { return server.isViewable(*p.panel) && server.hasFocus(*p.panel) && inItsPlace(); }))
+            << "showing " << i << ": from (" << first->x << ", " << first->y << ") to "
+            << (last ? "(" + std::to_string(last->x) + ", " + std::to_string(last->y) + ")" : "no frame")
+            << "; the panel " << state(server, *p.panel);
     }
-    std::optional<XvfbServer::WindowInfo> last;
-    EXPECT_TRUE(waitUntil([&] { return (last = p.outerFrame()) && last->x == first->x && last->y == first->y; }))
-        << "from (" << first->x << ", " << first->y << ") to (" << last->x << ", " << last->y << ")";
 }
 
 TEST_P(UnderAWindowManager, TheDisplayTakenOutOfItsFullScreenStateGoesBackIntoIt)
