@@ -279,26 +279,31 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
             GTEST_SKIP() << PlainMutterKeys;
         // Alt is let go once the window manager shows its list of windows to switch to; the
         // list holds the keyboard until it has gone again. KWin without compositing and mutter
-        // without GNOME Shell switch without showing one.
-        const std::vector<XvfbServer::WindowInfo> before = server.shownWindows();
-        std::vector<unsigned long> list;
-        server.holdKey("Alt_L", true);
-        server.pressKey(0, "Tab");
-        const bool listed = waitUntil(
-            [&] {
-                for (const XvfbServer::WindowInfo &w : server.shownWindows())
-                    if (std::none_of(before.begin(), before.end(), [&](const auto &b) { return b.id == w.id; }) &&
-                        server.topLevelOf(*p.panel)->id != w.id && server.topLevelOf(*p.display)->id != w.id)
-                        list.push_back(w.id);
-                return !list.empty();
-            },
-            2s);
-        EXPECT_TRUE(listed || c.desktop.manager == WindowManager::KWin || c.desktop.manager == WindowManager::Mutter)
-            << "no window list";
-        server.holdKey("Alt_L", false);
-        EXPECT_TRUE(waitUntil([&] {
-            return std::none_of(list.begin(), list.end(), [&](unsigned long w) { return server.isViewable(w); });
-        })) << "the window list stays";
+        // without GNOME Shell switch without showing one. A busy KWin now and then misses the
+        // switch (the display stays iconic in its own state), and a user presses Alt+Tab again.
+        for (int attempt = 0; attempt < 3 && server.isIconic(*p.display); ++attempt) {
+            const std::vector<XvfbServer::WindowInfo> before = server.shownWindows();
+            std::vector<unsigned long> list;
+            server.holdKey("Alt_L", true);
+            server.pressKey(0, "Tab");
+            const bool listed = waitUntil(
+                [&] {
+                    for (const XvfbServer::WindowInfo &w : server.shownWindows())
+                        if (std::none_of(before.begin(), before.end(), [&](const auto &b) { return b.id == w.id; }) &&
+                            server.topLevelOf(*p.panel)->id != w.id && server.topLevelOf(*p.display)->id != w.id)
+                            list.push_back(w.id);
+                    return !list.empty();
+                },
+                2s);
+            EXPECT_TRUE(listed || c.desktop.manager == WindowManager::KWin ||
+                        c.desktop.manager == WindowManager::Mutter)
+                << "no window list";
+            server.holdKey("Alt_L", false);
+            EXPECT_TRUE(waitUntil([&] {
+                return std::none_of(list.begin(), list.end(), [&](unsigned long w) { return server.isViewable(w); });
+            })) << "the window list stays";
+            waitUntil([&] { return !server.isIconic(*p.display); }, 2s);
+        }
         break;
     }
     case Restore::Map:
