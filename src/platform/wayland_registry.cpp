@@ -7,6 +7,8 @@
 
 #include <wayland-client.h>
 
+#include <cstring>
+
 namespace rastly::platform {
 
 namespace {
@@ -57,6 +59,15 @@ void WaylandRegistry::dispatchQueued()
     wl_display_dispatch_queue_pending(m_display, m_queue);
     // An output announced since asks for its description here.
     wl_display_flush(m_display);
+}
+
+bool waylandCompositorOffers(const char *interface)
+{
+    bool offered = false;
+    const WaylandRegistry registry([&](wl_registry *, std::uint32_t, const char *name, std::uint32_t) {
+        offered = offered || std::strcmp(name, interface) == 0;
+    });
+    return offered;
 }
 
 } // namespace rastly::platform

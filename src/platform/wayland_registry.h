@@ -39,6 +39,10 @@ private:
     wl_registry *m_registry = nullptr;
 };
 
+// Whether the Wayland compositor offers a global of the interface (asked in a round trip of its
+// own); false when the program is not a Wayland client.
+bool waylandCompositorOffers(const char *interface);
+
 // The one watch of a kind (a class holding a WaylandRegistry) for the program's life, made at
 // the first call and deleted before Qt closes its Wayland connection: Qt calls its post
 // routines first.

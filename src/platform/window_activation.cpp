@@ -66,7 +66,9 @@ void activateWithToken(QWidget &window, const QString &token)
         endLaunchFeedback(window, token);
     }
     QTimer::singleShot(FocusAnswerWait, &window, [target = QPointer<QWidget>(&window)] {
-        if (!target || !target->isVisible() || target->isActiveWindow())
+        // A window of the program in front (the display's dialog, the panel, where the
+        // compositor made that active) needs no call for attention.
+        if (!target || !target->isVisible() || QApplication::activeWindow())
             return;
         // On Wayland the activation protocol is also the way to ask for attention: a token of
         // the program's own, valid where the launcher's was refused or expired.

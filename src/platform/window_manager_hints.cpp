@@ -1,5 +1,8 @@
 #include "window_manager_hints.h"
 
+#include "wayland_registry.h"
+#include "window_system.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -181,6 +184,9 @@ void endLaunchFeedback(QWidget &window, const QString &startupId)
 
 bool windowManagerNumbersEqualTitles(QWidget &window)
 {
+    // KWin on Wayland is told by its Plasma shell protocol, which no other compositor offers.
+    if (onWayland())
+        return waylandCompositorOffers("org_kde_plasma_shell");
     xcb_connection_t *connection = x11Connection();
     return connection && windowManagerName(connection, rootOf(connection, xcb_window_t(window.winId()))) == "KWin";
 }

@@ -34,8 +34,8 @@ bool windowManagerKeepsFullScreen(QWidget &window);
 // notification protocol's "remove" message), so that its busy cursor or spinner stops: for the
 // launch of a second copy, which shows no window of its own, done by the first copy's window.
 void endLaunchFeedback(QWidget &window, const QString &startupId);
-// Whether the X11 window manager tells windows of one title apart by a number in their title
-// bars ("· Rastly · <2>"): KWin does, dialogs included.
+// Whether the window manager or compositor tells windows of one title apart by a number in
+// their title bars ("· Rastly · <2>"): KWin does, dialogs included, on X11 and on Wayland.
 bool windowManagerNumbersEqualTitles(QWidget &window);
 // Whether the X11 window manager keeps the window as an icon (ICCCM's WM_STATE); false on
 // another window system.

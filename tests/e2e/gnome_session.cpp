@@ -2,17 +2,13 @@
 
 #include "child_process.h"
 #include "png_pixels.h"
+#include "session_tools.h"
 #include "x_session.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sys/wait.h>
 
@@ -24,14 +20,6 @@ namespace fs = std::filesystem;
 
 const char *const ExtensionId = "unsafe@rastly.test";
 
-std::string readFile(const std::string &path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string &path, const std::string &text) { std::ofstream(path) << text; }
-
 // The text as a GVariant string, which gdbus takes as it is.
 std::string variantString(const std::string &text)
 {
@@ -42,19 +30,6 @@ std::string variantString(const std::string &text)
         quoted += c;
     }
     return quoted + "\"";
-}
-
-// Runs a command to its end; its standard output when it succeeded.
-std::optional<std::string> run(const std::vector<std::string> &command, const std::vector<std::string> &env,
-                               const std::string &outputFile)
-{
-    const int pid = spawn(command, env,
-                          {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = "/dev/null",
-                           .outputFile = outputFile, .processGroup = false});
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return readFile(outputFile);
 }
 
 } // namespace
@@ -84,17 +59,10 @@ GnomeSession::GnomeSession(int width, int height) : m_width(width), m_height(hei
     entry = std::regex_replace(entry, std::regex("\nExec=[^\n]*"), std::string("\nExec=") + RASTLY_BINARY);
     writeFile(m_folder + "/org.rastly.rastly.desktop", entry);
     // GNOME wants a system bus; one of the session's own will do.
-    writeFile(m_folder + "/system-bus.conf",
-              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\"><busconfig><type>system</type>"
-              "<listen>unix:path=" + m_folder + "/system-bus</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-              "<allow user=\"*\"/><allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-              "</policy></busconfig>");
-    m_systemBus = spawn({"dbus-daemon", "--nofork", "--config-file=" + m_folder + "/system-bus.conf"},
-                        currentEnvironment(), {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
-                                               .outputFile = {}, .processGroup = true});
-    if (!waitUntil([&] { return fs::exists(m_folder + "/system-bus"); }))
+    const std::optional<PrivateBus> systemBus = startPrivateBus(m_folder, "system");
+    if (!systemBus)
         return;
+    m_systemBus = systemBus->pid;
     m_failure = "no session bus";
     std::vector<std::string> env = currentEnvironment();
     for (const std::string &variable : environment())
@@ -165,7 +133,7 @@ std::optional<std::string> GnomeSession::eval(const std::string &script) const
                                 ")); true";
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_sessionBus);
-    const auto answer = run({"gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
+    const auto answer = runToItsEnd({"gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
                              "/org/gnome/Shell", "--method", "org.gnome.Shell.Eval", variantString(wrapped)},
                             env, m_folder + "/eval-answer");
     if (!answer || answer->rfind("(true,", 0) != 0 || !fs::exists(result))
@@ -181,7 +149,7 @@ bool GnomeSession::setScale(int scale)
                                            "--object-path", "/org/gnome/Mutter/DisplayConfig", "--method"};
     std::vector<std::string> getState = call;
     getState.push_back("org.gnome.Mutter.DisplayConfig.GetCurrentState");
-    const auto state = run(getState, env, m_folder + "/display-state");
+    const auto state = runToItsEnd(getState, env, m_folder + "/display-state");
     if (!state)
         return false;
     // (uint32 SERIAL, [(('CONNECTOR', ...), [('MODE', ...
@@ -197,7 +165,7 @@ bool GnomeSession::setScale(int scale)
                                    found.captured(2).toStdString() + "', '" + found.captured(3).toStdString() +
                                    "', {})])]",
                                "{}"});
-    return run(apply, env, m_folder + "/display-applied") &&
+    return runToItsEnd(apply, env, m_folder + "/display-applied") &&
            waitUntil([&] {
                return eval("global.display.get_monitor_scale(0)") == std::optional<std::string>(std::to_string(scale));
            });
@@ -266,20 +234,7 @@ std::vector<GnomeSession::Window> GnomeSession::windows() const
         " minimised: w.minimized, fullScreen: w.is_fullscreen(), focused: w.has_focus(),"
         " attention: w.demands_attention || w.urgent, shown: w.showing_on_its_workspace(),"
         " transient: w.get_transient_for() !== null}; })");
-    std::vector<Window> found;
-    if (!list)
-        return found;
-    for (const QJsonValue &value : QJsonDocument::fromJson(QByteArray::fromStdString(*list)).array()) {
-        const QJsonObject w = value.toObject();
-        found.push_back({w[QStringLiteral("title")].toString().toStdString(),
-                         w[QStringLiteral("appId")].toString().toStdString(), w[QStringLiteral("x")].toInt(),
-                         w[QStringLiteral("y")].toInt(), w[QStringLiteral("width")].toInt(),
-                         w[QStringLiteral("height")].toInt(), w[QStringLiteral("minimised")].toBool(),
-                         w[QStringLiteral("fullScreen")].toBool(), w[QStringLiteral("focused")].toBool(),
-                         w[QStringLiteral("attention")].toBool(), w[QStringLiteral("shown")].toBool(),
-                         w[QStringLiteral("transient")].toBool()});
-    }
-    return found;
+    return list ? windowsFromJson(*list) : std::vector<Window>{};
 }
 
 std::vector<platform::Colour> GnomeSession::screenshot() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session_tools.h"
+
 #include "platform/surface.h"
 
 #include <optional>
@@ -38,12 +40,7 @@ public:
     // Runs another copy of the program, a client of the same kind, to its end: its exit status.
     std::optional<int> runAnotherCopy(Launch launch);
 
-    struct Window {
-        std::string title, appId;
-        int x, y, width, height; // the frame, in the monitor's pixels
-        bool minimised, fullScreen, focused, attention, shown;
-        bool transient; // a dialog of another window
-    };
+    using Window = DesktopWindow;
     // The windows of the program's first copy as the shell keeps them, bottom first.
     std::vector<Window> windows() const;
     // The monitor's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.

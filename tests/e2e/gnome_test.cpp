@@ -3,7 +3,7 @@
 // icon bringing both, a call for attention on the display's entry where GNOME refuses to bring
 // it back, and the output's own pixels at 200 %.
 #include "gnome_session.h"
-#include "screen_expectation.h"
+#include "desktop_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -75,34 +75,23 @@ protected:
                        w.display->height == height && w.panel->shown && (w.panel->focused || !focused);
             }))
             return ::testing::AssertionSuccess();
-        ::testing::AssertionResult failure = ::testing::AssertionFailure();
-        for (const GnomeSession::Window &window : w.all)
-            failure << "\"" << window.title << "\" at " << window.x << "," << window.y << " " << window.width << "x"
-                    << window.height << (window.fullScreen ? " full-screen" : "") << (window.shown ? " shown" : "")
-                    << (window.minimised ? " minimised" : "") << (window.focused ? " focused" : "")
-                    << (window.transient ? " a dialog" : "") << "; ";
-        return failure << "not the display with the panel above it";
+        return ::testing::AssertionFailure() << described(w.all) << "not the display with the panel above it";
     }
 
     // The screen shows the picture round the panel (and its shadow), or whole.
     ::testing::AssertionResult shows(testing::ExpectedPicture picture, bool roundThePanel = true)
     {
-        std::vector<platform::Colour> shown;
-        if (waitUntil([&] {
-                testing::ExpectedPicture expected = picture;
-                if (roundThePanel) {
-                    const Windows w = windowsOf(session);
-                    if (!w.panel)
-                        return false;
-                    const int shadow = Shadow * scale;
-                    expected = outside(expected, {0, {}, w.panel->x - shadow, w.panel->y - shadow,
-                                                  w.panel->width + 2 * shadow, w.panel->height + 2 * shadow});
-                }
-                shown = session.screenshot();
-                return expected.matches(shown);
-            }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << picture.differences(shown);
+        return screenshotShows(session, picture, [&]() -> std::optional<std::optional<std::array<int, 4>>> {
+            if (!roundThePanel)
+                return std::optional<std::array<int, 4>>();
+            const Windows w = windowsOf(session);
+            if (!w.panel)
+                return std::nullopt;
+            // With the pixel round it, which a scale may share.
+            const int shadow = Shadow * scale;
+            return std::array<int, 4>{w.panel->x - shadow - 1, w.panel->y - shadow - 1,
+                                      w.panel->x + w.panel->width + shadow, w.panel->y + w.panel->height + shadow};
+        });
     }
 
     // Esc hides the panel (typed at the display it goes on to the panel), Esc on the display

@@ -1,0 +1,155 @@
+// The program as a native Wayland client of KWin (virtual backend): the display full-screen
+// with the panel above it, active, titled apart from the display, and the pattern exact round
+// it; a second copy and the task manager bringing both back from the display's icon; the
+// output's own pixels at 200 %.
+#include "kwin_session.h"
+#include "desktop_expectation.h"
+
+#include <gtest/gtest.h>
+
+namespace rastly::e2e {
+namespace {
+
+constexpr unsigned Escape = 0xff1b;
+
+struct Windows {
+    std::optional<KWinSession::Window> display, panel;
+    std::vector<KWinSession::Window> all;
+};
+
+Windows windowsOf(const KWinSession &session)
+{
+    Windows found;
+    found.all = session.windows();
+    for (const KWinSession::Window &w : found.all)
+        (w.transient ? found.panel : found.display) = w;
+    return found;
+}
+
+class OnKWin : public ::testing::Test {
+protected:
+    explicit OnKWin(int width = 1024, int height = 768, int scale = 1)
+        : width(width), height(height), scale(scale), session(width, height, scale)
+    {
+    }
+
+    void SetUp() override { ASSERT_TRUE(session.isRunning()) << "KWin did not start: " << session.failure(); }
+
+    ::testing::AssertionResult start()
+    {
+        if (!session.startProgram())
+            return ::testing::AssertionFailure() << "the program did not start";
+        if (::testing::AssertionResult up = panelUpOverTheDisplay(); !up)
+            return up;
+        return shows(startingBars());
+    }
+
+    // The display full-screen on the whole output, not minimised, the panel its dialog above
+    // it with the focus, titled apart from the display, and no call for attention.
+    ::testing::AssertionResult panelUpOverTheDisplay()
+    {
+        Windows w;
+        if (waitUntil([&] {
+                w = windowsOf(session);
+                return w.all.size() == 2 && w.display && w.panel && w.display->fullScreen && !w.display->minimised &&
+                       w.display->x == 0 && w.display->y == 0 && w.display->width * scale == width &&
+                       w.display->height * scale == height && w.all.back().transient && w.panel->focused &&
+                       !w.display->attention && w.panel->title == "\u00B7 Rastly \u00B7 Control Panel" &&
+                       w.display->title == "\u00B7 Rastly \u00B7" && w.display->appId == "org.rastly.rastly";
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << described(w.all) << "not the display with the panel above it";
+    }
+
+    // The screen shows the picture round the panel, or whole.
+    ::testing::AssertionResult shows(const testing::ExpectedPicture &picture, bool roundThePanel = true)
+    {
+        return screenshotShows(session, picture, [&]() -> std::optional<std::optional<std::array<int, 4>>> {
+            if (!roundThePanel)
+                return std::optional<std::array<int, 4>>();
+            const Windows w = windowsOf(session);
+            if (!w.panel)
+                return std::nullopt;
+            return std::array<int, 4>{w.panel->x * scale - 1, w.panel->y * scale - 1,
+                                      (w.panel->x + w.panel->width) * scale, (w.panel->y + w.panel->height) * scale};
+        });
+    }
+
+    // Esc hides the panel, Esc on the display then minimises the program.
+    ::testing::AssertionResult minimised()
+    {
+        session.pressKey(Escape);
+        if (!waitUntil([&] {
+                const Windows w = windowsOf(session);
+                return w.all.size() == 1 && w.display && w.display->focused;
+            }))
+            return ::testing::AssertionFailure() << "Esc did not hide the panel";
+        if (::testing::AssertionResult whole = shows(startingBars(), false); !whole)
+            return whole << " with the panel hidden";
+        session.pressKey(Escape);
+        if (!waitUntil([&] {
+                const Windows w = windowsOf(session);
+                return w.display && w.display->minimised;
+            }))
+            return ::testing::AssertionFailure() << "Esc on the display did not minimise it";
+        return ::testing::AssertionSuccess();
+    }
+
+    testing::ExpectedPicture startingBars() const
+    {
+        return testing::expectedColourBars(width, height, true, true, true, testing::StartingBarOrder);
+    }
+
+    int width, height, scale;
+    KWinSession session;
+};
+
+class OnKWinAt200Percent : public OnKWin {
+protected:
+    OnKWinAt200Percent() : OnKWin(1920, 1080, 2) {}
+};
+
+TEST_F(OnKWin, TheDisplayCoversTheOutputWithThePanelAboveItActiveAndTitledApart)
+{
+    ASSERT_TRUE(start());
+    // A key typed now reaches the panel: test 5, white balance, round the panel.
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1)));
+}
+
+TEST_F(OnKWin, ASecondCopyBringsTheMinimisedDisplayBackWithThePanelTakingKeys)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(minimised());
+    ASSERT_EQ(session.runAnotherCopy(), std::optional<int>(0));
+    ASSERT_TRUE(panelUpOverTheDisplay()) << "after the second copy";
+    EXPECT_TRUE(shows(startingBars()));
+    // The test chosen now is drawn where the user sees it, and Esc leaves it on the screen.
+    session.pressKey('5');
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1)));
+    // A key typed while the pattern is still being drawn is not taken: Esc again then.
+    for (int attempt = 0; attempt < 3 && windowsOf(session).panel; ++attempt) {
+        session.pressKey(Escape);
+        waitUntil([&] { return !windowsOf(session).panel; }, std::chrono::seconds(2));
+    }
+    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1), false)) << "after Esc on the panel";
+}
+
+TEST_F(OnKWin, TheTaskManagerBringsTheMinimisedDisplayBackWithThePanel)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(minimised());
+    session.activateTheDisplay();
+    ASSERT_TRUE(panelUpOverTheDisplay()) << "after the activation";
+    EXPECT_TRUE(shows(startingBars()));
+}
+
+TEST_F(OnKWinAt200Percent, ThePatternHasTheOutputsOwnPixels)
+{
+    ASSERT_TRUE(start());
+    session.pressKey(Escape);
+    EXPECT_TRUE(shows(startingBars(), false));
+}
+
+} // namespace
+} // namespace rastly::e2e
