@@ -81,17 +81,9 @@ protected:
     // The screen shows the picture round the panel (and its shadow), or whole.
     ::testing::AssertionResult shows(testing::ExpectedPicture picture, bool roundThePanel = true)
     {
-        return screenshotShows(session, picture, [&]() -> std::optional<std::optional<std::array<int, 4>>> {
-            if (!roundThePanel)
-                return std::optional<std::array<int, 4>>();
-            const Windows w = windowsOf(session);
-            if (!w.panel)
-                return std::nullopt;
-            // With the pixel round it, which a scale may share.
-            const int shadow = Shadow * scale;
-            return std::array<int, 4>{w.panel->x - shadow - 1, w.panel->y - shadow - 1,
-                                      w.panel->x + w.panel->width + shadow, w.panel->y + w.panel->height + shadow};
-        });
+        return roundThePanel ? screenshotShowsRound(session, picture, [&] { return windowsOf(session).panel; }, 1,
+                                                           Shadow * scale)
+                             : screenshotShows(session, picture);
     }
 
     // Esc hides the panel (typed at the display it goes on to the panel), Esc on the display

@@ -16,6 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <cstddef>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -79,7 +82,35 @@ struct KWinSession::FakeInput {
     void sent() const { wl_display_roundtrip(display); }
 };
 
-KWinSession::KWinSession(int width, int height, int scale) : m_width(width), m_height(height), m_scale(scale)
+std::optional<std::array<int, 2>> KWinSession::listenAsXServer()
+{
+    makeTheSharedXSocketFolder();
+    for (int number = 20; number < 100; ++number) {
+        const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(number);
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (fs::exists(lock) || fs::exists(socketPath))
+            continue;
+        // The socket in the folder and its twin in the abstract namespace, as X servers listen.
+        std::array<int, 2> fds{};
+        for (int i = 0; i < 2; ++i) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string name = (i == 0 ? "" : std::string(1, '\0')) + socketPath;
+            std::memcpy(address.sun_path, name.data(), name.size());
+            fds[i] = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fds[i] < 0 ||
+                bind(fds[i], reinterpret_cast<sockaddr *>(&address), socklen_t(offsetof(sockaddr_un, sun_path) + name.size())) != 0 ||
+                listen(fds[i], 16) != 0)
+                return std::nullopt;
+        }
+        writeFile(lock, std::to_string(getpid()) + "\n");
+        m_xDisplay = number;
+        return fds;
+    }
+    return std::nullopt;
+}
+
+KWinSession::KWinSession(int width, int height, int scale, X11 x11) : m_width(width), m_height(height), m_scale(scale)
 {
     char folder[] = "/tmp/rastly-kwin-XXXXXX";
     if (!mkdtemp(folder))
@@ -103,12 +134,26 @@ KWinSession::KWinSession(int width, int height, int scale) : m_width(width), m_h
     // The test is no installed application with the right to fake input and to take
     // screenshots.
     env.insert(env.end(), {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"});
-    m_compositor = spawn({m_folder + "/kwin_wayland", "--virtual", "--width", std::to_string(width / scale),
-                          "--height", std::to_string(height / scale), "--scale", std::to_string(scale), "--socket",
-                          SocketName, "--no-lockscreen"},
-                         env,
+    std::vector<std::string> command{m_folder + "/kwin_wayland", "--virtual", "--width", std::to_string(width / scale),
+                                     "--height", std::to_string(height / scale), "--scale", std::to_string(scale),
+                                     "--socket", SocketName, "--no-lockscreen"};
+    std::optional<std::array<int, 2>> xSockets;
+    if (x11 == X11::WithXwayland) {
+        m_failure = "no X server sockets";
+        if (!(xSockets = listenAsXServer()))
+            return;
+        m_failure = "KWin did not start";
+        command.insert(command.end(), {"--xwayland", "--xwayland-fd", std::to_string((*xSockets)[0]), "--xwayland-fd",
+                                       std::to_string((*xSockets)[1]), "--xwayland-display",
+                                       ":" + std::to_string(m_xDisplay)});
+    }
+    m_compositor = spawn(command, env,
                          {.quiet = false, .closeFd = -1, .workingDirectory = m_folder,
                           .errorFile = m_folder + "/kwin.log", .outputFile = "/dev/null", .processGroup = true});
+    // KWin has them now; no other child of the test may keep them.
+    if (xSockets)
+        for (const int fd : *xSockets)
+            close(fd);
     if (!waitUntil([&] { return script("true").has_value(); }, std::chrono::seconds(20)))
         return;
     m_failure = "KWin offers no fake input";
@@ -120,11 +165,16 @@ KWinSession::KWinSession(int width, int height, int scale) : m_width(width), m_h
 KWinSession::~KWinSession()
 {
     stop(m_program);
+    stop(m_dock);
     m_input.reset();
     stop(m_compositor);
     stop(m_bus);
     if (!m_folder.empty())
         fs::remove_all(m_folder);
+    if (m_xDisplay >= 0) {
+        fs::remove("/tmp/.X11-unix/X" + std::to_string(m_xDisplay));
+        fs::remove("/tmp/.X" + std::to_string(m_xDisplay) + "-lock");
+    }
 }
 
 std::vector<std::string> KWinSession::environment() const
@@ -163,29 +213,48 @@ std::optional<std::string> KWinSession::script(const std::string &body) const
     return printed;
 }
 
-bool KWinSession::startProgram(const std::vector<std::string> &arguments)
+std::vector<std::string> KWinSession::programEnvironment() const
 {
     std::vector<std::string> env = currentEnvironment();
     for (const std::string &variable : environment())
         env.push_back(variable);
-    env.insert(env.end(), {std::string("WAYLAND_DISPLAY=") + SocketName, "QT_QPA_PLATFORM=wayland"});
+    if (m_client == Client::Wayland)
+        env.insert(env.end(), {std::string("WAYLAND_DISPLAY=") + SocketName, "QT_QPA_PLATFORM=wayland"});
+    else
+        env.insert(env.end(), {"DISPLAY=:" + std::to_string(m_xDisplay), "QT_QPA_PLATFORM=xcb"});
+    return env;
+}
+
+bool KWinSession::startProgram(const std::vector<std::string> &arguments, Client client)
+{
+    m_client = client;
     std::vector<std::string> command{RASTLY_BINARY};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    m_program = spawn(command, env);
+    m_program = spawn(command, programEnvironment());
     return m_program > 0;
 }
 
 std::optional<int> KWinSession::runAnotherCopy()
 {
-    std::vector<std::string> env = currentEnvironment();
-    for (const std::string &variable : environment())
-        env.push_back(variable);
-    env.insert(env.end(), {std::string("WAYLAND_DISPLAY=") + SocketName, "QT_QPA_PLATFORM=wayland"});
-    const int pid = spawn({RASTLY_BINARY}, env);
+    const int pid = spawn({RASTLY_BINARY}, programEnvironment());
     int status = 0;
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return std::nullopt;
     return WEXITSTATUS(status);
+}
+
+bool KWinSession::startDockAtTheBottom()
+{
+    if (m_xDisplay < 0)
+        return false;
+    std::vector<std::string> env = currentEnvironment();
+    env.push_back("DISPLAY=:" + std::to_string(m_xDisplay));
+    m_dock = startTint2(m_folder, false, env);
+    // KWin's work area leaves the dock its room.
+    return m_dock > 0 && waitUntil([&] {
+               const auto area = script("const a = workspace.clientArea(KWin.MaximizeArea, 0, 1); return a.height;");
+               return area && *area == std::to_string(m_height / m_scale - 30);
+           });
 }
 
 std::vector<KWinSession::Window> KWinSession::windows() const

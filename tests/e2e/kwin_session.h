@@ -4,6 +4,7 @@
 
 #include "platform/surface.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@ namespace rastly::e2e {
 // state through a KWin script; all on a bus of the session's own.
 class KWinSession {
 public:
-    KWinSession(int width, int height, int scale = 1);
+    // With its X server (Xwayland) when asked.
+    enum class X11 { Without, WithXwayland };
+    KWinSession(int width, int height, int scale = 1, X11 x11 = X11::Without);
     ~KWinSession();
     KWinSession(const KWinSession &) = delete;
     KWinSession &operator=(const KWinSession &) = delete;
@@ -26,11 +29,17 @@ public:
     // What kept the session from starting, for a failure's message.
     const std::string &failure() const { return m_failure; }
 
+    // How the program talks to KWin: as a Wayland client, or as an X11 one through KWin's
+    // Xwayland, as it does where Qt's Wayland support is not installed.
+    enum class Client { Wayland, X11 };
     // Starts the program without an activation token, as from a terminal; true once its
     // process runs.
-    bool startProgram(const std::vector<std::string> &arguments = {});
-    // Runs another copy of the program to its end: its exit status.
+    bool startProgram(const std::vector<std::string> &arguments = {}, Client client = Client::Wayland);
+    // Runs another copy of the program, a client of the same kind, to its end: its exit status.
     std::optional<int> runAnotherCopy();
+    // Starts a dock 30 logical pixels high along the output's bottom edge, an X11 client that
+    // reserves its room; true once KWin leaves windows the rest.
+    bool startDockAtTheBottom();
 
     using Window = DesktopWindow;
     // The windows of the program's first copy as KWin keeps them, bottom first.
@@ -49,6 +58,10 @@ private:
     // Runs a KWin script; what it printed with print(), or nothing.
     std::optional<std::string> script(const std::string &body) const;
     std::vector<std::string> environment() const;
+    std::vector<std::string> programEnvironment() const;
+    // The X server's sockets, made and listened on here, as KWin's own starter does; the
+    // descriptors for KWin, or nothing.
+    std::optional<std::array<int, 2>> listenAsXServer();
 
     struct FakeInput;
     int m_width, m_height, m_scale;
@@ -57,6 +70,9 @@ private:
     int m_bus = -1;
     int m_compositor = -1;
     int m_program = -1;
+    int m_dock = -1;
+    int m_xDisplay = -1; // the number of KWin's X server, where it has one
+    Client m_client = Client::Wayland;
     std::unique_ptr<FakeInput> m_input;
     mutable int m_scripts = 0;
     std::string m_failure = "not started";

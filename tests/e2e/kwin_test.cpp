@@ -28,8 +28,11 @@ Windows windowsOf(const KWinSession &session)
 
 class OnKWin : public ::testing::Test {
 protected:
-    explicit OnKWin(int width = 1024, int height = 768, int scale = 1)
-        : width(width), height(height), scale(scale), session(width, height, scale)
+    explicit OnKWin(int width = 1024, int height = 768, int scale = 1,
+                    KWinSession::Client client = KWinSession::Client::Wayland)
+        : width(width), height(height), scale(scale), client(client),
+          session(width, height, scale,
+                  client == KWinSession::Client::X11 ? KWinSession::X11::WithXwayland : KWinSession::X11::Without)
     {
     }
 
@@ -37,7 +40,7 @@ protected:
 
     ::testing::AssertionResult start()
     {
-        if (!session.startProgram())
+        if (!session.startProgram({}, client))
             return ::testing::AssertionFailure() << "the program did not start";
         if (::testing::AssertionResult up = panelUpOverTheDisplay(); !up)
             return up;
@@ -45,7 +48,8 @@ protected:
     }
 
     // The display full-screen on the whole output, not minimised, the panel its dialog above
-    // it with the focus, titled apart from the display, and no call for attention.
+    // it with the focus, titled apart from the display, and no call for attention. (KWin names
+    // the desktop entry of Wayland clients only.)
     ::testing::AssertionResult panelUpOverTheDisplay()
     {
         Windows w;
@@ -55,7 +59,7 @@ protected:
                        w.display->x == 0 && w.display->y == 0 && w.display->width * scale == width &&
                        w.display->height * scale == height && w.all.back().transient && w.panel->focused &&
                        !w.display->attention && w.panel->title == "\u00B7 Rastly \u00B7 Control Panel" &&
-                       w.display->title == "\u00B7 Rastly \u00B7" && w.display->appId == "org.rastly.rastly";
+                       w.display->title == "\u00B7 Rastly \u00B7" && (w.display->appId == "org.rastly.rastly" || client == KWinSession::Client::X11);
             }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << described(w.all) << "not the display with the panel above it";
@@ -64,15 +68,8 @@ protected:
     // The screen shows the picture round the panel, or whole.
     ::testing::AssertionResult shows(const testing::ExpectedPicture &picture, bool roundThePanel = true)
     {
-        return screenshotShows(session, picture, [&]() -> std::optional<std::optional<std::array<int, 4>>> {
-            if (!roundThePanel)
-                return std::optional<std::array<int, 4>>();
-            const Windows w = windowsOf(session);
-            if (!w.panel)
-                return std::nullopt;
-            return std::array<int, 4>{w.panel->x * scale - 1, w.panel->y * scale - 1,
-                                      (w.panel->x + w.panel->width) * scale, (w.panel->y + w.panel->height) * scale};
-        });
+        return roundThePanel ? screenshotShowsRound(session, picture, [&] { return windowsOf(session).panel; }, scale)
+                             : screenshotShows(session, picture);
     }
 
     // Esc hides the panel, Esc on the display then minimises the program.
@@ -95,18 +92,41 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // After Esc and Esc, a second copy brings back the display with the panel above it, and
+    // the test chosen then is drawn where the user sees it.
+    ::testing::AssertionResult broughtBackByASecondCopyTakingKeys()
+    {
+        if (::testing::AssertionResult down = minimised(); !down)
+            return down;
+        if (session.runAnotherCopy() != std::optional<int>(0))
+            return ::testing::AssertionFailure() << "the second copy failed";
+        if (::testing::AssertionResult up = panelUpOverTheDisplay(); !up)
+            return up << " after the second copy";
+        if (::testing::AssertionResult bars = shows(startingBars()); !bars)
+            return bars << " after the second copy";
+        session.pressKey('5');
+        return shows(testing::expectedWhiteBalance(width, height, 1)) << " after 5";
+    }
+
     testing::ExpectedPicture startingBars() const
     {
         return testing::expectedColourBars(width, height, true, true, true, testing::StartingBarOrder);
     }
 
     int width, height, scale;
+    KWinSession::Client client;
     KWinSession session;
 };
 
 class OnKWinAt200Percent : public OnKWin {
 protected:
     OnKWinAt200Percent() : OnKWin(1920, 1080, 2) {}
+};
+
+// As an X11 client of KWin's Xwayland, with a dock that reserves the bottom edge.
+class OnKWinThroughXwayland : public OnKWin {
+protected:
+    OnKWinThroughXwayland() : OnKWin(1024, 768, 1, KWinSession::Client::X11) {}
 };
 
 TEST_F(OnKWin, TheDisplayCoversTheOutputWithThePanelAboveItActiveAndTitledApart)
@@ -120,13 +140,7 @@ TEST_F(OnKWin, TheDisplayCoversTheOutputWithThePanelAboveItActiveAndTitledApart)
 TEST_F(OnKWin, ASecondCopyBringsTheMinimisedDisplayBackWithThePanelTakingKeys)
 {
     ASSERT_TRUE(start());
-    ASSERT_TRUE(minimised());
-    ASSERT_EQ(session.runAnotherCopy(), std::optional<int>(0));
-    ASSERT_TRUE(panelUpOverTheDisplay()) << "after the second copy";
-    EXPECT_TRUE(shows(startingBars()));
-    // The test chosen now is drawn where the user sees it, and Esc leaves it on the screen.
-    session.pressKey('5');
-    EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1)));
+    ASSERT_TRUE(broughtBackByASecondCopyTakingKeys());
     // A key typed while the pattern is still being drawn is not taken: Esc again then.
     for (int attempt = 0; attempt < 3 && windowsOf(session).panel; ++attempt) {
         session.pressKey(Escape);
@@ -149,6 +163,14 @@ TEST_F(OnKWinAt200Percent, ThePatternHasTheOutputsOwnPixels)
     ASSERT_TRUE(start());
     session.pressKey(Escape);
     EXPECT_TRUE(shows(startingBars(), false));
+}
+
+TEST_F(OnKWinThroughXwayland, TheDisplayStaysFullScreenOverTheDockThroughEscEscAndASecondCopy)
+{
+    ASSERT_TRUE(session.startDockAtTheBottom()) << "no dock";
+    ASSERT_TRUE(start());
+    // The whole pattern each time, the dock's rows too.
+    EXPECT_TRUE(broughtBackByASecondCopyTakingKeys());
 }
 
 } // namespace

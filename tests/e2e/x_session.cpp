@@ -55,6 +55,20 @@ void makeTheSharedXSocketFolder()
         fs::permissions("/tmp/.X11-unix", fs::perms::all | fs::perms::sticky_bit, error);
 }
 
+int startTint2(const std::string &folder, bool atTheTop, const std::vector<std::string> &env)
+{
+    const std::string rc = folder + "/tint2rc";
+    FILE *file = std::fopen(rc.c_str(), "w");
+    if (!file)
+        return -1;
+    std::fprintf(file, "panel_position = %s center horizontal\npanel_size = 100%% 30\nstrut_policy = follow_size\n"
+                       "panel_layer = top\npanel_items = T\n",
+                 atTheTop ? "top" : "bottom");
+    std::fclose(file);
+    return spawn({"tint2", "-c", rc}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
+                                             .outputFile = {}, .processGroup = true});
+}
+
 XvfbServer::XvfbServer(int width, int height, int secondWidth, int secondHeight)
     : m_width(width), m_height(height), m_secondWidth(secondWidth), m_secondHeight(secondHeight)
 {
@@ -138,17 +152,8 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
                                 const auto area = workArea();
                                 return area && area->height < m_height;
                             }));
-    const std::string rc = m_desktopHome + "/tint2rc";
-    FILE *file = std::fopen(rc.c_str(), "w");
-    if (!file)
-        return false;
-    std::fprintf(file, "panel_position = %s center horizontal\npanel_size = 100%% 30\nstrut_policy = follow_size\n"
-                       "panel_layer = top\npanel_items = T\n",
-                 dock == Dock::Top ? "top" : "bottom");
-    std::fclose(file);
-    m_dockPid = spawn({"tint2", "-c", rc}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
-                                                  .outputFile = {}, .processGroup = true});
-    return waitUntil([&] {
+    m_dockPid = startTint2(m_desktopHome, dock == Dock::Top, env);
+    return m_dockPid > 0 && waitUntil([&] {
         const auto area = workArea();
         return area && area->height == m_height - 30;
     });

@@ -172,6 +172,10 @@ private:
 // run as an unprivileged user, makes it that user's, and mutter refuses to start Xwayland in it.
 void makeTheSharedXSocketFolder();
 
+// Starts a tint2 dock 30 pixels high along the top or the bottom of the X screen of the
+// environment's DISPLAY, with its settings in the folder; its process.
+int startTint2(const std::string &folder, bool atTheTop, const std::vector<std::string> &env);
+
 // Polls until the condition holds or the time is up; true when it held.
 template <typename Condition>
 bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10),
