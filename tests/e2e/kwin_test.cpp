@@ -10,7 +10,7 @@
 namespace rastly::e2e {
 namespace {
 
-constexpr unsigned Escape = 0xff1b;
+constexpr unsigned Escape = 0xff1b, Tab = 0xff09;
 
 struct Windows {
     std::optional<KWinSession::Window> display, panel;
@@ -149,12 +149,16 @@ TEST_F(OnKWin, ASecondCopyBringsTheMinimisedDisplayBackWithThePanelTakingKeys)
     EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1), false)) << "after Esc on the panel";
 }
 
-TEST_F(OnKWin, TheTaskManagerBringsTheMinimisedDisplayBackWithThePanel)
+TEST_F(OnKWin, TheTaskManagerAndAltTabBringTheMinimisedDisplayBackWithThePanel)
 {
     ASSERT_TRUE(start());
     ASSERT_TRUE(minimised());
     session.activateTheDisplay();
     ASSERT_TRUE(panelUpOverTheDisplay()) << "after the activation";
+    EXPECT_TRUE(shows(startingBars()));
+    ASSERT_TRUE(minimised());
+    session.pressKey(Tab, true);
+    ASSERT_TRUE(panelUpOverTheDisplay()) << "after Alt+Tab";
     EXPECT_TRUE(shows(startingBars()));
 }
 
