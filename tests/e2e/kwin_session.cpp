@@ -13,10 +13,10 @@
 
 #include <wayland-client.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <cstddef>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -34,6 +34,7 @@ const char *const SocketName = "wayland-rastly";
 // Linux input codes (linux/input-event-codes.h) of the keys the tests type.
 std::optional<unsigned> evdevCode(unsigned keysym)
 {
+    // Escape, F1, Tab, the left Alt and the digit 0.
     static const std::map<unsigned, unsigned> codes = {
         {0xff1b, 1}, {0xffbe, 59}, {0xff09, 15}, {0xffe9, 56}, {'0', 11},
     };
@@ -45,8 +46,8 @@ std::optional<unsigned> evdevCode(unsigned keysym)
 
 } // namespace
 
-// KWin's fake-input protocol on a connection of the test's own, which KWin trusts once the
-// client has said who it is.
+// KWin's fake-input protocol on a connection of the test's own: KWin started without its
+// permission checks offers it to every client, which says who it is before it types.
 struct KWinSession::FakeInput {
     wl_display *display = nullptr;
     org_kde_kwin_fake_input *input = nullptr;
