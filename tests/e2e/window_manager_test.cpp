@@ -512,8 +512,10 @@ TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheF
         return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display) && p.server.isActive(*p.panel) &&
                p.server.hasFocus(*p.panel);
     })) << "the panel is not above the display with the focus";
-    p.server.pressKey(0, "5");
-    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedWhiteBalance(W, H, 1))) << "the key did not reach the panel";
+    // Typed again where the window manager swallowed it as it made the panel active (mutter,
+    // metacity); under mutter the picture is read from the display's own pixels.
+    EXPECT_TRUE(p.typed(*p.panel, "5")) << "the panel took no key";
+    EXPECT_TRUE(p.drew(testing::expectedWhiteBalance(W, H, 1), true)) << "the key did not reach the panel";
 }
 
 TEST_P(UnderAWindowManager, AltF4OnThePanelEndsTheProgram)
