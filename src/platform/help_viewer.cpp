@@ -144,7 +144,7 @@ void HelpViewer::buildToolBar()
     bar->addWidget(searchField);
     QObject::connect(searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
     QObject::connect(searchField, &QLineEdit::returnPressed, m_window.get(), [this] {
-        if (!m_foundTopics.empty())
+        if (!m_foundKeywords.isEmpty())
             openFound(0);
     });
 }
@@ -251,13 +251,15 @@ void HelpViewer::goForward()
 
 QStringList HelpViewer::search(const QString &words)
 {
-    m_foundTopics = searchTopics(m_document, words);
+    m_foundKeywords.clear();
     m_found->clear();
     QStringList titles;
-    for (const HelpTopic *topic : m_foundTopics)
+    for (const HelpTopic *topic : searchTopics(m_document, words)) {
+        m_foundKeywords << topic->keyword;
         titles << topic->title;
+    }
     m_found->addItems(titles);
-    if (m_foundTopics.empty() && !words.trimmed().isEmpty()) {
+    if (m_foundKeywords.isEmpty() && !words.trimmed().isEmpty()) {
         m_found->addItem(tr("No topic holds these words."));
         m_found->item(0)->setFlags(Qt::NoItemFlags);
     }
@@ -267,8 +269,8 @@ QStringList HelpViewer::search(const QString &words)
 
 void HelpViewer::openFound(int row)
 {
-    if (row >= 0 && row < int(m_foundTopics.size()))
-        displayTopic(m_foundTopics[std::size_t(row)]->keyword);
+    if (row >= 0 && row < m_foundKeywords.size())
+        displayTopic(m_foundKeywords[row]);
 }
 
 bool HelpViewer::findInTopic(const QString &text)

@@ -82,7 +82,8 @@ private:
     QLineEdit *m_findField = nullptr;
     QLabel *m_findAnswer = nullptr;
     HelpDocument m_document;
-    std::vector<const HelpTopic *> m_foundTopics;
+    // The search list's topics by keyword: a reload replaces the document they were found in.
+    QStringList m_foundKeywords;
     QString m_currentKeyword;
     // The topics visited in this document, and where the reader is among them.
     QStringList m_visited;

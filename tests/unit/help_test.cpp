@@ -204,6 +204,16 @@ TEST_F(Viewer, FindsAWordInTheTopicAndSearchesAllTopicsBestFirst)
     EXPECT_TRUE(viewer.search(QStringLiteral("  ")).isEmpty());
 }
 
+TEST_F(Viewer, ASearchResultOpensItsTopicAfterTheHelpIsOpenedAgain)
+{
+    // F1 on the display while the list of found topics shows reads the file anew.
+    viewer.showTopic(directory.helpFile(), QStringLiteral("Bars"));
+    ASSERT_FALSE(viewer.search(QStringLiteral("separator")).isEmpty());
+    viewer.showTopic(directory.helpFile(), QStringLiteral("Dots"));
+    viewer.openFound(0);
+    EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Bars"));
+}
+
 TEST_F(Viewer, EscAndCtrlWClose)
 {
     for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL, Qt::Key_W)}) {
