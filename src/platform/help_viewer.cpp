@@ -113,7 +113,13 @@ void HelpViewer::ensureWindow()
         m_findField->selectAll();
     });
     key(QKeySequence(Qt::Key_F3), [this] { findInTopic(m_findField->text()); });
-    key(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    // Esc closes the find bar first, as browsers do, and the help after it.
+    key(QKeySequence(Qt::Key_Escape), [this] {
+        if (!m_findBar->isVisible())
+            return close();
+        m_findBar->hide();
+        m_browser->setFocus();
+    });
     key(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
     // Placed once its contents are laid out, which would resize it; it keeps its size and

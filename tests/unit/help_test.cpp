@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLineEdit>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -223,6 +224,21 @@ TEST_F(Viewer, EscAndCtrlWClose)
         QTest::keyClick(viewer.window()->findChild<QTextBrowser *>(), key.key(), key.keyboardModifiers());
         EXPECT_FALSE(viewer.window()->isVisible());
     }
+}
+
+TEST_F(Viewer, EscClosesTheFindBarFirstAndThenTheHelp)
+{
+    viewer.showTopic(directory.helpFile(), QStringLiteral("Bars"));
+    viewer.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.window()));
+    auto *findField = viewer.window()->findChild<QLineEdit *>(QStringLiteral("helpFind"));
+    QTest::keyClick(viewer.window()->findChild<QTextBrowser *>(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(findField->isVisible() && findField->hasFocus());
+    QTest::keyClick(findField, Qt::Key_Escape);
+    EXPECT_FALSE(findField->isVisible());
+    EXPECT_TRUE(viewer.window()->isVisible());
+    QTest::keyClick(viewer.window()->findChild<QTextBrowser *>(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer.window()->isVisible());
 }
 
 TEST(HelpSearch, WholeWordsFirstThenTitlesThenHits)
