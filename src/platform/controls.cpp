@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QKeyEvent>
+
 namespace rastly::platform {
 
 CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
@@ -40,6 +42,17 @@ DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
         if (m_handler)
             m_handler();
     });
+}
+
+void DropDownList::keyPressEvent(QKeyEvent *event)
+{
+    // A character held with Alt is an access key or nothing: never a search in the list, which
+    // would choose the first item it begins. Alt with the arrows still opens the list.
+    if (event->modifiers().testFlag(Qt::AltModifier) && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void DropDownList::select(int index)

@@ -45,6 +45,9 @@ public:
     void select(int index);
     void setSelectionHandler(std::function<void()> handler) { m_handler = std::move(handler); }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     std::function<void()> m_handler;
 };

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace rastly::panel {
 namespace {
 
@@ -97,6 +99,17 @@ TEST_F(PanelShown, DigitsChooseTestsFromTheControlsAndOtherCharactersDoNothing)
     EXPECT_TRUE(panel().isVisible());
     press(panel().testList(), Qt::Key_5, {}, QStringLiteral("5"));
     EXPECT_EQ(settings().currentTest, before) << "the list has no character handling but Esc";
+}
+
+TEST_F(PanelShown, ALetterWithAltThatNoControlOwnsLeavesTheListsTest)
+{
+    // A, the first letter of "Aspect Ratio"; on that test R, of "Resolution".
+    for (const auto &[test, key, letter] : {std::tuple{8, Qt::Key_A, "a"}, std::tuple{4, Qt::Key_R, "r"}}) {
+        panel().testList()->select(test - 1);
+        ASSERT_EQ(settings().currentTest, test);
+        press(panel().testList(), key, Qt::AltModifier, QString::fromLatin1(letter));
+        EXPECT_EQ(settings().currentTest, test) << "Alt+" << letter;
+    }
 }
 
 TEST_F(PanelShown, F1OpensTheHelpWhereItWasLeftAndShiftF1TheTopic)
