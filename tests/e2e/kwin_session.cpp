@@ -92,7 +92,7 @@ std::optional<std::array<int, 2>> KWinSession::listenAsXServer()
         if (fs::exists(lock) || fs::exists(socketPath))
             continue;
         // The socket in the folder and its twin in the abstract namespace, as X servers listen.
-        std::array<int, 2> fds{};
+        std::array<int, 2> fds{-1, -1};
         for (int i = 0; i < 2; ++i) {
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
@@ -101,8 +101,12 @@ std::optional<std::array<int, 2>> KWinSession::listenAsXServer()
             fds[i] = socket(AF_UNIX, SOCK_STREAM, 0);
             if (fds[i] < 0 ||
                 bind(fds[i], reinterpret_cast<sockaddr *>(&address), socklen_t(offsetof(sockaddr_un, sun_path) + name.size())) != 0 ||
-                listen(fds[i], 16) != 0)
+                listen(fds[i], 16) != 0) {
+                for (const int fd : fds)
+                    if (fd >= 0)
+                        close(fd);
                 return std::nullopt;
+            }
         }
         writeFile(lock, std::to_string(getpid()) + "\n");
         m_xDisplay = number;

@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "png_pixels.h"
+#include "session_tools.h"
 #include "x_session.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,15 +122,7 @@ std::vector<std::string> SwaySession::environment() const
 
 std::optional<std::string> SwaySession::run(const std::vector<std::string> &command) const
 {
-    const std::string output = m_folder + "/output";
-    const int pid = spawn(asNobody(command), environment(),
-                          {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = "/dev/null",
-                           .outputFile = output, .processGroup = false});
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    std::ifstream in(output);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return runToItsEnd(asNobody(command), environment(), m_folder + "/output");
 }
 
 std::vector<std::string> SwaySession::programEnvironment() const
