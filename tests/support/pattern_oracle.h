@@ -65,7 +65,7 @@ ExpectedPicture expectedCrosshair(int w, int h, float x, float y);
 // squares exactly; inside them, the row just below and the column just right of each centre
 // (outline, rings and the black disc between, the background just outside) and the centre.
 ExpectedPicture expectedAspectCircles(int w, int h, int detail);
-// Test 5, level 1 white to 3 one third.
+// Test 5, level 1 white, 2 grey 192, 3 grey 128.
 ExpectedPicture expectedWhiteBalance(int w, int h, int level);
 // Test 6.
 ExpectedPicture expectedGrating(int w, int h, bool vertical, bool onePixel);

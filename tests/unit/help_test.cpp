@@ -1,14 +1,17 @@
 #include "patterns/catalogue.h"
 #include "patterns/test_help.h"
+#include "patterns/white_balance.h"
 #include "platform/help_document.h"
 #include "platform/help_file.h"
 #include "platform/help_search.h"
 #include "platform/help_viewer.h"
+#include "platform/surface.h"
 #include "support/program_directory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QLineEdit>
@@ -59,6 +62,38 @@ TEST(HelpDocument, TheProgramsHelpFileHasEveryTopicItNeeds)
     }
     for (const char *keyword : {"Panel", "Keys", "Demonstration"})
         EXPECT_NE(d.topic(QString::fromLatin1(keyword)), nullptr) << keyword;
+}
+
+// The help describes what the program does, in every language: the white balance topic names
+// the greys that are drawn, and the display keys say when they work.
+TEST(HelpDocument, EveryLanguagesHelpNamesTheGreysAndTheKeysAsTheProgramHasThem)
+{
+    const testing::ProgramDirectory directory{{QStringLiteral("de"), QStringLiteral("fr")}};
+    for (const QString language : {QString(), QStringLiteral("de"), QStringLiteral("fr")}) {
+        QFile file(directory.helpFile(language));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const HelpDocument d = parseHelpDocument(QString::fromUtf8(file.readAll()));
+        const HelpTopic *balance = d.topic(QStringLiteral("Balance"));
+        ASSERT_NE(balance, nullptr);
+        for (const int level : {2, 3}) {
+            platform::Surface surface(1, 1);
+            patterns::renderWhiteBalance(surface, level);
+            const QString grey = QString::number(platform::redOf(surface.pixel(0, 0)));
+            EXPECT_TRUE(balance->text.contains(grey)) << language.toStdString() << ": no grey " << grey.toStdString();
+        }
+        EXPECT_FALSE(balance->text.contains(QRegularExpression(QStringLiteral("third|Drittel|tiers"))))
+            << language.toStdString();
+        // H, M and L choose the line grid's density only while the crosshair is off, and L the
+        // bars' separator colour only while there are separators: each topic's key line says so.
+        const struct {
+            const char *keyword;
+            QString condition;
+        } conditional[] = {{"Lines", d.topic(QStringLiteral("Lines"))->text.section(QStringLiteral("H, M, L"), 1)},
+                           {"Bars", d.topic(QStringLiteral("Bars"))->text.section(QStringLiteral("; L "), 1)}};
+        const QRegularExpression saysWhile(QStringLiteral("^[^;]*(while|solange|tant que|quand)"));
+        for (const auto &c : conditional)
+            EXPECT_TRUE(saysWhile.match(c.condition).hasMatch()) << language.toStdString() << ": " << c.keyword;
+    }
 }
 
 struct Viewer : ::testing::Test {

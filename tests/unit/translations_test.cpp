@@ -84,6 +84,7 @@ struct Spoken {
     const char *locale;
     QStringList list;
     QString barsCaptions; // test 8's check boxes and its button, as the panel shows them
+    QString densities;    // the dot grid's option buttons
     QString helpTitle;    // Shift+F1 on the colour bars
     QString contents;     // the help's toolbar
     QString usage;        // the first line of --help
@@ -93,24 +94,27 @@ struct Spoken {
 const Spoken German{"de_DE",
                     {"Farbreinheit/Skalen", "Statische Konvergenz", "Dynamische Konvergenz", "Seitenverhältnis",
                      "Weißabgleich", "Auflösung", "Lesbarkeit", "Farbbalken"},
-                    "&Vertikal/Horizontal|&Trennbalken|&Schwarz/Weiß|&Weiter",
+                    "&Vertikal/Horizontal|&Trennbalken|&Schwarz/Weiß|&Rücken",
+                    "&Fein|&Mittel|Gr&ob",
                     "Rastly-Hilfe: Farbbalken",
                     "Inhalt",
                     "Aufruf:",
-                    "--colour nimmt nicht „pink“: geben Sie --colour white|red|green|blue|yellow|magenta|cyan an"};
+                    "--colour akzeptiert „pink“ nicht: geben Sie --colour white|red|green|blue|yellow|magenta|cyan an"};
 const Spoken French{"fr_FR",
-                    {"Pureté/Échelles", "Convergence statique", "Convergence dynamique", "Rapport d’aspect",
+                    {"Pureté/Échelle", "Convergence statique", "Convergence dynamique", "Rapport d’aspect",
                      "Balance des blancs", "Résolution", "Lisibilité", "Barres de couleur"},
                     "&Vertical/Horizontal|&Séparateurs|&Noir/Blanc|&décaler",
+                    "É&levé|&Moyen|Ba&s",
                     "Aide de Rastly : Barres de couleur",
                     "Sommaire",
                     "Utilisation :",
-                    "--colour ne prend pas « pink » : donnez --colour white|red|green|blue|yellow|magenta|cyan"};
+                    "--colour n’accepte pas « pink » : donnez --colour white|red|green|blue|yellow|magenta|cyan"};
 // With no translation the texts are the program's own, exactly.
 const Spoken Untranslated{"es_ES",
                           {"Color Purity/Scales", "Static Convergence", "Dynamic Convergence", "Aspect Ratio",
                            "White Balance", "Resolution", "Readability", "Color bars"},
                           "&Vertical/Horizontal|&Separator bars|&Black/White|shif&t",
+                          "&High|&Medium|&Low",
                           "Rastly Help: Colour bars",
                           "Contents",
                           "Usage:",
@@ -141,6 +145,12 @@ TEST_P(InLanguage, TheListTheCaptionsAndTheHelpSpeakIt)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), GetParam().helpTitle);
     EXPECT_EQ(help->findChild<QToolBar *>()->actions().first()->text(), GetParam().contents);
+
+    p.choose(2);
+    QStringList densities;
+    for (int i = 0; i < 3; ++i)
+        densities << panel.optionButton(i)->text();
+    EXPECT_EQ(densities.join(QLatin1Char('|')), GetParam().densities);
 }
 
 TEST_P(InLanguage, TheTerminalsTextsSpeakIt)

@@ -74,7 +74,7 @@ Computermonitors mit Bildröhre.</translation>
     </message>
     <message>
         <source>shif&amp;t</source>
-        <translation>&amp;Weiter</translation>
+        <translation>&amp;Rücken</translation>
     </message>
     <message>
         <source>Scales</source>
@@ -157,7 +157,7 @@ Computermonitors mit Bildröhre.</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation>&amp;Hoch</translation>
+        <translation>&amp;Fein</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
@@ -165,7 +165,7 @@ Computermonitors mit Bildröhre.</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation>&amp;Tief</translation>
+        <translation>Gr&amp;ob</translation>
     </message>
     <message>
         <source>&amp;White</source>
@@ -274,11 +274,11 @@ Computermonitors mit Bildröhre.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an option of --render-all, which takes --size and --output-dir</source>
-        <translation>„%1“ ist keine Option von --render-all, das --size und --output-dir nimmt</translation>
+        <translation>„%1“ ist keine Option von --render-all, das --size und --output-dir akzeptiert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an option of --render %2, which takes %3</source>
-        <translation>„%1“ ist keine Option von --render %2, das %3 nimmt</translation>
+        <translation>„%1“ ist keine Option von --render %2, das %3 akzeptiert</translation>
     </message>
     <message>
         <source>%1 and %2 set the same option: give one of them</source>
@@ -290,11 +290,11 @@ Computermonitors mit Bildröhre.</translation>
     </message>
     <message>
         <source>%1 does not take &quot;%2&quot;: give %3</source>
-        <translation>%1 nimmt nicht „%2“: geben Sie %3 an</translation>
+        <translation>%1 akzeptiert „%2“ nicht: geben Sie %3 an</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 akzeptiert keinen Wert</translation>
     </message>
     <message>
         <source>%1 needs %2</source>

@@ -27,7 +27,7 @@ d’ordinateur à tube cathodique.</translation>
     <name>Catalogue</name>
     <message>
         <source>Color Purity/Scales</source>
-        <translation>Pureté/Échelles</translation>
+        <translation>Pureté/Échelle</translation>
     </message>
     <message>
         <source>Static Convergence</source>
@@ -157,7 +157,7 @@ d’ordinateur à tube cathodique.</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation>&amp;Haut</translation>
+        <translation>É&amp;levé</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
@@ -274,11 +274,11 @@ d’ordinateur à tube cathodique.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an option of --render-all, which takes --size and --output-dir</source>
-        <translation>« %1 » n’est pas une option de --render-all, qui prend --size et --output-dir</translation>
+        <translation>« %1 » n’est pas une option de --render-all, qui accepte --size et --output-dir</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an option of --render %2, which takes %3</source>
-        <translation>« %1 » n’est pas une option de --render %2, qui prend %3</translation>
+        <translation>« %1 » n’est pas une option de --render %2, qui accepte %3</translation>
     </message>
     <message>
         <source>%1 and %2 set the same option: give one of them</source>
@@ -290,11 +290,11 @@ d’ordinateur à tube cathodique.</translation>
     </message>
     <message>
         <source>%1 does not take &quot;%2&quot;: give %3</source>
-        <translation>%1 ne prend pas « %2 » : donnez %3</translation>
+        <translation>%1 n’accepte pas « %2 » : donnez %3</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 ne prend pas de valeur</translation>
+        <translation>%1 n’accepte pas de valeur</translation>
     </message>
     <message>
         <source>%1 needs %2</source>
@@ -332,8 +332,8 @@ Sorry, %1 needs at least
 VGA(640x480) resolution to run.
 </source>
         <translation>
-Désolé, %1 a besoin au moins
-d’une résolution VGA (640x480).
+Désolé, %1 a besoin d’au moins
+une résolution VGA (640x480).
 </translation>
     </message>
     <message>
