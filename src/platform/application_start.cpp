@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,17 +36,48 @@ bool repeatsARuntimeFolderWarning(QtMsgType type, const QString &message)
     return false;
 }
 
+// A message Qt gave while the window system opened, kept until the opening is known to work.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QMutex g_heldMutex;
+std::vector<HeldMessage> g_held;
+
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // While the window system opens, Qt's only fatal message is that it could not be opened.
-    if (type == QtFatalMsg && g_opening) {
-        const QString reason = g_translations->translate("ApplicationStart", NoDisplay);
-        std::fprintf(stderr, "%s\nrastly: %s\n", qUtf8Printable(message), qUtf8Printable(reason));
-        std::fflush(stderr);
-        std::_Exit(1);
+    if (g_opening) {
+        // Qt's only fatal message there is that no window system could be opened; the lines it
+        // gave before it (plugins it tried, "reinstalling may fix this") would bury the one that
+        // tells the user what to do, so that line is all that is said.
+        if (type == QtFatalMsg) {
+            const QString reason = g_translations->translate("ApplicationStart", NoDisplay);
+            std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(reason));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        const QMutexLocker locker(&g_heldMutex);
+        g_held.push_back({type, QByteArray(context.category), message});
+        return;
     }
     if (!repeatsARuntimeFolderWarning(type, message))
         g_previousHandler(type, context, message);
+}
+
+// The messages of an opening that worked, as Qt gave them.
+void passOnHeldMessages()
+{
+    std::vector<HeldMessage> held;
+    {
+        const QMutexLocker locker(&g_heldMutex);
+        held.swap(g_held);
+    }
+    for (const HeldMessage &m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? nullptr : m.category.constData());
+        handleMessage(m.type, context, m.text);
+    }
 }
 
 // The patterns that grow let the waiting messages through after every element, hundreds of
@@ -95,6 +127,7 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
         application = std::make_unique<QApplication>(argc, argv);
     }
     g_opening = false;
+    passOnHeldMessages();
     translations.install();
     return application;
 }

@@ -27,7 +27,10 @@ TEST(StartWithoutADisplay, SaysSoAndEndsWithAFailureStatus)
         EXPECT_EQ(*status, 1) << "DISPLAY=" << display << " (128 + a signal means a crash)";
         std::ifstream file(errors);
         const std::string text{std::istreambuf_iterator<char>(file), {}};
-        EXPECT_NE(text.find("rastly: no display to show the test patterns on"), std::string::npos) << text;
+        // One line, the program's own: none of Qt's about the plugins it tried.
+        EXPECT_EQ(text, "rastly: no display to show the test patterns on; start it on a desktop, or set DISPLAY to "
+                        "one.\n")
+            << "DISPLAY=" << display;
     }
     std::filesystem::remove(errors);
 }
