@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     }
     QApplication::setWindowIcon(rastly::resources::programIcon());
     rastly::app::Program program(QCoreApplication::applicationDirPath(), {}, screen);
-    switch (program.start(options.commandLine, options.firstTest)) {
+    switch (program.start(options.commandLine, options.test)) {
     case rastly::app::Program::Start::Refused:
         return 1;
     case rastly::app::Program::Start::AnotherCopyRuns:

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "patterns/pattern_names.h"
 #include "platform/wayland_activation.h"
 #include "platform/window_activation.h"
 #include "platform/window_system.h"
@@ -25,19 +26,32 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
 
 Program::~Program() { m_helpViewer.afterClosing({}); }
 
-Program::Start Program::start(const QString &commandLine, const patterns::StartingTest &firstTest)
+namespace {
+
+// The test of this name; the colour bars for none.
+patterns::StartingTest startingTestNamed(const QString &name)
+{
+    const patterns::PatternName *pattern = name.isEmpty() ? nullptr : patterns::findPatternName(name);
+    return pattern ? patterns::StartingTest{pattern->test, pattern->scales} : patterns::StartingTest{};
+}
+
+} // namespace
+
+Program::Start Program::start(const QString &commandLine, const QString &test)
 {
     // A copy that cannot tell whether another runs goes on: a second copy is the lesser harm
     // than no program at all.
-    const auto outcome = m_singleInstance.claim([this](const QString &token) { bringForward(token); },
-                                                platform::launcherToken());
+    const auto outcome = m_singleInstance.claim(
+        [this](const platform::SingleInstance::Activation &activation) { bringForward(activation); },
+        platform::launcherToken(), test);
     if (outcome == platform::SingleInstance::Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
-    return m_panel.load(commandLine, firstTest) ? Start::Running : Start::Refused;
+    return m_panel.load(commandLine, startingTestNamed(test)) ? Start::Running : Start::Refused;
 }
 
-void Program::bringForward(const QString &token)
+void Program::bringForward(const platform::SingleInstance::Activation &activation)
 {
+    const QString &token = activation.token;
     // The demonstration never shows the panel: its display comes to the front.
     if (m_settings.demonstrationRunning) {
         platform::activateWithToken(m_display, token);
@@ -56,6 +70,8 @@ void Program::bringForward(const QString &token)
     // the display back with its dialog, the panel, which takes the focus once the display has
     // it. Where it refuses, the display's entry asks for the user's attention.
     platform::activateWithToken(platform::onWayland() ? static_cast<QWidget &>(m_display) : m_panel, token);
+    if (!activation.test.isEmpty() && patterns::findPatternName(activation.test))
+        m_panel.chooseTest(startingTestNamed(activation.test));
 }
 
 } // namespace rastly::app

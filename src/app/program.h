@@ -25,8 +25,9 @@ public:
     ~Program();
 
     enum class Start { Running, Refused, AnotherCopyRuns };
-    // Runs the start-up with the program's command line, on the first test.
-    Start start(const QString &commandLine = {}, const patterns::StartingTest &firstTest = {});
+    // Runs the start-up with the program's command line, on the test of this name (empty: the
+    // colour bars); where another copy runs, passes the test on to it.
+    Start start(const QString &commandLine = {}, const QString &test = {});
 
     patterns::SharedSettings &settings() { return m_settings; }
     platform::CursorCount &cursor() { return m_cursor; }
@@ -36,9 +37,9 @@ public:
     patterns::TestRoutines &routines() { return m_routines; }
 
     // Brings the program to the front, as a second copy asks, with the token its launcher gave
-    // it: the panel, restored if it was minimised and shown if it was hidden; in the
-    // demonstration, the display.
-    void bringForward(const QString &token = {});
+    // it: the panel, restored if it was minimised and shown if it was hidden, on the test the
+    // second copy was started on; in the demonstration, the display alone.
+    void bringForward(const platform::SingleInstance::Activation &activation = {});
 
 private:
     // Each window is given the others it calls; none calls another while it is being built.

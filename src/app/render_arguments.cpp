@@ -235,7 +235,8 @@ RenderArguments readRenderArguments(const QStringList &arguments)
 
 QSize pictureSizeOf(const QString &text)
 {
-    static const QRegularExpression Pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    // \z, not $: a size followed by a line feed is not a size.
+    static const QRegularExpression Pattern(QStringLiteral("\\A([0-9]{1,5})x([0-9]{1,5})\\z"));
     const QRegularExpressionMatch match = Pattern.match(text);
     if (!match.hasMatch())
         return {};

@@ -18,11 +18,31 @@ class RenderCommandTexts {
     Q_DECLARE_TR_FUNCTIONS(RenderCommand)
 };
 
+// "-" for a file is standard output, as Unix tools have it.
+const QString StandardOutput = QStringLiteral("-");
+
+QString writeToStandardOutput(const platform::Surface &surface)
+{
+    const platform::StandardOutputWrite write = platform::writePictureToStandardOutput(surface);
+    switch (write.outcome) {
+    case platform::StandardOutputWrite::Written:
+        return {};
+    case platform::StandardOutputWrite::Terminal:
+        return RenderCommandTexts::tr("standard output is a terminal: send it to a file or a program, or give "
+                                      "--output FILE");
+    case platform::StandardOutputWrite::Failed:
+        break;
+    }
+    return RenderCommandTexts::tr("cannot write to standard output: %1").arg(write.why);
+}
+
 QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choice, const platform::Surface &tile,
                  const QString &path)
 {
     surface.clear();
     patterns::renderPattern(surface, choice, tile);
+    if (path == StandardOutput)
+        return writeToStandardOutput(surface);
     if (const QString why = platform::writePictureFile(surface, path); !why.isEmpty())
         return RenderCommandTexts::tr("cannot write \"%1\": %2").arg(path, why);
     return {};

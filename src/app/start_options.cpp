@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
+
+#include <utility>
 
 namespace rastly::app {
 
@@ -36,11 +39,20 @@ StartOptions readStartOptions(const QStringList &arguments)
 {
     StartOptions options;
     QStringList rest;
+    bool screenGiven = false, testGiven = false;
+    // As --render does: an option given twice is a mistake, not a choice of the last.
+    const auto givenTwice = [&](bool &given, const QString &name) {
+        if (std::exchange(given, true))
+            options.error = QCoreApplication::translate("StartOptions", "%1 is given twice").arg(name);
+        return !options.error.isEmpty();
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == ListScreensOption) {
             options.listScreens = true;
         } else if (isOption(argument, ScreenOption)) {
+            if (givenTwice(screenGiven, ScreenOption))
+                return options;
             options.screen = valueOf(arguments, i, ScreenOption);
             if (options.screen.isEmpty()) {
                 options.error = QCoreApplication::translate(
@@ -48,6 +60,8 @@ StartOptions readStartOptions(const QStringList &arguments)
                 return options;
             }
         } else if (isOption(argument, TestOption)) {
+            if (givenTwice(testGiven, TestOption))
+                return options;
             const QString test = valueOf(arguments, i, TestOption);
             const patterns::PatternName *name = patterns::findPatternName(test);
             if (!name) {
@@ -57,12 +71,14 @@ StartOptions readStartOptions(const QStringList &arguments)
                                     : patterns::noSuchTestText(test);
                 return options;
             }
-            options.firstTest = {name->test, name->scales};
+            options.test = name->name;
         } else {
             rest << argument;
         }
     }
     options.commandLine = rest.join(QLatin1Char(' '));
+    if (options.listScreens && (screenGiven || testGiven || !rest.isEmpty()))
+        options.error = QCoreApplication::translate("StartOptions", "--list-screens takes nothing else: give it alone");
     return options;
 }
 
@@ -72,9 +88,12 @@ QScreen *findScreen(const QString &nameOrNumber)
     for (QScreen *screen : screens)
         if (screen->name() == nameOrNumber)
             return screen;
-    bool isNumber = false;
-    const int number = nameOrNumber.toInt(&isNumber);
-    return isNumber && number >= 1 && number <= screens.size() ? screens[number - 1] : nullptr;
+    // Digits only: toInt() would also take " 2" or "2\n".
+    static const QRegularExpression Digits(QStringLiteral("\\A[0-9]{1,4}\\z"));
+    if (!Digits.match(nameOrNumber).hasMatch())
+        return nullptr;
+    const int number = nameOrNumber.toInt();
+    return number >= 1 && number <= screens.size() ? screens[number - 1] : nullptr;
 }
 
 QString screenList()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "patterns/shared_settings.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +13,7 @@ struct StartOptions {
     QString commandLine;      // the other arguments after the program's name, joined by single spaces
     QString screen;           // --screen: the name or number of the screen to use; empty: the primary one
     bool listScreens = false; // --list-screens
-    patterns::StartingTest firstTest; // --test
+    QString test;             // --test: the name of the test to start on ("dots"); empty: the colour bars
     QString error;            // what is wrong with the options, for the user; empty when nothing is
 };
 

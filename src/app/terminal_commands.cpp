@@ -76,7 +76,7 @@ QString usageText()
                                     "  --render-all         write every test in every combination of its options,\n"
                                     "                       one PNG file each, named after the test and the options\n"
                                     "  --size WIDTHxHEIGHT  the pictures' size in pixels, 1x1 to 16384x16384\n"
-                                    "  --output FILE        the file --render writes\n"
+                                    "  --output FILE        the file --render writes; - for standard output\n"
                                     "  --output-dir FOLDER  the folder --render-all writes into, made if need be\n"
                                     "  --help, --version    print this or the version, and end\n"
                                     "\n"

@@ -37,6 +37,9 @@ public:
     // demonstration instead of showing the panel. The display's first picture is the first test.
     bool load(const QString &commandLine, const patterns::StartingTest &firstTest = {});
     void configureForTest();
+    // Shows this test as a click on its tile of the strip would (the hidden test too), once a
+    // drawing that runs has ended.
+    void chooseTest(const patterns::StartingTest &test);
     void drawFace();
     void drawStripBrackets(int lineColour, int labelColour);
     void drawCornerScrews();

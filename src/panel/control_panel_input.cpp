@@ -29,6 +29,9 @@ int gestureBit(int key)
     return 0;
 }
 
+// How soon a test passed on during a drawing is tried again.
+constexpr int BusyRetryMs = 20;
+
 } // namespace
 
 void ControlPanel::routeEvents()
@@ -197,6 +200,30 @@ void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
         m_settings.currentTest = test;
         m_testList->select(test - 1);
     }
+}
+
+void ControlPanel::chooseTest(const patterns::StartingTest &test)
+{
+    if (m_settings.busy) {
+        QTimer::singleShot(BusyRetryMs, this, [this, test] { chooseTest(test); });
+        return;
+    }
+    if (test.test == 1 && m_settings.keptChecks[patterns::ModeChecks][0] != int(test.scales)) {
+        m_settings.keptChecks[patterns::ModeChecks][0] = int(test.scales);
+        if (m_settings.currentTest == 1) {
+            configureForTest();
+            m_routines.drawCurrentTest();
+            return;
+        }
+    }
+    if (test.test == m_settings.currentTest || test.test < patterns::FirstTest || test.test > patterns::LastTest)
+        return;
+    if (test.test == patterns::LastTest) {
+        showHiddenTest();
+        return;
+    }
+    m_settings.currentTest = test.test;
+    m_testList->select(test.test - 1);
 }
 
 void ControlPanel::showHiddenTest()

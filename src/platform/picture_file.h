@@ -12,4 +12,11 @@ namespace rastly::platform {
 // file only when it is whole. Returns why it failed, or an empty string.
 QString writePictureFile(const Surface &surface, const QString &path);
 
+// The same PNG on standard output, where nothing else is written; never on a terminal.
+struct StandardOutputWrite {
+    enum Outcome { Written, Terminal, Failed } outcome;
+    QString why; // the system's reason when it failed
+};
+StandardOutputWrite writePictureToStandardOutput(const Surface &surface);
+
 } // namespace rastly::platform

@@ -17,17 +17,22 @@ namespace rastly::platform {
 
 namespace {
 
-// "activate", then a space and the launcher's token when the later copy was given one.
+// "activate", then a space and the launcher's token when the later copy was given one; before
+// it, when the later copy was started on a test, a line "test" and a space and the test.
 constexpr char ActivateWord[] = "activate";
 const QByteArray ActivateRequest(ActivateWord);
+constexpr char TestWord[] = "test";
+const QByteArray TestLine = QByteArray(TestWord) + ' ';
 // Activation tokens and startup ids are short printable names; a longer line is no request.
 constexpr int MaxTokenLength = 256;
-constexpr int MaxRequestLength = int(sizeof ActivateWord - 1) + 1 + MaxTokenLength + 1;
+constexpr int MaxTestLength = 32;
+constexpr int MaxRequestLength = int(sizeof TestWord) + MaxTestLength + 1 + int(sizeof ActivateWord - 1) + 1 +
+                                 MaxTokenLength + 1;
 constexpr std::chrono::milliseconds Wait{1000};
 
-bool isTokenText(const QByteArray &token)
+bool isTokenText(const QByteArray &token, int maxLength = MaxTokenLength)
 {
-    if (token.size() > MaxTokenLength)
+    if (token.size() > maxLength)
         return false;
     for (const char c : token)
         if (c <= ' ' || c > '~')
@@ -51,6 +56,17 @@ std::optional<QByteArray> tokenOfRequest(QByteArray line)
     return token;
 }
 
+// The test of a line "test NAME", or nothing when the line is not one.
+std::optional<QByteArray> testOfLine(const QByteArray &line)
+{
+    if (!line.startsWith(TestLine) || !line.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray test = line.mid(TestLine.size(), line.size() - TestLine.size() - 1);
+    if (test.isEmpty() || !isTokenText(test, MaxTestLength))
+        return std::nullopt;
+    return test;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString directory)
@@ -68,7 +84,8 @@ SingleInstance::~SingleInstance()
         QFile::remove(m_socketPath);
 }
 
-SingleInstance::Outcome SingleInstance::claim(std::function<void(const QString &)> onActivate, const QString &token)
+SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activation &)> onActivate,
+                                              const QString &token, const QString &test)
 {
     // Copies starting at the same moment take turns here, so that exactly one listens.
     // Tried every few milliseconds: QLockFile's own waiting doubles its pauses, and the last
@@ -82,9 +99,12 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void(const QString &
     }
 
     if (const SocketDescriptor socket = connectToSocket(m_socketPath, Wait); socket.isValid()) {
-        const QByteArray passed = token.toUtf8();
-        sendAll(socket, ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n',
-                Wait);
+        const QByteArray passed = token.toUtf8(), passedTest = test.toUtf8();
+        QByteArray request;
+        if (!passedTest.isEmpty() && isTokenText(passedTest, MaxTestLength))
+            request = TestLine + passedTest + '\n';
+        request += ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n';
+        sendAll(socket, request, Wait);
         return Outcome::AnotherCopyActivated;
     }
 
@@ -119,14 +139,21 @@ void SingleInstance::readRequest(SocketDescriptor &peer, QByteArray &received, Q
         return;
     if (count > 0)
         received.append(buffer, qsizetype(count));
-    const qsizetype end = received.indexOf('\n');
-    // A whole line, the other end gone, or more than a request holds: the peer is done.
-    if (end < 0 && count > 0 && received.size() < MaxRequestLength)
+    // The request's lines so far: the test line, when it is there, and then the activation.
+    const qsizetype first = received.indexOf('\n');
+    const bool testFirst = first >= 0 && received.startsWith(TestLine);
+    const std::optional<QByteArray> test = testFirst ? testOfLine(received.left(first + 1)) : std::nullopt;
+    const bool wrongTest = testFirst && !test;
+    const qsizetype start = test ? first + 1 : 0;
+    const qsizetype end = wrongTest ? -1 : received.indexOf('\n', start);
+    // A whole request, a wrong test line, the other end gone, or more than a request holds:
+    // the peer is done.
+    if (end < 0 && !wrongTest && count > 0 && received.size() < MaxRequestLength)
         return;
     if (end >= 0) {
-        const std::optional<QByteArray> token = tokenOfRequest(received.left(end + 1));
+        const std::optional<QByteArray> token = tokenOfRequest(received.mid(start, end + 1 - start));
         if (token && m_onActivate)
-            m_onActivate(QString::fromLatin1(*token));
+            m_onActivate({QString::fromLatin1(*token), test ? QString::fromLatin1(*test) : QString()});
     }
     notifier.setEnabled(false);
     notifier.deleteLater(); // and the descriptor with it, which hangs up

@@ -13,7 +13,8 @@ namespace rastly::platform {
 // Makes sure one copy of the program runs per user. The first copy listens on a local socket
 // in the user's own runtime directory (only the user can reach it); a later copy asks it to
 // come to the front and ends. A socket left by a copy that was killed is taken over. The request
-// is one line: "activate", and a space and the later copy's token when it has one.
+// is one line: "activate", and a space and the later copy's token when it has one; a later copy
+// started on a test says so first in a line of its own: "test", a space and the test.
 class SingleInstance {
 public:
     // directory is the user's runtime directory; empty picks the system's.
@@ -21,11 +22,17 @@ public:
     ~SingleInstance();
 
     enum class Outcome { First, AnotherCopyActivated, Failed };
+    // What a later copy passes on.
+    struct Activation {
+        QString token; // lets a window come forward on this desktop; empty when it had none
+        QString test;  // the test it was started on; empty when none was given
+    };
     // Asks a running copy to come forward, passing it the token that lets a window come
-    // forward on this desktop (see launcherToken()), or becomes the running copy. Calls
-    // onActivate with the later copy's token (empty when it had none) whenever a later copy of
-    // the same user asks this one to come forward.
-    Outcome claim(std::function<void(const QString &token)> onActivate, const QString &token = {});
+    // forward on this desktop (see launcherToken()) and the test to show, or becomes the
+    // running copy. Calls onActivate whenever a later copy of the same user asks this one to
+    // come forward.
+    Outcome claim(std::function<void(const Activation &)> onActivate, const QString &token = {},
+                  const QString &test = {});
 
     QString socketPath() const { return m_socketPath; }
 
@@ -37,7 +44,7 @@ private:
     QString m_lockPath;
     SocketDescriptor m_listening;
     std::unique_ptr<QSocketNotifier> m_listener; // also the parent of the peers' notifiers
-    std::function<void(const QString &)> m_onActivate;
+    std::function<void(const Activation &)> m_onActivate;
 };
 
 } // namespace rastly::platform

@@ -45,8 +45,11 @@ struct Finished {
     std::string errors;
 };
 
-// Runs the program to its end with no display to open, in English.
-Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::path &folder)
+// Runs the program to its end with no display to open, in English. Its standard output is read
+// from a file in the folder, or goes to outputTo when given (which is then neither read nor
+// removed).
+Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::path &folder,
+                           const fs::path &outputTo = {})
 {
     std::vector<std::string> env;
     for (const std::string &e : currentEnvironment()) {
@@ -58,7 +61,7 @@ Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::
     env.emplace_back("LANG=C.UTF-8");
     std::vector<std::string> argv{RASTLY_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const fs::path out = folder / "stdout", err = folder / "stderr";
+    const fs::path out = outputTo.empty() ? folder / "stdout" : outputTo, err = folder / "stderr";
     const int pid = spawn(
         argv, env,
         {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = err.string(), .outputFile = out.string()});
@@ -72,9 +75,11 @@ Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::
             return true;
         },
         60s);
-    finished.output = contentsOf(out);
+    if (outputTo.empty()) {
+        finished.output = contentsOf(out);
+        fs::remove(out);
+    }
     finished.errors = contentsOf(err);
-    fs::remove(out);
     fs::remove(err);
     return finished;
 }
@@ -237,6 +242,28 @@ TEST(RenderCommand, WrongArgumentsEndWithStatusTwoAndOneLineAndWriteNothing)
             left.push_back(entry.path().filename().string());
         EXPECT_EQ(left, std::vector<std::string>{"taken.png"}) << c.said;
     }
+}
+
+TEST(RenderCommand, AMinusForTheFileIsStandardOutput)
+{
+    Folder folder;
+    const std::vector<std::string> picture{"--render", "circles", "--detail", "high", "--size", "64x48", "--output"};
+    auto withOutput = [&](const std::string &output) {
+        std::vector<std::string> arguments = picture;
+        arguments.push_back(output);
+        return arguments;
+    };
+    const fs::path file = folder.path / "circles.png";
+    ASSERT_EQ(runWithoutDisplay(withOutput(file.string()), folder.path).status, 0);
+    const Finished piped = runWithoutDisplay(withOutput("-"), folder.path);
+    EXPECT_EQ(piped.status, 0) << piped.errors;
+    EXPECT_EQ(piped.errors, "");
+    EXPECT_EQ(piped.output, contentsOf(file)) << "the PNG and nothing else";
+    EXPECT_FALSE(fs::exists("-")) << "no file named \"-\"";
+
+    const Finished full = runWithoutDisplay(withOutput("-"), folder.path, "/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.errors, "rastly: cannot write to standard output: No space left on device\n");
 }
 
 TEST(RenderCommand, WritesEveryCombinationForAStick)

@@ -75,9 +75,9 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
 }
 
 // Starts a second copy for the same user, which must end at once with success.
-void startASecondCopy(const XvfbServer &server, const std::string &runtime)
+void startASecondCopy(const XvfbServer &server, const std::string &runtime, const std::vector<std::string> &arguments = {})
 {
-    ProgramProcess second(server, {.runtimeDirectory = runtime});
+    ProgramProcess second(server, {.arguments = arguments, .runtimeDirectory = runtime});
     const std::optional<int> status = second.waitForExit(5s);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
     EXPECT_EQ(*status, 0);
@@ -100,6 +100,11 @@ TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
         const auto windows = server.shownWindows();
         return !windows.empty() && windows.back().id == panel->id && server.hasFocus(panel->id);
     })) << "the first copy's panel is not shown on top with the focus";
+
+    // Started on a test, the second copy passes it on: the first shows it round its panel.
+    startASecondCopy(server, runtime.path, {"--test", "dots"});
+    EXPECT_TRUE(screenShows(server, outside(testing::expectedDotGrid(640, 480, 2, platform::White), *panel)))
+        << "the test was not passed on";
 }
 
 TEST(SingleCopy, ASecondStartRestoresTheMinimisedPanelOnTopAndActiveUnderAWindowManager)

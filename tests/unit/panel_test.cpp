@@ -438,6 +438,43 @@ TEST_F(LoadedPanel, WhileADrawingRunsTheTestStaysAndOptionChangesAreRemembered)
     EXPECT_EQ(rastly::testing::expectedDotGrid(640, 480, 3, platform::White).differences(display()), "");
 }
 
+// A second copy started with --test: the running copy shows that test, as a click on its tile
+// of the strip would, and a test passed on during a drawing is shown once the drawing ends.
+TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
+{
+    using namespace rastly::testing;
+    const struct {
+        const char *test;
+        int shown;
+        int listIndex;
+        int scales;
+        ExpectedPicture picture;
+    } passes[] = {
+        {"balance", 5, 4, 0, expectedWhiteBalance(640, 480, 1)},
+        {"purity", 1, 0, 0, expectedPurityField(640, 480, 1)},
+        {"scales", 1, 0, 1, expectedColourScales(640, 480, platform::White)},
+        {"purity", 1, 0, 0, expectedPurityField(640, 480, 1)},
+        {"studio", 9, -1, 0, expectedStudioChart(640, 480)},
+        {"bars", 8, 7, 0, expectedColourBars(640, 480, true, true, true, patterns::SharedSettings().barColorOrder)},
+    };
+    for (const auto &pass : passes) {
+        program.bringForward({QString(), QString::fromLatin1(pass.test)});
+        settle();
+        EXPECT_EQ(settings().currentTest, pass.shown) << pass.test;
+        EXPECT_EQ(panel().testList()->currentIndex(), pass.listIndex) << pass.test;
+        EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], pass.scales) << pass.test;
+        EXPECT_EQ(pass.picture.differences(display()), "") << pass.test;
+    }
+
+    settings().busy = true;
+    program.bringForward({QString(), QStringLiteral("dots")});
+    EXPECT_EQ(settings().currentTest, 8) << "not while a drawing runs";
+    settings().busy = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings().currentTest == 2; }, 1000));
+    settle();
+    EXPECT_EQ(expectedDotGrid(640, 480, 2, platform::White).differences(display()), "");
+}
+
 TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
 {
     panel().shiftButton()->click();

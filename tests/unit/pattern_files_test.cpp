@@ -203,6 +203,9 @@ TEST(RenderArguments, SizesRunFromOneByOneToTheLargestSide)
         {"640 x 480", {}},
         {"640X480", {}},
         {"6.5x480", {}},
+        {"10x10\n", {}},
+        {"10x10\r\n", {}},
+        {"\n10x10", {}},
         {"", {}},
     };
     for (const auto &c : cases)
@@ -427,7 +430,7 @@ TEST(PatternFiles, HoldWhatTheDisplayShowsWithTheSameOptionsOnThePanel)
         const std::string test = name.name.toStdString();
         rastly::testing::ProgramDirectory directory;
         app::Program program{directory.path()};
-        ASSERT_EQ(program.start({}, {name.test, name.scales}), app::Program::Start::Running) << test;
+        ASSERT_EQ(program.start({}, name.name), app::Program::Start::Running) << test;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.panel())) << test;
         // Started on the test, as "--test" starts it.
         EXPECT_EQ(program.settings().currentTest, name.test) << test;

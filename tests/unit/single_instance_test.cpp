@@ -16,12 +16,14 @@ namespace {
 using Outcome = SingleInstance::Outcome;
 using namespace std::chrono_literals;
 
+using Activation = SingleInstance::Activation;
+
 TEST(SingleInstance, TheSecondClaimActivatesTheFirstWithItsLauncherToken)
 {
     QTemporaryDir runtime;
     SingleInstance first(runtime.path());
     QStringList tokens;
-    ASSERT_EQ(first.claim([&](const QString &token) { tokens << token; }), Outcome::First);
+    ASSERT_EQ(first.claim([&](const Activation &a) { tokens << a.token; }), Outcome::First);
     EXPECT_TRUE(QFile::permissions(first.socketPath()) & QFileDevice::ReadOwner);
     EXPECT_FALSE(QFile::permissions(first.socketPath()) & (QFileDevice::ReadOther | QFileDevice::WriteOther));
 
@@ -29,10 +31,32 @@ TEST(SingleInstance, TheSecondClaimActivatesTheFirstWithItsLauncherToken)
     const QString startupId = QStringLiteral("xfce4-launcher-1234-host-rastly-0_TIME56789");
     for (const QString &token : {QString(), startupId, QStringLiteral("two words"), QString(300, u'x')}) {
         SingleInstance second(runtime.path());
-        EXPECT_EQ(second.claim([](const QString &) {}, token), Outcome::AnotherCopyActivated);
+        EXPECT_EQ(second.claim([](const Activation &) {}, token), Outcome::AnotherCopyActivated);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return tokens.size() == 4; }, 2000));
     EXPECT_EQ(tokens, QStringList({QString(), startupId, QString(), QString()}));
+}
+
+TEST(SingleInstance, TheSecondClaimPassesTheTestItWasStartedOnWithTheToken)
+{
+    QTemporaryDir runtime;
+    SingleInstance first(runtime.path());
+    QStringList passed;
+    ASSERT_EQ(first.claim([&](const Activation &a) { passed << a.test + QLatin1Char('|') + a.token; }), Outcome::First);
+    const struct {
+        QString token, test;
+    } claims[] = {{QString(), QStringLiteral("balance")},
+                  {QStringLiteral("startup-id"), QStringLiteral("scales")},
+                  {QStringLiteral("startup-id"), QString()},
+                  {QString(), QStringLiteral("two words")},
+                  {QString(), QString(40, u'x')}};
+    for (const auto &c : claims) {
+        SingleInstance second(runtime.path());
+        EXPECT_EQ(second.claim([](const Activation &) {}, c.token, c.test), Outcome::AnotherCopyActivated);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return passed.size() == 5; }, 2000));
+    // A test that cannot be one is not passed on; the activation still is.
+    EXPECT_EQ(passed, QStringList({"balance|", "scales|startup-id", "|startup-id", "|", "|"}));
 }
 
 TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
@@ -40,11 +64,14 @@ TEST(SingleInstance, AnythingButTheRequestActivatesNothing)
     QTemporaryDir runtime;
     SingleInstance first(runtime.path());
     int activations = 0;
-    ASSERT_EQ(first.claim([&](const QString &) { ++activations; }), Outcome::First);
+    ASSERT_EQ(first.claim([&](const Activation &) { ++activations; }), Outcome::First);
     const QByteArray longToken = "activate " + QByteArray(300, 'x') + "\n";
-    for (const QByteArray &message : {QByteArray("quit\n"), QByteArray("activate\r\n"), QByteArray("activate \n"),
-                                      QByteArray("activate a b\n"), QByteArray("activate \x01\n"),
-                                      QByteArray("activatex\n"), longToken, QByteArray(4096, 'x')}) {
+    const QByteArray longTest = "test " + QByteArray(40, 'x') + "\nactivate\n";
+    for (const QByteArray &message :
+         {QByteArray("quit\n"), QByteArray("activate\r\n"), QByteArray("activate \n"), QByteArray("activate a b\n"),
+          QByteArray("activate \x01\n"), QByteArray("activatex\n"), longToken, QByteArray(4096, 'x'),
+          QByteArray("test \nactivate\n"), QByteArray("test a b\nactivate\n"), longTest,
+          QByteArray("test dots\ntest dots\nactivate\n"), QByteArray("activate\x00\n", 10)}) {
         const SocketDescriptor socket = connectToSocket(first.socketPath(), 1s);
         ASSERT_TRUE(socket.isValid());
         ASSERT_TRUE(sendAll(socket, message, 1s));
@@ -67,7 +94,7 @@ TEST(SingleInstance, ASocketLeftBehindIsTakenOver)
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     SingleInstance instance(runtime.path());
-    EXPECT_EQ(instance.claim([](const QString &) {}), Outcome::First);
+    EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::First);
 }
 
 TEST(BringForward, RestoresAMinimisedDisplayWithThePanel)

@@ -323,6 +323,14 @@ Computermonitors mit Bildröhre.</translation>
         <source>cannot make the folder &quot;%1&quot;</source>
         <translation>der Ordner „%1“ lässt sich nicht anlegen</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send it to a file or a program, or give --output FILE</source>
+        <translation>die Standardausgabe ist ein Terminal: leiten Sie sie in eine Datei oder ein Programm um, oder geben Sie --output DATEI an</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>die Standardausgabe lässt sich nicht schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -376,6 +384,14 @@ Für exakte Testbilder stellen Sie die Skalierung dieses Bildschirms in den Anze
         <source>--test needs %1</source>
         <translation>--test braucht %1</translation>
     </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--list-screens takes nothing else: give it alone</source>
+        <translation>--list-screens akzeptiert nichts weiter: geben Sie es allein an</translation>
+    </message>
 </context>
 <context>
     <name>TerminalCommands</name>
@@ -403,7 +419,7 @@ a control panel above it that chooses the test and its options.
   --render-all         write every test in every combination of its options,
                        one PNG file each, named after the test and the options
   --size WIDTHxHEIGHT  the pictures&apos; size in pixels, 1x1 to 16384x16384
-  --output FILE        the file --render writes
+  --output FILE        the file --render writes; - for standard output
   --output-dir FOLDER  the folder --render-all writes into, made if need be
   --help, --version    print this or the version, and end
 
@@ -433,7 +449,8 @@ Optionen wählt.
                         schreiben, je eine PNG-Datei, benannt nach dem Test
                         und den Optionen
   --size BREITExHÖHE    die Größe der Bilder in Pixeln, 1x1 bis 16384x16384
-  --output DATEI        die Datei, die --render schreibt
+  --output DATEI        die Datei, die --render schreibt; - für die
+                        Standardausgabe
   --output-dir ORDNER   der Ordner, in den --render-all schreibt, wenn nötig
                         angelegt
   --help, --version     dies oder die Version ausgeben und enden

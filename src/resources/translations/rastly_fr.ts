@@ -323,6 +323,14 @@ d’ordinateur à tube cathodique.</translation>
         <source>cannot make the folder &quot;%1&quot;</source>
         <translation>impossible de créer le dossier « %1 »</translation>
     </message>
+    <message>
+        <source>standard output is a terminal: send it to a file or a program, or give --output FILE</source>
+        <translation>la sortie standard est un terminal : redirigez-la vers un fichier ou un programme, ou donnez --output FICHIER</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCheck</name>
@@ -376,6 +384,14 @@ Pour des mires exactes, réglez l’échelle de cet écran sur 100 % ou 200 % da
         <source>--test needs %1</source>
         <translation>--test demande %1</translation>
     </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--list-screens takes nothing else: give it alone</source>
+        <translation>--list-screens n’accepte rien d’autre : donnez-le seul</translation>
+    </message>
 </context>
 <context>
     <name>TerminalCommands</name>
@@ -403,7 +419,7 @@ a control panel above it that chooses the test and its options.
   --render-all         write every test in every combination of its options,
                        one PNG file each, named after the test and the options
   --size WIDTHxHEIGHT  the pictures&apos; size in pixels, 1x1 to 16384x16384
-  --output FILE        the file --render writes
+  --output FILE        the file --render writes; - for standard output
   --output-dir FOLDER  the folder --render-all writes into, made if need be
   --help, --version    print this or the version, and end
 
@@ -432,7 +448,8 @@ au-dessus un panneau de commande qui choisit le test et ses options.
                           options, un fichier PNG chacun, nommé d’après le
                           test et les options
   --size LARGEURxHAUTEUR  la taille des images en pixels, de 1x1 à 16384x16384
-  --output FICHIER        le fichier qu’écrit --render
+  --output FICHIER        le fichier qu’écrit --render ; - pour la sortie
+                          standard
   --output-dir DOSSIER    le dossier où écrit --render-all, créé s’il le faut
   --help, --version       afficher ceci ou la version, et finir
 
