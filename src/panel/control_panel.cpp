@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 
@@ -226,6 +227,14 @@ platform::OptionButton *ControlPanel::optionButton(int index) const
 bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest &firstTest)
 {
     setPointer(platform::Pointer::Hourglass);
+    // The start-up's hourglass ends with it, on every path out: a drawing shows its own, and a
+    // program minimised before its first picture draws none that would end it.
+    const auto startUpOver = qScopeGuard([this] {
+        if (m_settings.busy)
+            return;
+        m_display.setPointer(platform::Pointer::Default);
+        setPointer(platform::Pointer::Default);
+    });
     if (!m_display.loadDisplay())
         return false;
     const bool demonstration = commandLine.toLower() == QLatin1String("/auto");

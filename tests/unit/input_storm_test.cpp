@@ -414,11 +414,9 @@ private:
     bool m_during = false;
 };
 
-TEST(InputStorm, EveryEventLeavesASoundProgramShowingItsPattern)
+// A storm from this seed, of this many events.
+void runStorm(std::uint64_t seed, long events)
 {
-    const std::uint64_t seed = stormSeed();
-    const long events = stormEvents();
-    RecordProperty("seed", std::to_string(seed));
     Storm storm(seed);
     ASSERT_TRUE(storm.start());
     std::vector<std::string> recent;
@@ -436,6 +434,23 @@ TEST(InputStorm, EveryEventLeavesASoundProgramShowingItsPattern)
         }
     }
     std::printf("storm of %ld events with RASTLY_STORM_SEED=%llu\n", events, (unsigned long long)seed);
+}
+
+TEST(InputStorm, EveryEventLeavesASoundProgramShowingItsPattern)
+{
+    const std::uint64_t seed = stormSeed();
+    RecordProperty("seed", std::to_string(seed));
+    runStorm(seed, stormEvents());
+}
+
+// Seeds that once found a fault, replayed every run: each minimised the program (Esc or a right
+// click on the display) before its first picture, which left the start-up's hourglass.
+TEST(InputStorm, TheSeedsThatFoundFaultsStaySound)
+{
+    for (const std::uint64_t seed : {1206956781ull, 2892586407ull, 737042313ull}) {
+        SCOPED_TRACE(seed);
+        runStorm(seed, 2000);
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace rastly::panel {
 namespace {
 
@@ -46,6 +48,40 @@ struct LoadedPanel : ::testing::Test {
     rastly::testing::ProgramDirectory directory;
     app::Program program{directory.path()};
 };
+
+// Minimised, hidden or shown again before the first picture, the program shows no hourglass:
+// the start-up's hourglass ends with the start-up, whether a picture was drawn or not.
+TEST(StartUp, EndsItsHourglassAlsoWhenNoPictureFollows)
+{
+    {
+        rastly::testing::ProgramDirectory directory;
+        app::Program program{directory.path()};
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
+        program.panel().showModal(); // as a second copy can ask before the first picture
+        EXPECT_EQ(program.panel().cursor().shape(), Qt::ArrowCursor) << "before any picture";
+    }
+    const struct {
+        const char *what;
+        std::function<void(app::Program &)> before;
+    } cases[] = {
+        {"minimised", [](app::Program &p) { p.panel().minimise(); }},
+        {"hidden", [](app::Program &p) { p.panel().hideButton()->click(); }},
+        {"minimised and brought forward", [](app::Program &p) {
+             p.panel().minimise();
+             p.bringForward();
+         }},
+    };
+    for (const auto &c : cases) {
+        rastly::testing::ProgramDirectory directory;
+        app::Program program{directory.path()};
+        ASSERT_EQ(program.start(), app::Program::Start::Running);
+        c.before(program);
+        QTest::qWait(50);
+        EXPECT_FALSE(program.settings().busy) << c.what;
+        EXPECT_EQ(program.panel().cursor().shape(), Qt::ArrowCursor) << c.what;
+        EXPECT_EQ(program.display().cursor().shape(), Qt::ArrowCursor) << c.what;
+    }
+}
 
 TEST_F(LoadedPanel, LoadLeavesTheStartingState)
 {
