@@ -1,5 +1,6 @@
 #include "screen_pixels.h"
 
+#include "device_size_hints.h"
 #include "wayland_outputs.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
@@ -62,6 +63,8 @@ void coverScreen(QWidget &window, QScreen &screen)
     window.setGeometry(screen.geometry());
     if (QPlatformWindow *native = window.windowHandle() ? window.windowHandle()->handle() : nullptr)
         native->setGeometry(screen.handle()->geometry());
+    // Before the state is asked for: the window manager sizes the window by these hints.
+    allowEveryDeviceSize(window);
     if (managed)
         window.setWindowState(window.windowState() | Qt::WindowFullScreen);
 }

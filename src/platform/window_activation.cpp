@@ -3,6 +3,7 @@
 #include "wayland_activation.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
+#include "x11_connection.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -89,8 +90,7 @@ void activateForInput(QWidget &window)
 
 void takeKeyboardFocus(QWidget &window)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection || !window.isVisible())
         return;
     // The X server's time of the last event the program took: a focus change no older than the

@@ -2,6 +2,7 @@
 
 #include "wayland_registry.h"
 #include "window_system.h"
+#include "x11_connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -23,13 +24,6 @@
 namespace rastly::platform {
 
 namespace {
-
-// The X connection, or nullptr on another window system.
-xcb_connection_t *x11Connection()
-{
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace rastly::e2e {
 namespace {
@@ -54,6 +55,8 @@ struct ManagedProgram {
             runtime = folder;
     }
     ~ManagedProgram() { std::filesystem::remove_all(runtime); }
+    std::map<std::string, std::string> environment; // the program's, beside the test's own
+    int panelWidth = 345;                            // in device pixels
 
     // With arguments, the first picture is the caller's to check.
     ::testing::AssertionResult start(const std::vector<std::string> &arguments = {})
@@ -62,10 +65,10 @@ struct ManagedProgram {
             return ::testing::AssertionFailure() << "Xvfb did not start";
         if (!server.startWindowManager(desktop.manager, desktop.dock))
             return ::testing::AssertionFailure() << nameOf(desktop) << " did not start";
-        program =
-            std::make_unique<ProgramProcess>(server, ProgramStart{.arguments = arguments, .runtimeDirectory = runtime});
+        program = std::make_unique<ProgramProcess>(
+            server, ProgramStart{.environment = environment, .arguments = arguments, .runtimeDirectory = runtime});
         if (!waitUntil([&] {
-                panel = server.findClientWindow(AppTitle, 345);
+                panel = server.findClientWindow(AppTitle, panelWidth);
                 display = server.findClientWindow(AppTitle, server.width());
                 return panel && display && server.isViewable(*panel);
             }))
@@ -498,6 +501,34 @@ TEST_P(UnderAWindowManager, StartedOnATestTheFirstPictureIsThatTestsOnACleanDisp
     ManagedProgram p(GetParam());
     ASSERT_TRUE(p.start({"--test", "dots"}));
     EXPECT_TRUE(p.picturedWithThePanel(testing::expectedDotGrid(W, H, 2, platform::White)));
+}
+
+// At a scale factor that does not divide the screen's size, the display still covers every
+// pixel: the window manager is not asked for sizes in steps of the scale.
+TEST_P(UnderAWindowManager, AtAScaleThatDoesNotDivideTheScreenTheDisplayCoversItsLastColumnAndRow)
+{
+    for (const auto &[scale, panelWidth] : {std::pair{"2", 690}, std::pair{"1.5", 518}}) {
+        SCOPED_TRACE(std::string("scale ") + scale);
+        ManagedProgram p(GetParam(), 1023, 767);
+        p.environment["QT_SCALE_FACTOR"] = scale;
+        p.panelWidth = panelWidth;
+        ASSERT_TRUE(p.start());
+        // Its size hints ask for no steps (ICCCM's resize increment and base size, flags 64 and
+        // 256), which window managers that honour them would round the screen's size down to.
+        const std::vector<unsigned long> hints = p.server.windowProperty(*p.display, "WM_NORMAL_HINTS");
+        ASSERT_FALSE(hints.empty());
+        EXPECT_EQ(hints[0] & (64 | 256), 0u) << "increment " << hints.at(9) << "x" << hints.at(10);
+        // Also once the window manager has had it out of the state, where the size hints hold.
+        p.server.requestLeavingFullScreen(*p.display);
+        EXPECT_TRUE(waitUntil([&] {
+            const auto display = p.server.geometry(*p.display);
+            const std::vector<std::string> states = p.server.atomNames(*p.display, "_NET_WM_STATE");
+            return display && display->width == 1023 && display->height == 767 &&
+                   std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
+        })) << "the display " << state(p.server, *p.display);
+        p.server.pressKey(0, "Escape");
+        EXPECT_TRUE(p.drew(testing::expectedColourBars(1023, 767, true, true, true, testing::StartingBarOrder), false));
+    }
 }
 
 TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheFocus)
