@@ -148,7 +148,7 @@ void DisplayWindow::noticeResampledScreen()
     const std::optional<QSize> output = platform::waylandOutputPixels(*screen());
     const QSize drawn(m_surface.width(), m_surface.height());
     if (output && *output != drawn)
-        platform::showNotice(patterns::AppTitle, resampledScreenMessage(drawn, *output));
+        platform::showNotice(patterns::AppTitle, resampledScreenMessage(drawn, *output, screen()->devicePixelRatio()));
 }
 
 void DisplayWindow::makeSurfaceForScreen()

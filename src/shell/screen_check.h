@@ -14,7 +14,9 @@ inline bool isScreenTallEnough(int heightInPixels) { return heightInPixels >= Mi
 QString screenTooSmallMessage();
 
 // The notice shown where the desktop resamples the picture: a screen of output pixels that the
-// program can only draw at another size (a fractional Wayland scale).
-QString resampledScreenMessage(QSize drawn, QSize output);
+// program can only draw at another size, scale times its window's size (a fractional Wayland
+// scale, which Qt draws at the next whole one, or a whole scale that does not divide the
+// screen's size).
+QString resampledScreenMessage(QSize drawn, QSize output, qreal scale);
 
 } // namespace rastly::shell

@@ -49,6 +49,30 @@ platform::Surface expectedBars(int w, int h)
     return bars;
 }
 
+// The start notice says why the desktop resizes the patterns: a fractional scale, which Qt
+// draws at the next whole one, or a whole scale that does not divide the screen's size.
+TEST(ResampledScreenNotice, NamesTheFractionOrTheSizeTheScaleDoesNotDivide)
+{
+    const struct {
+        QSize drawn, output;
+        qreal scale;
+        const char *says;
+    } cases[] = {
+        {{1600, 1200}, {1200, 900}, 2, "scales it by a fraction: Rastly draws its patterns at 1600 x 1200"},
+        {{2560, 1440}, {2400, 1350}, 2, "scales it by a fraction"},
+        {{1022, 766}, {1023, 767}, 2, "1023 x 767 pixels, and its scale of 2 does not divide them: a window there "
+                                      "can only be 1022 x 766 pixels"},
+        {{1023, 766}, {1023, 767}, 2, "its scale of 2 does not divide them"},
+        {{1278, 960}, {1280, 960}, 3, "its scale of 3 does not divide them"},
+    };
+    for (const auto &c : cases) {
+        const QString notice = shell::resampledScreenMessage(c.drawn, c.output, c.scale);
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(c.says))) << notice.toStdString();
+        EXPECT_EQ(notice.contains(QStringLiteral("fraction")), QString::fromUtf8(c.says).contains("fraction"))
+            << notice.toStdString();
+    }
+}
+
 TEST_F(ShownProgram, CoversTheScreenWithOnePixelPerDevicePixel)
 {
     QScreen *screen = QGuiApplication::primaryScreen();

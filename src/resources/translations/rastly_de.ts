@@ -352,6 +352,14 @@ For exact patterns, set this screen&apos;s scale to 100 % or 200 % in the deskto
 
 Für exakte Testbilder stellen Sie die Skalierung dieses Bildschirms in den Anzeigeeinstellungen des Desktops auf 100 % oder 200 %.</translation>
     </message>
+    <message>
+        <source>This screen has %1 x %2 pixels, and its scale of %5 does not divide them: a window there can only be %3 x %4 pixels, which the desktop resizes to the screen. One pattern pixel is then not one pixel of the screen, and fine patterns show false stripes.
+
+For exact patterns, set this screen&apos;s scale to 100 %, or give it a resolution that the scale divides, in the desktop&apos;s display settings.</source>
+        <translation>Dieser Bildschirm hat %1 x %2 Pixel, und seine Skalierung von %5 teilt sie nicht: ein Fenster kann dort nur %3 x %4 Pixel groß sein, und der Desktop passt es an den Bildschirm an. Ein Pixel des Testbilds ist dann nicht mehr ein Pixel des Bildschirms, und feine Testbilder zeigen falsche Streifen.
+
+Für exakte Testbilder stellen Sie die Skalierung dieses Bildschirms auf 100 % oder geben Sie ihm eine Auflösung, die die Skalierung teilt, in den Anzeigeeinstellungen des Desktops.</translation>
+    </message>
 </context>
 <context>
     <name>SharedSettings</name>

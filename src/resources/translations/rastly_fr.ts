@@ -352,6 +352,14 @@ For exact patterns, set this screen&apos;s scale to 100 % or 200 % in the deskto
 
 Pour des mires exactes, réglez l’échelle de cet écran sur 100 % ou 200 % dans les paramètres d’affichage du bureau.</translation>
     </message>
+    <message>
+        <source>This screen has %1 x %2 pixels, and its scale of %5 does not divide them: a window there can only be %3 x %4 pixels, which the desktop resizes to the screen. One pattern pixel is then not one pixel of the screen, and fine patterns show false stripes.
+
+For exact patterns, set this screen&apos;s scale to 100 %, or give it a resolution that the scale divides, in the desktop&apos;s display settings.</source>
+        <translation>Cet écran a %1 x %2 pixels, et son échelle de %5 ne les divise pas : une fenêtre n’y peut faire que %3 x %4 pixels, que le bureau redimensionne à la taille de l’écran. Un pixel de la mire n’est alors plus un pixel de l’écran, et les mires fines montrent de fausses rayures.
+
+Pour des mires exactes, réglez l’échelle de cet écran sur 100 %, ou donnez-lui une définition que l’échelle divise, dans les paramètres d’affichage du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>SharedSettings</name>
