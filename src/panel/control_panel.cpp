@@ -431,14 +431,18 @@ void ControlPanel::drawFace()
         m_testStrip->move(scaled::Strip);
     geometry.strip = m_testStrip->pos();
     m_faceMetrics = FaceMetrics::forLayout(m_layout.scaled);
-    PanelFace(m_face, m_faceMetrics, geometry).drawFace(m_optionArea->surface(), m_optionArea->font());
+    // Shown enlarged, the face's own pixels would double its texts' pixels too.
+    m_sharpFaceTexts = devicePixelRatioF() > 1;
+    PanelFace(m_face, m_faceMetrics, geometry, faceTexts())
+        .drawFace(m_optionArea->surface(), m_optionArea->font(),
+                  m_sharpFaceTexts ? &m_optionArea->sharpTexts() : nullptr);
     m_optionArea->presentChanges();
     drawCornerScrews();
 }
 
 void ControlPanel::drawStripBrackets(int lineColour, int labelColour)
 {
-    PanelFace(m_face, m_faceMetrics, faceGeometry()).drawStripBrackets(lineColour, labelColour);
+    PanelFace(m_face, m_faceMetrics, faceGeometry(), faceTexts()).drawStripBrackets(lineColour, labelColour);
     presentFace(true);
 }
 
@@ -605,6 +609,7 @@ void ControlPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_faceImage);
+    m_faceTexts.paint(painter);
     // The two line controls along the list's lower and right edges, end points included.
     // (A reversed QRect loses a row or column when normalised: the corners are sorted first.)
     for (const QLine &line : m_listEdges) {

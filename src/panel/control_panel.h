@@ -104,6 +104,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Where the face's texts go: beside its pixels when it is shown enlarged.
+    platform::SharpTexts *faceTexts() { return m_sharpFaceTexts ? &m_faceTexts : nullptr; }
     // Which handlers a control's events go to, before the control does what it normally does.
     enum class KeyDownRoute { HelpKey, StripKeys, GestureKeysThenStripKeys };
     enum class CharacterRoute { PanelCharacters, EscHides };
@@ -148,6 +150,8 @@ private:
     FaceMetrics m_faceMetrics;
     platform::Surface m_face;
     QImage m_faceImage; // the face's pixels, not a copy
+    platform::SharpTexts m_faceTexts;
+    bool m_sharpFaceTexts = false; // the face's texts in m_faceTexts rather than in its pixels
     int m_lastListIndex = 0;
     platform::Pointer m_pointer = platform::Pointer::Default;
     bool m_faceDrawn = false;

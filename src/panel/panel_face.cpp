@@ -62,8 +62,9 @@ FaceMetrics FaceMetrics::forLayout(bool scaled)
     return {18, 47, 9, 29, {14, 15}, 38, {16, 2}, {60, 50}, 14, 4, 70, 71, 213, 214, 174};
 }
 
-PanelFace::PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry)
-    : m_face(face), m_metrics(metrics), m_geometry(geometry)
+PanelFace::PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
+                     platform::SharpTexts *sharpTexts)
+    : m_face(face), m_metrics(metrics), m_geometry(geometry), m_sharpTexts(sharpTexts)
 {
 }
 
@@ -80,10 +81,14 @@ QFont PanelFace::arial(int points) const
 void PanelFace::text(QPoint position, const QString &s, const QFont &font, int colour)
 {
     m_face.state().foreground = standardColour(colour);
-    platform::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
+    if (m_sharpTexts)
+        m_sharpTexts->place(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
+    else
+        platform::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
 }
 
-void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaFont)
+void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaFont,
+                         platform::SharpTexts *optionAreaTexts)
 {
     const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
     const FaceMetrics &m = m_metrics;
@@ -128,7 +133,10 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
                                 platform::textWidth(QString::fromLatin1(ModeCaption), optionAreaFont);
     optionArea.line(at(m.modeUnderline.x(), m.modeUnderline.y()),
                     at(m.modeUnderline.x() + underlineLength, m.modeUnderline.y()), optionForeground);
-    platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
+    if (optionAreaTexts)
+        optionAreaTexts->place(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
+    else
+        platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
 
     // Power button frame and lamp.
     const QPoint p = m_geometry.powerButton;

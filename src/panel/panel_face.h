@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "platform/surface_text.h"
 
 #include <QFont>
 #include <QPoint>
@@ -37,11 +38,15 @@ struct FaceGeometry {
 // The engraved face of the control panel, drawn on the panel's persistent surface.
 class PanelFace {
 public:
-    PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry);
+    // sharpTexts, where given, takes the face's texts instead of the surface (see SharpTexts).
+    PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
+              platform::SharpTexts *sharpTexts = nullptr);
 
     // Everything but the screw copies: bevel, groove, bracket shadows, option-area edge, the
-    // "Mode:" caption inside the option area, power-button frame and lamp, title and labels.
-    void drawFace(platform::Surface &optionArea, const QFont &optionAreaFont);
+    // "Mode:" caption inside the option area (into its sharp texts where given), power-button
+    // frame and lamp, title and labels.
+    void drawFace(platform::Surface &optionArea, const QFont &optionAreaFont,
+                  platform::SharpTexts *optionAreaTexts = nullptr);
     // The brackets over the strip and their labels in the given standard colours.
     void drawStripBrackets(int lineColour, int labelColour);
     // Copies the top-left screw (its whole surface) into the top-right and bottom-left corners.
@@ -57,6 +62,7 @@ private:
     platform::Surface &m_face;
     FaceMetrics m_metrics;
     FaceGeometry m_geometry;
+    platform::SharpTexts *m_sharpTexts;
 };
 
 } // namespace rastly::panel

@@ -44,6 +44,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_image);
+    m_sharpTexts.paint(painter);
     if (!m_marksFocus || !hasFocus())
         return;
     // The focus: a dotted line round the inside of the box, its dots black and white by turns,

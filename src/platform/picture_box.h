@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface.h"
+#include "surface_text.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,6 +18,8 @@ public:
     void resizeSurface(int width, int height, Colour background);
     Surface &surface() { return m_surface; }
     const Surface &surface() const { return m_surface; }
+    // Texts shown over the surface at the device's resolution.
+    SharpTexts &sharpTexts() { return m_sharpTexts; }
     // Copies an image onto the surface at its top-left corner.
     void setPicture(const QImage &picture);
     // While the box has the focus it shows so by a dotted line round its edge, once this is set.
@@ -32,6 +35,7 @@ protected:
 private:
     Surface m_surface;
     QImage m_image; // the surface's pixels, not a copy
+    SharpTexts m_sharpTexts;
     bool m_marksFocus = false;
 };
 

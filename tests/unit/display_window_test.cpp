@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "panel/panel_face.h"
 #include "patterns/color_bars.h"
 #include "shell/screen_check.h"
 #include "support/program_directory.h"
@@ -70,6 +71,49 @@ TEST(ResampledScreenNotice, NamesTheFractionOrTheSizeTheScaleDoesNotDivide)
         EXPECT_TRUE(notice.contains(QString::fromUtf8(c.says))) << notice.toStdString();
         EXPECT_EQ(notice.contains(QStringLiteral("fraction")), QString::fromUtf8(c.says).contains("fraction"))
             << notice.toStdString();
+    }
+}
+
+// The panel's own texts (its title, the strip's labels, the copyright line, "Mode:") have the
+// screen's pixels: drawn into the face at scale 1, and at scale 2 at the device's resolution
+// rather than pixel-doubled, in the places the layout gives them.
+TEST_F(ShownProgram, ThePanelFacesTextsHaveTheScreensOwnPixels)
+{
+    panel::ControlPanel &panel = program.panel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const panel::FaceMetrics metrics = panel::FaceMetrics::forLayout(false);
+    const QPoint strip = panel.testStrip()->pos();
+    const struct {
+        const char *text;
+        QWidget *widget;
+        QRect area; // in the widget's logical pixels, clear of the screws
+    } texts[] = {
+        {"title", &panel, {40, metrics.titleTop, 265, 26}},
+        {"Setup and Test", &panel, {strip.x(), strip.y() - 16, 270, 12}},
+        {"copyright", &panel, {40, metrics.copyrightTop, 265, 13}},
+        {"Mode:", panel.optionArea(), {metrics.modeText.x(), metrics.modeText.y(), 40, 13}},
+    };
+    for (const auto &t : texts) {
+        const QImage shot = t.widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int ratio = int(shot.devicePixelRatio());
+        const QRect area(t.area.topLeft() * ratio, t.area.size() * ratio);
+        // Each device pixel's colour, and whether some 2x2 block of the area has two colours.
+        bool mixedBlock = false;
+        for (int y = area.top(); y + 1 <= area.bottom(); y += 2)
+            for (int x = area.left(); x + 1 <= area.right(); x += 2) {
+                const QRgb p = shot.pixel(x, y);
+                mixedBlock |= shot.pixel(x + 1, y) != p || shot.pixel(x, y + 1) != p || shot.pixel(x + 1, y + 1) != p;
+            }
+        if (ratio == 1) {
+            const platform::Surface &drawn = t.widget == &panel ? panel.face() : panel.optionArea()->surface();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ASSERT_EQ(rgb(qRed(shot.pixel(x, y)), qGreen(shot.pixel(x, y)), qBlue(shot.pixel(x, y))),
+                              drawn.pixel(x, y))
+                        << t.text << " at " << x << "," << y;
+        } else {
+            EXPECT_TRUE(mixedBlock) << t.text << " is pixel-doubled";
+        }
     }
 }
 
