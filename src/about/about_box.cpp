@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include <cmath>
 
@@ -18,6 +19,9 @@ const char *const Description = QT_TRANSLATE_NOOP("AboutBox",
                                                   "A Windows\u2122 application for adjusting and analizing\n"
                                                   "the quality of the image on a computer\n"
                                                   "Cathode-Ray Tube type monitor.");
+
+// Between the double border's two lines.
+constexpr int FrameLineGap = 2;
 
 struct Place {
     int left, top, width, height; // in pixels at 15 twips per pixel
@@ -71,6 +75,7 @@ AboutBox::AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent)
 
     winId();
     platform::requestBorderWithoutTitle(*this);
+    m_drawsItsFrame = !platform::framedByWindowSystem(*this);
     platform::placeCentredAQuarterDown(*this);
 
     m_closeTimer.setInterval(10000);
@@ -92,5 +97,18 @@ bool AboutBox::eventFilter(QObject *watched, QEvent *event)
 void AboutBox::keyPressEvent(QKeyEvent *) { accept(); }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent *) { accept(); }
+
+void AboutBox::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_drawsItsFrame)
+        return;
+    // A fixed dialog frame's double border: a black line round the edge and another inside it,
+    // the face between them.
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    for (const int inset : {0, FrameLineGap + 1})
+        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
 
 } // namespace rastly::about

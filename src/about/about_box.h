@@ -27,9 +27,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::array<QLabel *, 4> m_labels{};
+    bool m_drawsItsFrame = false; // where nothing frames the box, it draws its dialog frame itself
     QTimer m_closeTimer;
 };
 

@@ -176,6 +176,16 @@ void endLaunchFeedback(QWidget &window, const QString &startupId)
     xcb_flush(connection);
 }
 
+bool framedByWindowSystem(QWidget &window)
+{
+    if (compositorManagesWindows())
+        return true;
+    xcb_connection_t *connection = x11Connection();
+    return connection && !property32(connection, rootOf(connection, xcb_window_t(window.winId())),
+                                     atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
+                              .empty();
+}
+
 bool windowManagerNumbersEqualTitles(QWidget &window)
 {
     // KWin on Wayland is told by its Plasma shell protocol, which no other compositor offers.

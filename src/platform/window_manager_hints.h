@@ -27,6 +27,9 @@ void keepOutOfTaskList(QWidget &window);
 // icon and comes back with it: the parent's transient window (xdg-shell's parent on Wayland,
 // WM_TRANSIENT_FOR on X11). Both windows must exist.
 void makeTransientFor(QWidget &window, QWidget &parent);
+// Whether the window system puts a frame round the window: an X11 window manager that runs,
+// or a Wayland compositor (or Qt's own decorations there); nothing else does.
+bool framedByWindowSystem(QWidget &window);
 // Whether an X11 window manager runs that keeps windows in its full-screen state
 // (_NET_WM_STATE_FULLSCREEN): above docks and panels, whatever space they reserve.
 bool windowManagerKeepsFullScreen(QWidget &window);

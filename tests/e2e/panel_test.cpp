@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace rastly::e2e {
 namespace {
 
@@ -73,6 +75,21 @@ TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSe
     EXPECT_TRUE(waitUntil([&] {
         return server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150] == platform::rgb(192, 192, 192);
     })) << "the box's grey face";
+    // Nothing frames it on a bare X server: it draws its dialog frame's double border itself,
+    // a black line round its edge and another two pixels inside, along every side.
+    {
+        const std::vector<platform::Colour> shown = server.grabRoot();
+        const auto at = [&](int x, int y) { return shown[std::size_t(box->y + y) * 640 + std::size_t(box->x + x)]; };
+        const platform::Colour black = platform::rgb(0, 0, 0), grey = platform::rgb(192, 192, 192);
+        const int right = box->width - 1, bottom = box->height - 1;
+        for (const auto &[x, y, dx, dy] : {std::array{150, 0, 0, 1}, std::array{150, bottom, 0, -1},
+                                           std::array{0, 170, 1, 0}, std::array{right, 170, -1, 0},
+                                           std::array{0, 0, 1, 1}, std::array{right, bottom, -1, -1}}) {
+            const std::vector<platform::Colour> across{at(x, y), at(x + dx, y + dy), at(x + 2 * dx, y + 2 * dy),
+                                                       at(x + 3 * dx, y + 3 * dy), at(x + 4 * dx, y + 4 * dy)};
+            EXPECT_EQ(across, (std::vector{black, grey, grey, black, grey})) << "inwards from " << x << "," << y;
+        }
+    }
     server.click(box->x + 150, box->y + 170);
     EXPECT_TRUE(closed(2s)) << "a click";
 
