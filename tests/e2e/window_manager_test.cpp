@@ -592,6 +592,64 @@ TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
         << "the help window went behind the display";
 }
 
+// The help opened from the pattern gives the keyboard back to the pattern when it closes, however
+// it is closed: the display's keys work at once.
+TEST_P(UnderAWindowManager, TheHelpOpenedFromThePatternGivesTheKeyboardBackToTheDisplayWhenItCloses)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    p.server.pressKey(0, "Escape");
+    ASSERT_TRUE(p.picturedWhole(startingBars())) << "Esc did not hide the panel";
+    const struct {
+        const char *how;
+        std::function<void(unsigned long help)> close;
+        const char *digit;
+        testing::ExpectedPicture then;
+    } closings[] = {
+        {"Esc", [&](unsigned long) { p.server.pressKey(0, "Escape"); }, "5", testing::expectedWhiteBalance(W, H, 1)},
+        {"Ctrl+W",
+         [&](unsigned long) {
+             p.server.holdKey("Control_L", true);
+             p.server.pressKey(0, "w");
+             p.server.holdKey("Control_L", false);
+         },
+         "2", testing::expectedDotGrid(W, H, 2, platform::White)},
+        {"the close button", [&](unsigned long help) { p.server.closeWindow(help); }, "8", startingBars()},
+    };
+    for (const auto &c : closings) {
+        ASSERT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); })) << c.how << ": the display has no focus";
+        p.server.pressKey(0, "F1");
+        std::optional<unsigned long> help;
+        ASSERT_TRUE(waitUntil([&] { return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help); }))
+            << "no help window before " << c.how;
+        ASSERT_TRUE(waitUntil([&] { return p.server.hasFocus(*help); })) << c.how << ": the help has no focus";
+        c.close(*help);
+        EXPECT_TRUE(waitUntil([&] { return !p.server.isViewable(*help); })) << c.how << " did not close the help";
+        EXPECT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); })) << "after " << c.how << " the focus is on "
+                                                                             << state(p.server, *p.display);
+        p.server.pressKey(0, c.digit);
+        EXPECT_TRUE(p.drew(c.then, false)) << "after " << c.how << " the key " << c.digit << " did nothing";
+    }
+}
+
+// The unattended demonstration's display takes the keyboard as it shows: a key alone (Shift)
+// ends it, with no click first.
+TEST_P(UnderAWindowManager, TheDemonstrationTakesTheKeyboardAndAKeyEndsIt)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.server.isRunning());
+    ASSERT_TRUE(p.server.startWindowManager(GetParam().manager, GetParam().dock));
+    ProgramProcess program(p.server, {.arguments = {"/auto"}, .runtimeDirectory = p.runtime});
+    std::optional<unsigned long> display;
+    ASSERT_TRUE(waitUntil([&] {
+        display = p.server.findClientWindow(AppTitle, W);
+        return display && p.server.isViewable(*display) && p.server.cursorIsBlank();
+    })) << "no demonstration";
+    EXPECT_TRUE(waitUntil([&] { return p.server.hasFocus(*display); })) << "the display " << state(p.server, *display);
+    p.server.pressKey(0, "Shift_L");
+    EXPECT_EQ(program.waitForExit(3s), std::optional<int>(0)) << "Shift did not end the demonstration";
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager, ::testing::ValuesIn(Desktops),
                          [](const auto &info) { return nameOf(info.param); });
 
