@@ -325,14 +325,14 @@ void ControlPanel::showModal()
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     if (m_activateWhenExposed)
-        raise();
+        platform::raiseBelowItsModal(*this);
     else
         bringAboveDisplay();
 }
 
 void ControlPanel::bringAboveDisplay()
 {
-    raise();
+    platform::raiseBelowItsModal(*this);
     platform::activateForInput(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "patterns/catalogue.h"
 
 #include "platform/keys.h"
+#include "platform/window_activation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,7 +60,9 @@ bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
     // of the user's and flags the panel instead: the keys typed at the display go on to it.
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
         std::exchange(m_activateWhenExposed, false))
-        QTimer::singleShot(0, this, [this] { m_display.widget()->isActiveWindow() ? raise() : bringAboveDisplay(); });
+        QTimer::singleShot(0, this, [this] {
+            m_display.widget()->isActiveWindow() ? platform::raiseBelowItsModal(*this) : bringAboveDisplay();
+        });
     if (watched == m_testList && event->type() == QEvent::FocusIn)
         m_lastListIndex = m_testList->currentIndex();
     const auto routing = std::find_if(m_routing.begin(), m_routing.end(),

@@ -197,7 +197,7 @@ bool HelpViewer::showTopic(const QString &helpFile, const QString &keyword)
         m_window->setWindowTitle(m_document.title);
     }
     m_window->show();
-    m_window->raise();
+    raiseBelowItsModal(*m_window);
     activateForInput(*m_window);
     return text.has_value();
 }

@@ -61,7 +61,7 @@ void ModalBlock::bringModalAbove()
 {
     if (!isHolding())
         return;
-    m_modal.raise();
+    raiseBelowItsModal(m_modal);
     activateForInput(m_modal);
 }
 
@@ -74,7 +74,7 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
     // here go on to it.
     if (watched == &m_below && event->type() == QEvent::WindowActivate && isHolding())
         QMetaObject::invokeMethod(
-            this, [this] { onWayland() ? m_modal.raise() : bringModalAbove(); }, Qt::QueuedConnection);
+            this, [this] { onWayland() ? raiseBelowItsModal(m_modal) : bringModalAbove(); }, Qt::QueuedConnection);
     if (!isInput(event->type()) || !isHolding())
         return QObject::eventFilter(watched, event);
     // A click or a key here means the user looks for the modal window: on Wayland asked for

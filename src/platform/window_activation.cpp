@@ -41,7 +41,21 @@ void adoptLaunchTime(const QString &startupId, QScreen *screen)
             set(screen, timestamp);
 }
 
+// The application-modal window that blocks the window, or the window itself.
+QWidget &inputTarget(QWidget &window)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != &window && modal->isVisible() && !window.isAncestorOf(modal) ? *modal : window;
+}
+
 } // namespace
+
+void raiseBelowItsModal(QWidget &window)
+{
+    window.raise();
+    if (QWidget &modal = inputTarget(window); &modal != &window)
+        modal.raise();
+}
 
 QString launcherToken()
 {
@@ -57,9 +71,10 @@ QString launcherToken()
     return qEnvironmentVariable("DESKTOP_STARTUP_ID");
 }
 
-void activateWithToken(QWidget &window, const QString &token)
+void activateWithToken(QWidget &shown, const QString &token)
 {
-    window.raise();
+    raiseBelowItsModal(shown);
+    QWidget &window = inputTarget(shown);
     if (!onWayland() || !window.windowHandle() || !requestWaylandActivation(*window.windowHandle(), token)) {
         if (!token.isEmpty())
             adoptLaunchTime(token, window.screen());
@@ -78,8 +93,9 @@ void activateWithToken(QWidget &window, const QString &token)
     });
 }
 
-void activateForInput(QWidget &window)
+void activateForInput(QWidget &shown)
 {
+    QWidget &window = inputTarget(shown);
     if (!onWayland()) {
         window.activateWindow();
         return;

@@ -10,6 +10,12 @@ namespace rastly::platform {
 // activation token, or the X11 startup notification id; empty when it was started without one.
 QString launcherToken();
 
+// Raises the window, and above it the application-modal window that blocks it, where one
+// shows: window managers keep a modal window above what it blocks, but without one a raise of
+// the blocked window would hide the only window that takes input. The activations below take
+// the same care, and give the focus to that modal window instead.
+void raiseBelowItsModal(QWidget &window);
+
 // Brings a shown top-level window forward with the focus, with a launcher's token where there
 // is one, so that the window system knows the user asked for it. Where the window system still
 // keeps the focus elsewhere, the window asks for the user's attention instead.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace rastly::e2e {
 namespace {
@@ -52,6 +55,51 @@ TEST_F(RunningPanel, TheFourGestureKeysAndAClickOnTheStripShowTheStudioChart)
 
     // Compared outside the panel, which stays above the display.
     EXPECT_TRUE(screenShows(server, outside(testing::expectedStudioChart(640, 480), *panel)));
+}
+
+// Without a window manager nothing keeps a modal window above what it blocks: the program does.
+// The help's print dialog stays the top window through what would bring the panel up.
+TEST(WithoutAWindowManager, TheHelpsPrintDialogStaysAboveThePanelItBlocks)
+{
+    XvfbServer server{640, 480};
+    ASSERT_TRUE(server.isRunning());
+    char folder[] = "/tmp/rastly-user-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string runtime = folder;
+    ProgramProcess program(server, {.runtimeDirectory = runtime});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = windowOfWidth(server, 345)).has_value(); }));
+    ASSERT_TRUE(screenShows(
+        server, outside(testing::expectedColourBars(640, 480, true, true, true, testing::StartingBarOrder), *panel)));
+    auto topTitle = [&] {
+        const std::vector<XvfbServer::WindowInfo> shown = server.shownWindows();
+        return shown.empty() ? std::string() : shown.back().title;
+    };
+    server.click(panel->x + 50, panel->y + 95); // "help"
+    ASSERT_TRUE(waitUntil([&] { return topTitle().rfind("Rastly Help", 0) == 0; })) << "no help on top: " << topTitle();
+    server.holdKey("Control_L", true);
+    server.pressKey(0, "p");
+    server.holdKey("Control_L", false);
+    ASSERT_TRUE(waitUntil([&] { return topTitle().rfind("Print", 0) == 0; })) << "no print dialog: " << topTitle();
+    const struct {
+        const char *what;
+        std::function<void()> act;
+    } steps[] = {
+        {"a click on the display", [&] { server.click(5, 470); }},
+        {"a click on the panel", [&] { server.click(panel->x + 200, panel->y + 20); }},
+        {"a second copy",
+         [&] {
+             ProgramProcess second(server, {.runtimeDirectory = runtime});
+             EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0));
+         }},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(topTitle().rfind("Print", 0), 0u) << "after " << step.what << " the top window is " << topTitle();
+    }
+    server.pressKey(0, "Escape");
+    std::filesystem::remove_all(runtime);
 }
 
 TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSeconds)
