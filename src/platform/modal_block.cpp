@@ -1,5 +1,6 @@
 #include "modal_block.h"
 
+#include "access_keys.h"
 #include "window_activation.h"
 #include "window_system.h"
 
@@ -83,6 +84,10 @@ bool ModalBlock::eventFilter(QObject *watched, QEvent *event)
         bringModalAbove();
     // A key that lands here was typed at the modal window, the one the screen shows active: the
     // window manager can hand the focus over a moment late, after a click here or a restore.
+    // An access key presses the modal window's control: its shortcuts work only where it has
+    // the focus.
+    if (event->type() == QEvent::KeyPress && pressAccessKey(m_modal, *static_cast<QKeyEvent *>(event)))
+        return true;
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && m_modal.windowHandle()) {
         // A modal window that has never been active has no focused control yet: the first
         // one in its tab order takes the key, as it would once the window were active.

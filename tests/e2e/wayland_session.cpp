@@ -222,6 +222,8 @@ std::vector<platform::Colour> SwaySession::screenshot(const std::string &output)
     return pngPixels(file, second ? m_second->width : m_width, second ? m_second->height : m_height);
 }
 
+void SwaySession::pressWithAlt(const std::string &letter) const { run({"wtype", "-M", "alt", letter, "-m", "alt"}); }
+
 void SwaySession::pressKey(const std::string &key) const
 {
     if (key.size() == 1)

@@ -53,6 +53,8 @@ public:
     std::vector<platform::Colour> screenshot(const std::string &output = "HEADLESS-1") const;
     // Types a character ("5") or presses a key by its name ("Escape") where the focus is.
     void pressKey(const std::string &key) const;
+    // Types a letter with Alt held, as an access key is typed.
+    void pressWithAlt(const std::string &letter) const;
 
 private:
     std::vector<std::string> environment() const;

@@ -104,6 +104,11 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     EXPECT_TRUE(waitUntil([&] {
         return shows(testing::expectedColourBars(c.width, c.height, true, true, true, testing::StartingBarOrder));
     })) << "after the key 8: " << differences;
+    // sway leaves the focus on the display under the panel: the panel's access keys work there too.
+    sway.pressWithAlt("d");
+    EXPECT_TRUE(waitUntil(panelHiddenDisplayFocused)) << "Alt+D on the display did not hide the panel";
+    sway.pressKey("a");
+    ASSERT_TRUE(waitUntil([&] { return programViews(sway).panel.has_value(); })) << "a key did not bring the panel";
 
     // A second copy brings the hidden panel back, and sway flags the display, the program's
     // entry, as wanting attention (or gives the program the focus), then the copy ends.

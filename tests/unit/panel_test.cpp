@@ -530,6 +530,23 @@ TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayGoesToThePanel)
     EXPECT_FALSE(program.display().isMinimized());
 }
 
+// A compositor may leave the focus on the full-screen display with the panel above it: an
+// access key typed there presses the panel's control, as it would on the panel.
+TEST_F(LoadedPanel, AnAccessKeyOnTheHeldBackDisplayPressesThePanelsControl)
+{
+    program.display().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &program.display(); }, 1000));
+    const auto before = settings().barColorOrder;
+    QTest::keyClick(program.display().windowHandle(), Qt::Key_T, Qt::AltModifier, 0); // "shif&t"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settings().barColorOrder != before; }, 1000))
+        << "Alt+T did not shift the bars";
+    settle();
+    ASSERT_TRUE(panel().isVisible());
+    QTest::keyClick(program.display().windowHandle(), Qt::Key_D, Qt::AltModifier, 0); // "hi&de"
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isVisible(); }, 1000)) << "Alt+D did not hide the panel";
+    EXPECT_FALSE(program.display().isMinimized());
+}
+
 TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayReachesAPanelThatWasNeverActive)
 {
     // A compositor may leave the focus on the full-screen display: the panel then has no
