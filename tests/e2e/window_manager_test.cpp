@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace rastly::e2e {
 namespace {
@@ -648,6 +649,30 @@ TEST_P(UnderAWindowManager, TheDemonstrationTakesTheKeyboardAndAKeyEndsIt)
     EXPECT_TRUE(waitUntil([&] { return p.server.hasFocus(*display); })) << "the display " << state(p.server, *display);
     p.server.pressKey(0, "Shift_L");
     EXPECT_EQ(program.waitForExit(3s), std::optional<int>(0)) << "Shift did not end the demonstration";
+}
+
+// A second copy started while the window manager is still taking the program to its icon
+// brings it back all the same, once the window manager is done.
+TEST_P(UnderAWindowManager, ASecondCopyStartedAsTheProgramGoesToItsIconBringsItBack)
+{
+    ManagedProgram p(GetParam());
+    ASSERT_TRUE(p.start());
+    for (int round = 0; round < 5; ++round) {
+        p.server.pressKey(0, "Escape");
+        ASSERT_TRUE(p.picturedWhole(startingBars())) << "Esc did not hide the panel";
+        ASSERT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); })) << "the display has no focus";
+        p.server.pressKey(0, "Escape");
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 15));
+        ProgramProcess second(p.server, {.runtimeDirectory = p.runtime});
+        ASSERT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "the second copy";
+        EXPECT_TRUE(waitUntil([&] {
+            const auto display = p.server.geometry(*p.display);
+            return p.server.isViewable(*p.display) && p.server.isViewable(*p.panel) && !p.server.isIconic(*p.display) &&
+                   display && display->width == W && display->height == H;
+        })) << "round " << round << ": the panel " << state(p.server, *p.panel) << ", the display "
+            << state(p.server, *p.display);
+        ASSERT_TRUE(p.picturedWithThePanel(startingBars())) << "round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, UnderAWindowManager, ::testing::ValuesIn(Desktops),
