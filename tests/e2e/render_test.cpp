@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace rastly::e2e {
 namespace {
@@ -47,9 +52,10 @@ struct Finished {
 
 // Runs the program to its end with no display to open, in English. Its standard output is read
 // from a file in the folder, or goes to outputTo when given (which is then neither read nor
-// removed).
+// removed). A shell runs the commands in before first, in the process the program then becomes
+// ("ulimit -f 40").
 Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::path &folder,
-                           const fs::path &outputTo = {})
+                           const fs::path &outputTo = {}, const std::string &before = {})
 {
     std::vector<std::string> env;
     for (const std::string &e : currentEnvironment()) {
@@ -60,6 +66,8 @@ Finished runWithoutDisplay(const std::vector<std::string> &arguments, const fs::
     }
     env.emplace_back("LANG=C.UTF-8");
     std::vector<std::string> argv{RASTLY_BINARY};
+    if (!before.empty())
+        argv = {"sh", "-c", before + "; exec \"$0\" \"$@\"", RASTLY_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const fs::path out = outputTo.empty() ? folder / "stdout" : outputTo, err = folder / "stderr";
     const int pid = spawn(
@@ -264,6 +272,115 @@ TEST(RenderCommand, AMinusForTheFileIsStandardOutput)
     const Finished full = runWithoutDisplay(withOutput("-"), folder.path, "/dev/full");
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.errors, "rastly: cannot write to standard output: No space left on device\n");
+}
+
+// Every entry of the folder, by name.
+std::vector<std::string> entriesOf(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file-size limit of 20 KB (with its signal ignored, so that the write fails with EFBIG as on
+// a full disk) stops the write part-way.
+const std::string FileSizeLimit = "trap '' XFSZ; ulimit -f 40";
+
+TEST(RenderCommand, AWriteThatFailsPartWayLeavesNoFileAndSaysWhy)
+{
+    Folder folder;
+    const fs::path file = folder.path / "c.png";
+    const Finished one = runWithoutDisplay(
+        {"--render", "circles", "--detail", "high", "--size", "1920x1080", "--output", file.string()}, folder.path, {},
+        FileSizeLimit);
+    EXPECT_EQ(one.status, 2);
+    EXPECT_EQ(one.errors, "rastly: cannot write \"" + file.string() + "\": File too large\n");
+    EXPECT_EQ(entriesOf(folder.path), std::vector<std::string>{}) << "a file or a temporary file left";
+
+    // Every combination: the files before the one that failed are whole, that one is not there.
+    const fs::path stick = folder.path / "stick";
+    const Finished all =
+        runWithoutDisplay({"--render-all", "--size", "1920x1080", "--output-dir", stick.string()}, folder.path, {},
+                          FileSizeLimit);
+    EXPECT_EQ(all.status, 2);
+    EXPECT_EQ(std::count(all.errors.begin(), all.errors.end(), '\n'), 1) << all.errors;
+    EXPECT_NE(all.errors.find("\": File too large"), std::string::npos) << all.errors;
+    const std::vector<std::string> written = entriesOf(stick);
+    EXPECT_FALSE(written.empty()) << "the small pictures before it";
+    for (const std::string &name : written) {
+        EXPECT_EQ(name.rfind(".", 0), std::string::npos) << "a temporary file left: " << name;
+        EXPECT_EQ(QImage(QString::fromStdString((stick / name).string())).size(), QSize(1920, 1080)) << name;
+        EXPECT_EQ(all.errors.find(name), std::string::npos) << "the failed file " << name << " is there";
+    }
+}
+
+TEST(RenderCommand, AFileIsReplacedWholeAPipeOrDeviceWrittenToAndALinkFollowedOnlyWhereItMayBe)
+{
+    Folder folder;
+    const std::vector<std::string> picture{"--render", "dots", "--size", "64x48", "--output"};
+    auto renderTo = [&](const fs::path &output) {
+        std::vector<std::string> arguments = picture;
+        arguments.push_back(output.string());
+        return runWithoutDisplay(arguments, folder.path);
+    };
+    const fs::path reference = folder.path / "reference.png";
+    ASSERT_EQ(renderTo(reference).status, 0);
+    const std::string png = contentsOf(reference);
+
+    // A name of the longest length a name can have.
+    const fs::path longest = folder.path / (std::string(251, 'n') + ".png");
+    const Finished named = renderTo(longest);
+    EXPECT_EQ(named.status, 0) << named.errors;
+    EXPECT_EQ(contentsOf(longest), png);
+
+    // A pipe is written to, not replaced.
+    const fs::path pipe = folder.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string piped;
+    std::thread reader([&] { piped = contentsOf(pipe); });
+    const Finished toPipe = renderTo(pipe);
+    reader.join();
+    EXPECT_EQ(toPipe.status, 0) << toPipe.errors;
+    EXPECT_EQ(piped, png);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    // And so is a device.
+    EXPECT_EQ(renderTo("/dev/null").status, 0);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    // A link to nothing is refused, and nothing is made where it points.
+    const fs::path dangling = folder.path / "dangling.png";
+    fs::create_symlink(folder.path / "nowhere" , dangling);
+    const Finished toNothing = renderTo(dangling);
+    EXPECT_EQ(toNothing.status, 2);
+    EXPECT_EQ(toNothing.errors, "rastly: cannot write \"" + dangling.string() + "\": it is a link to nothing\n");
+    EXPECT_FALSE(fs::exists(folder.path / "nowhere"));
+
+    // A link of the user's own is followed: its file takes the picture, the link stays.
+    const fs::path own = folder.path / "own.png", ownTarget = folder.path / "target.png";
+    std::ofstream(ownTarget) << "old";
+    fs::create_symlink(ownTarget, own);
+    EXPECT_EQ(renderTo(own).status, 0);
+    EXPECT_TRUE(fs::is_symlink(own));
+    EXPECT_EQ(contentsOf(ownTarget), png);
+
+    // In a shared folder that only owners may delete from, another user's link is not followed.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's link needs root to make";
+    const fs::path shared = folder.path / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    const fs::path guarded = folder.path / "guarded";
+    std::ofstream(guarded) << "root's own";
+    fs::permissions(guarded, fs::perms(0600));
+    const fs::path planted = shared / "c.png";
+    fs::create_symlink(guarded, planted);
+    ASSERT_EQ(lchown(planted.c_str(), 65534, 65534), 0);
+    const Finished toPlanted = renderTo(planted);
+    EXPECT_EQ(toPlanted.status, 2);
+    EXPECT_NE(toPlanted.errors.find("another user"), std::string::npos) << toPlanted.errors;
+    EXPECT_EQ(contentsOf(guarded), "root's own");
 }
 
 TEST(RenderCommand, WritesEveryCombinationForAStick)

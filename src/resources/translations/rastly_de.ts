@@ -243,6 +243,21 @@ Computermonitors mit Bildröhre.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is a link that another user made in a shared folder</source>
+        <translation>es ist eine Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es ist eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device or pipe to write to</source>
+        <translation>es ist weder eine Datei noch ein Gerät oder eine Pipe, in die sich schreiben lässt</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>

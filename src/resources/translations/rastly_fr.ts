@@ -243,6 +243,21 @@ d’ordinateur à tube cathodique.</translation>
     </message>
 </context>
 <context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is a link that another user made in a shared folder</source>
+        <translation>c’est un lien qu’un autre utilisateur a créé dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>c’est un lien vers rien</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device or pipe to write to</source>
+        <translation>ce n’est ni un fichier, ni un périphérique ou un tube où écrire</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
