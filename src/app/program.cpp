@@ -5,6 +5,10 @@
 #include "platform/window_activation.h"
 #include "platform/window_system.h"
 
+#include <QCoreApplication>
+
+#include <cstdio>
+
 namespace rastly::app {
 
 Program::Program(const QString &programDirectory, const QString &runtimeDirectory, QScreen *screen)
@@ -46,6 +50,11 @@ Program::Start Program::start(const QString &commandLine, const QString &test)
         platform::launcherToken(), test);
     if (outcome == platform::SingleInstance::Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
+    if (outcome == platform::SingleInstance::Outcome::Failed)
+        std::fprintf(stderr, "rastly: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "Program", "no folder of your own to meet other copies in: this copy runs without "
+                                    "bringing a running one forward")));
     return m_panel.load(commandLine, startingTestNamed(test)) ? Start::Running : Start::Refused;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rastly::platform {
@@ -67,12 +68,34 @@ std::optional<QByteArray> testOfLine(const QByteArray &line)
     return test;
 }
 
+// The user's runtime folder, as Qt finds it (the user's own, or none). Where there is none (no
+// XDG_RUNTIME_DIR, and the temporary folder's runtime folder is another user's), a folder of
+// the program's own in the temporary folder, made for the user alone and checked after it is
+// made, since someone else may have put something of that name there; empty when that fails
+// too. Never the working folder.
+QString runtimeFolder()
+{
+    if (QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); !folder.isEmpty())
+        return folder;
+    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("rastly-%1").arg(geteuid()));
+    const QByteArray path = QFile::encodeName(own);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat made {};
+    if (lstat(path.constData(), &made) != 0 || !S_ISDIR(made.st_mode) || made.st_uid != geteuid() ||
+        (made.st_mode & 077) != 0)
+        return {};
+    return own;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString directory)
 {
     if (directory.isEmpty())
-        directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        directory = runtimeFolder();
+    if (directory.isEmpty())
+        return;
     m_socketPath = QDir(directory).filePath(QStringLiteral("rastly.socket"));
     m_lockPath = QDir(directory).filePath(QStringLiteral("rastly.lock"));
 }
@@ -87,6 +110,8 @@ SingleInstance::~SingleInstance()
 SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activation &)> onActivate,
                                               const QString &token, const QString &test)
 {
+    if (m_socketPath.isEmpty())
+        return Outcome::Failed;
     // Copies starting at the same moment take turns here, so that exactly one listens.
     // Tried every few milliseconds: QLockFile's own waiting doubles its pauses, and the last
     // of eight copies started together would wait a second and a half for its turn.

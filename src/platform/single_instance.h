@@ -34,6 +34,7 @@ public:
     Outcome claim(std::function<void(const Activation &)> onActivate, const QString &token = {},
                   const QString &test = {});
 
+    // Empty where no folder of the user's own was found: then claim() fails.
     QString socketPath() const { return m_socketPath; }
 
 private:

@@ -2,13 +2,17 @@
 #include "platform/single_instance.h"
 #include "support/program_directory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rastly::platform {
 namespace {
@@ -95,6 +99,52 @@ TEST(SingleInstance, ASocketLeftBehindIsTakenOver)
     left.close();
     SingleInstance instance(runtime.path());
     EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::First);
+}
+
+// With no XDG_RUNTIME_DIR, and the temporary folder's runtime folder not the user's to use (here
+// a file in its place, which Qt cannot make a folder of), the lock and socket go to a folder
+// the program makes for the user alone, never to the working folder.
+TEST(SingleInstance, WithoutARuntimeFolderOfTheUsersOwnUsesAPrivateFolderNeverTheWorkingOne)
+{
+    QTemporaryDir temporary, working;
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR"), temporaryBefore = qgetenv("TMPDIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    const QString name = QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? QByteArray("root") : qgetenv("USER"));
+    {
+        QFile taken(QDir(temporary.path()).filePath(QStringLiteral("runtime-") + name));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    }
+    {
+        SingleInstance instance;
+        const QString socket = instance.socketPath();
+        const QFileInfo folder(QFileInfo(socket).absolutePath());
+        EXPECT_TRUE(QFileInfo(socket).isAbsolute()) << socket.toStdString();
+        EXPECT_EQ(folder.absoluteFilePath(), QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid())));
+        EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::First);
+        EXPECT_EQ(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)),
+                  0);
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList{});
+    }
+    // A private folder that is not private after all (another's, or open to others) is not used.
+    ASSERT_EQ(chmod(QFile::encodeName(QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid()))), 0755), 0);
+    {
+        SingleInstance instance;
+        EXPECT_EQ(instance.socketPath(), QString());
+        EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::Failed);
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList{});
+    }
+    QDir::setCurrent(cwd);
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    if (temporaryBefore.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", temporaryBefore);
 }
 
 TEST(BringForward, RestoresAMinimisedDisplayWithThePanel)

@@ -258,6 +258,13 @@ Computermonitors mit Bildröhre.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>no folder of your own to meet other copies in: this copy runs without bringing a running one forward</source>
+        <translation>kein eigener Ordner, in dem sich die Kopien des Programms treffen: diese Kopie läuft, ohne eine laufende nach vorn zu holen</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>

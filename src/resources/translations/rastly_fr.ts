@@ -258,6 +258,13 @@ d’ordinateur à tube cathodique.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>no folder of your own to meet other copies in: this copy runs without bringing a running one forward</source>
+        <translation>aucun dossier à vous où les copies du programme se retrouvent : cette copie tourne sans ramener au premier plan une copie en cours</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
