@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     rastly::app::Program program(QCoreApplication::applicationDirPath(), {}, screen);
     switch (program.start(options.commandLine, options.test)) {
     case rastly::app::Program::Start::Refused:
+    case rastly::app::Program::Start::AnotherCopyUnreachable:
         return 1;
     case rastly::app::Program::Start::AnotherCopyRuns:
         return 0;

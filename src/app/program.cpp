@@ -48,9 +48,25 @@ Program::Start Program::start(const QString &commandLine, const QString &test)
     const auto outcome = m_singleInstance.claim(
         [this](const platform::SingleInstance::Activation &activation) { bringForward(activation); },
         platform::launcherToken(), test);
-    if (outcome == platform::SingleInstance::Outcome::AnotherCopyActivated)
+    using Outcome = platform::SingleInstance::Outcome;
+    if (outcome == Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
-    if (outcome == platform::SingleInstance::Outcome::Failed)
+    // A listener that took nothing, did not answer or is no first copy is not taken over (it
+    // may be a busy first copy), but the user, who sees no window, learns why.
+    if (outcome == Outcome::RequestNotTaken || outcome == Outcome::NoAnswer || outcome == Outcome::NotACopy) {
+        const char *const why[] = {
+            QT_TRANSLATE_NOOP("Program", "a running copy was found, but it took no request to come forward; try again"),
+            QT_TRANSLATE_NOOP("Program", "a running copy was found, but it did not answer within 2 seconds; it may "
+                                         "still come forward"),
+            QT_TRANSLATE_NOOP("Program", "what listens at %1 answers as no copy of Rastly does; it is left alone")};
+        const int which = outcome == Outcome::RequestNotTaken ? 0 : outcome == Outcome::NoAnswer ? 1 : 2;
+        QString said = QCoreApplication::translate("Program", why[which]);
+        if (outcome == Outcome::NotACopy)
+            said = said.arg(m_singleInstance.socketPath());
+        std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(said));
+        return Start::AnotherCopyUnreachable;
+    }
+    if (outcome == Outcome::Failed)
         std::fprintf(stderr, "rastly: %s\n",
                      qUtf8Printable(QCoreApplication::translate(
                          "Program", "no folder of your own to meet other copies in: this copy runs without "

@@ -24,7 +24,9 @@ public:
                      QScreen *screen = nullptr);
     ~Program();
 
-    enum class Start { Running, Refused, AnotherCopyRuns };
+    // AnotherCopyUnreachable: another copy (or something) holds the socket but did not take the
+    // request; the program has said why.
+    enum class Start { Running, Refused, AnotherCopyRuns, AnotherCopyUnreachable };
     // Runs the start-up with the program's command line, on the test of this name (empty: the
     // colour bars); where another copy runs, passes the test on to it.
     Start start(const QString &commandLine = {}, const QString &test = {});

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <optional>
@@ -30,6 +31,17 @@ constexpr int MaxTestLength = 32;
 constexpr int MaxRequestLength = int(sizeof TestWord) + MaxTestLength + 1 + int(sizeof ActivateWord - 1) + 1 +
                                  MaxTokenLength + 1;
 constexpr std::chrono::milliseconds Wait{1000};
+// A first copy's answer to a request it took.
+const QByteArray TakenAnswer("ok\n");
+// How long a first copy may take to answer; it may be drawing, or the machine busy.
+constexpr std::chrono::milliseconds AnswerWait{2000};
+// Connections held at once, and how long one may stay without a whole request: nobody can jam
+// the first copy by connecting and saying nothing.
+constexpr int MaxPeers = 16;
+constexpr int PeerWaitMs = 2000;
+// While the program has no descriptor left to accept with, the listening socket is not watched
+// (it would stay readable, and the loop would spin) until this much later.
+constexpr int AcceptPauseMs = 200;
 
 bool isTokenText(const QByteArray &token, int maxLength = MaxTokenLength)
 {
@@ -123,14 +135,22 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activatio
         QThread::msleep(2);
     }
 
-    if (const SocketDescriptor socket = connectToSocket(m_socketPath, Wait); socket.isValid()) {
+    Connection connection = connectToSocket(m_socketPath, Wait);
+    if (connection.state == Connection::State::Busy)
+        return Outcome::RequestNotTaken;
+    if (connection.state == Connection::State::Connected) {
         const QByteArray passed = token.toUtf8(), passedTest = test.toUtf8();
         QByteArray request;
         if (!passedTest.isEmpty() && isTokenText(passedTest, MaxTestLength))
             request = TestLine + passedTest + '\n';
         request += ActivateRequest + (!passed.isEmpty() && isTokenText(passed) ? ' ' + passed : QByteArray()) + '\n';
-        sendAll(socket, request, Wait);
-        return Outcome::AnotherCopyActivated;
+        if (!sendAll(connection.socket, request, Wait))
+            return Outcome::RequestNotTaken;
+        // A listener that is not a first copy is left alone, but the user is told.
+        const std::optional<QByteArray> answer = receiveLine(connection.socket, AnswerWait, TakenAnswer.size());
+        if (!answer)
+            return Outcome::NoAnswer;
+        return *answer == TakenAnswer ? Outcome::AnotherCopyActivated : Outcome::NotACopy;
     }
 
     // Nobody answers: whatever socket is there was left by a copy that is gone.
@@ -145,14 +165,28 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activatio
 
 void SingleInstance::acceptConnections()
 {
-    for (SocketDescriptor peer = acceptWaiting(m_listening); peer.isValid(); peer = acceptWaiting(m_listening)) {
+    SocketDescriptor peer;
+    while ((peer = acceptWaiting(m_listening)).isValid()) {
         if (!peerIsThisUser(peer))
             continue; // closed at once
-        // The peer's descriptor and what it sent live with its notifier, until it is done.
+        // The newest connection is the one a later copy just made: the oldest one gives way.
+        if (const QList<QSocketNotifier *> held = m_listener->findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly);
+            held.size() >= MaxPeers)
+            delete held.front();
+        // The peer's descriptor and what it sent live with its notifier, until it is done or
+        // its time is up.
         auto *notifier = new QSocketNotifier(peer.get(), QSocketNotifier::Read, m_listener.get());
         auto state = std::make_shared<std::pair<SocketDescriptor, QByteArray>>(std::move(peer), QByteArray());
         QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                          [this, notifier, state] { readRequest(state->first, state->second, *notifier); });
+        QTimer::singleShot(PeerWaitMs, notifier, [notifier] {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        });
+    }
+    if (errno == EMFILE || errno == ENFILE) {
+        m_listener->setEnabled(false);
+        QTimer::singleShot(AcceptPauseMs, m_listener.get(), [this] { m_listener->setEnabled(true); });
     }
 }
 
@@ -177,8 +211,12 @@ void SingleInstance::readRequest(SocketDescriptor &peer, QByteArray &received, Q
         return;
     if (end >= 0) {
         const std::optional<QByteArray> token = tokenOfRequest(received.mid(start, end + 1 - start));
-        if (token && m_onActivate)
-            m_onActivate({QString::fromLatin1(*token), test ? QString::fromLatin1(*test) : QString()});
+        if (token) {
+            // Answered first: the later copy waits for it, not for what the request does.
+            ::send(peer.get(), TakenAnswer.constData(), std::size_t(TakenAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (m_onActivate)
+                m_onActivate({QString::fromLatin1(*token), test ? QString::fromLatin1(*test) : QString()});
+        }
     }
     notifier.setEnabled(false);
     notifier.deleteLater(); // and the descriptor with it, which hangs up

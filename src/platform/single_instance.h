@@ -14,14 +14,21 @@ namespace rastly::platform {
 // in the user's own runtime directory (only the user can reach it); a later copy asks it to
 // come to the front and ends. A socket left by a copy that was killed is taken over. The request
 // is one line: "activate", and a space and the later copy's token when it has one; a later copy
-// started on a test says so first in a line of its own: "test", a space and the test.
+// started on a test says so first in a line of its own: "test", a space and the test. The first
+// copy answers "ok" to a request it took; it drops connections that send none in time, and
+// holds a bounded number of them.
 class SingleInstance {
 public:
     // directory is the user's runtime directory; empty picks the system's.
     explicit SingleInstance(QString directory = {});
     ~SingleInstance();
 
-    enum class Outcome { First, AnotherCopyActivated, Failed };
+    // AnotherCopyActivated: a first copy took the request and answered. RequestNotTaken: one
+    // listens but its queue stayed full or it did not take the whole request. NoAnswer: it took
+    // the request and did not answer in time (it may still come forward). NotACopy: what
+    // listens answered as no first copy does; it is left alone. Failed: no socket could be
+    // reached or made (no folder of the user's own, no lock).
+    enum class Outcome { First, AnotherCopyActivated, RequestNotTaken, NoAnswer, NotACopy, Failed };
     // What a later copy passes on.
     struct Activation {
         QString token; // lets a window come forward on this desktop; empty when it had none

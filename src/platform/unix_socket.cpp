@@ -1,6 +1,10 @@
 #include "unix_socket.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -57,23 +61,52 @@ SocketDescriptor &SocketDescriptor::operator=(SocketDescriptor &&other) noexcept
     return *this;
 }
 
-SocketDescriptor connectToSocket(const QString &path, std::chrono::milliseconds timeout)
+Connection connectToSocket(const QString &path, std::chrono::milliseconds timeout)
 {
     sockaddr_un address;
-    SocketDescriptor socket = newSocket();
-    if (!socket.isValid() || !addressOf(path, address))
-        return {};
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
-        return socket;
-    // A listener whose queue is full lets the connection wait.
-    if (errno != EAGAIN && errno != EINPROGRESS)
-        return {};
-    int error = 0;
-    socklen_t size = sizeof error;
-    if (!waitFor(socket.get(), POLLOUT, timeout) || getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 ||
-        error != 0)
-        return {};
-    return socket;
+    if (!addressOf(path, address))
+        return {Connection::State::NobodyListens, {}};
+    const QDeadlineTimer deadline(timeout);
+    for (;;) {
+        SocketDescriptor socket = newSocket();
+        if (!socket.isValid())
+            return {Connection::State::NobodyListens, {}};
+        if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+            return {Connection::State::Connected, std::move(socket)};
+        // A Unix-domain listener whose queue is full refuses the connection with EAGAIN: it is
+        // there but busy, and is asked again until the time is up.
+        if (errno != EAGAIN && errno != EINTR)
+            return {Connection::State::NobodyListens, {}};
+        if (deadline.hasExpired())
+            return {Connection::State::Busy, {}};
+        QThread::msleep(5);
+    }
+}
+
+std::optional<QByteArray> receiveLine(const SocketDescriptor &socket, std::chrono::milliseconds timeout,
+                                      qsizetype maxLength)
+{
+    const QDeadlineTimer deadline(timeout);
+    QByteArray received;
+    while (received.size() <= maxLength) {
+        if (const qsizetype end = received.indexOf('\n'); end >= 0)
+            return received.left(end + 1);
+        // An error or a hang-up is read too: what came before it is still there to read.
+        pollfd entry{socket.get(), POLLIN, 0};
+        const int ready = poll(&entry, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        char buffer[256];
+        const ssize_t count = ::recv(socket.get(), buffer, sizeof buffer, 0);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count <= 0)
+            return std::nullopt;
+        received.append(buffer, qsizetype(count));
+    }
+    return received;
 }
 
 bool sendAll(const SocketDescriptor &socket, const QByteArray &bytes, std::chrono::milliseconds timeout)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace rastly::platform {
@@ -25,8 +26,18 @@ private:
     int m_descriptor;
 };
 
-// Connects to the socket at the path within the time; invalid when nobody listens there.
-SocketDescriptor connectToSocket(const QString &path, std::chrono::milliseconds timeout);
+// A connection to a listening socket, or why there is none.
+struct Connection {
+    enum class State { Connected, NobodyListens, Busy } state;
+    SocketDescriptor socket;
+};
+// Connects to the socket at the path within the time: NobodyListens when no socket is there or
+// none listens on it, Busy when a listener's queue stayed full for the whole time.
+Connection connectToSocket(const QString &path, std::chrono::milliseconds timeout);
+// Reads one line (up to its line feed) within the time; nothing when none came or the other end
+// hung up first; the bytes so far when more than maxLength came without a line feed.
+std::optional<QByteArray> receiveLine(const SocketDescriptor &socket, std::chrono::milliseconds timeout,
+                                      qsizetype maxLength);
 // Sends all the bytes within the time; false when the other end did not take them.
 bool sendAll(const SocketDescriptor &socket, const QByteArray &bytes, std::chrono::milliseconds timeout);
 // Listens at the path, on a socket that only this user can reach (mode 0600) and that never

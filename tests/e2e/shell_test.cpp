@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace rastly::e2e {
@@ -162,11 +164,17 @@ TEST(SingleCopy, AFirstCopyThatDoesNotAnswerYetIsNotTakenOver)
     ProgramProcess first(server, {.runtimeDirectory = runtime.path});
     ASSERT_TRUE(waitUntil([&] { return panelShown(server); }));
     ::kill(first.pid(), SIGSTOP); // as busy as a program can be
-    ProgramProcess second(server, {.runtimeDirectory = runtime.path});
+    const std::string errors = runtime.path + "/second-errors.txt";
+    ProgramProcess second(server, {.runtimeDirectory = runtime.path, .errorFile = errors});
     const std::optional<int> status = second.waitForExit(5s);
     ::kill(first.pid(), SIGCONT);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
-    EXPECT_EQ(*status, 0);
+    // It says so, and fails: the user who sees no window learns why.
+    EXPECT_EQ(*status, 1);
+    std::ifstream file(errors);
+    const std::string said{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(said, "rastly: a running copy was found, but it did not answer within 2 seconds; it may still come "
+                    "forward\n");
     EXPECT_FALSE(first.waitForExit(300ms).has_value());
     EXPECT_TRUE(panelShown(server));
 }

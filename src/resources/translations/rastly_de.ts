@@ -263,6 +263,18 @@ Computermonitors mit Bildröhre.</translation>
         <source>no folder of your own to meet other copies in: this copy runs without bringing a running one forward</source>
         <translation>kein eigener Ordner, in dem sich die Kopien des Programms treffen: diese Kopie läuft, ohne eine laufende nach vorn zu holen</translation>
     </message>
+    <message>
+        <source>a running copy was found, but it took no request to come forward; try again</source>
+        <translation>ein laufendes Programm wurde gefunden, nahm aber keine Bitte an, nach vorn zu kommen; versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>a running copy was found, but it did not answer within 2 seconds; it may still come forward</source>
+        <translation>ein laufendes Programm wurde gefunden, antwortete aber nicht binnen 2 Sekunden; es kann noch nach vorn kommen</translation>
+    </message>
+    <message>
+        <source>what listens at %1 answers as no copy of Rastly does; it is left alone</source>
+        <translation>was an %1 lauscht, antwortet nicht wie Rastly; es bleibt unberührt</translation>
+    </message>
 </context>
 <context>
     <name>RenderArguments</name>

@@ -263,6 +263,18 @@ d’ordinateur à tube cathodique.</translation>
         <source>no folder of your own to meet other copies in: this copy runs without bringing a running one forward</source>
         <translation>aucun dossier à vous où les copies du programme se retrouvent : cette copie tourne sans ramener au premier plan une copie en cours</translation>
     </message>
+    <message>
+        <source>a running copy was found, but it took no request to come forward; try again</source>
+        <translation>une copie en cours a été trouvée, mais elle n’a pris aucune demande de passer au premier plan ; réessayez</translation>
+    </message>
+    <message>
+        <source>a running copy was found, but it did not answer within 2 seconds; it may still come forward</source>
+        <translation>une copie en cours a été trouvée, mais elle n’a pas répondu en 2 secondes ; elle peut encore passer au premier plan</translation>
+    </message>
+    <message>
+        <source>what listens at %1 answers as no copy of Rastly does; it is left alone</source>
+        <translation>ce qui écoute sur %1 ne répond pas comme Rastly ; on n’y touche pas</translation>
+    </message>
 </context>
 <context>
     <name>RenderArguments</name>
