@@ -6,10 +6,15 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,7 +42,7 @@ const QByteArray TakenAnswer("ok\n");
 constexpr std::chrono::milliseconds AnswerWait{2000};
 // Connections held at once, and how long one may stay without a whole request: nobody can jam
 // the first copy by connecting and saying nothing.
-constexpr int MaxPeers = 16;
+constexpr std::size_t MaxPeers = 16;
 constexpr int PeerWaitMs = 2000;
 // While the program has no descriptor left to accept with, the listening socket is not watched
 // (it would stay readable, and the loop would spin) until this much later.
@@ -80,6 +85,28 @@ std::optional<QByteArray> testOfLine(const QByteArray &line)
     return test;
 }
 
+// How far a peer's bytes are a request: not whole yet, a request taken (with what it passes
+// on), or no request (a wrong line, too long, or the peer gone before a whole one).
+enum class RequestState { Incomplete, Taken, Refused };
+
+std::pair<RequestState, SingleInstance::Activation> requestIn(const QByteArray &received, bool ended)
+{
+    // The request's lines so far: the test line, when it is there, and then the activation.
+    const qsizetype first = received.indexOf('\n');
+    const bool testFirst = first >= 0 && received.startsWith(TestLine);
+    const std::optional<QByteArray> test = testFirst ? testOfLine(received.left(first + 1)) : std::nullopt;
+    if (testFirst && !test)
+        return {RequestState::Refused, {}};
+    const qsizetype start = test ? first + 1 : 0;
+    const qsizetype end = received.indexOf('\n', start);
+    if (end < 0)
+        return {ended || received.size() >= MaxRequestLength ? RequestState::Refused : RequestState::Incomplete, {}};
+    const std::optional<QByteArray> token = tokenOfRequest(received.mid(start, end + 1 - start));
+    if (!token)
+        return {RequestState::Refused, {}};
+    return {RequestState::Taken, {QString::fromLatin1(*token), test ? QString::fromLatin1(*test) : QString()}};
+}
+
 // The user's runtime folder, as Qt finds it (the user's own, or none). Where there is none (no
 // XDG_RUNTIME_DIR, and the temporary folder's runtime folder is another user's), a folder of
 // the program's own in the temporary folder, made for the user alone and checked after it is
@@ -114,6 +141,14 @@ SingleInstance::SingleInstance(QString directory)
 
 SingleInstance::~SingleInstance()
 {
+    if (m_server.joinable()) {
+        const char stop = 0;
+        (void)::write(m_wake[1], &stop, 1);
+        m_server.join();
+    }
+    for (const int end : m_wake)
+        if (end >= 0)
+            ::close(end);
     // The socket goes with the copy that listens on it.
     if (m_listening.isValid())
         QFile::remove(m_socketPath);
@@ -157,69 +192,78 @@ SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activatio
     m_listening = listenAt(m_socketPath);
     if (!m_listening.isValid())
         return Outcome::Failed;
+    // Requests are taken and answered on a thread of their own, so that a later copy has its
+    // answer at once while this one starts or draws.
+    if (pipe2(m_wake, O_CLOEXEC) != 0) {
+        m_listening = SocketDescriptor();
+        return Outcome::Failed;
+    }
     m_onActivate = std::move(onActivate);
-    m_listener = std::make_unique<QSocketNotifier>(m_listening.get(), QSocketNotifier::Read);
-    QObject::connect(m_listener.get(), &QSocketNotifier::activated, m_listener.get(), [this] { acceptConnections(); });
+    m_server = std::thread([this] { serve(); });
     return Outcome::First;
 }
 
-void SingleInstance::acceptConnections()
+void SingleInstance::serve()
 {
-    SocketDescriptor peer;
-    while ((peer = acceptWaiting(m_listening)).isValid()) {
-        if (!peerIsThisUser(peer))
-            continue; // closed at once
-        // The newest connection is the one a later copy just made: the oldest one gives way.
-        if (const QList<QSocketNotifier *> held = m_listener->findChildren<QSocketNotifier *>(Qt::FindDirectChildrenOnly);
-            held.size() >= MaxPeers)
-            delete held.front();
-        // The peer's descriptor and what it sent live with its notifier, until it is done or
-        // its time is up.
-        auto *notifier = new QSocketNotifier(peer.get(), QSocketNotifier::Read, m_listener.get());
-        auto state = std::make_shared<std::pair<SocketDescriptor, QByteArray>>(std::move(peer), QByteArray());
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                         [this, notifier, state] { readRequest(state->first, state->second, *notifier); });
-        QTimer::singleShot(PeerWaitMs, notifier, [notifier] {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        });
-    }
-    if (errno == EMFILE || errno == ENFILE) {
-        m_listener->setEnabled(false);
-        QTimer::singleShot(AcceptPauseMs, m_listener.get(), [this] { m_listener->setEnabled(true); });
-    }
-}
-
-void SingleInstance::readRequest(SocketDescriptor &peer, QByteArray &received, QSocketNotifier &notifier)
-{
-    char buffer[MaxRequestLength];
-    const ssize_t count = ::recv(peer.get(), buffer, sizeof buffer, 0);
-    if (count < 0 && (errno == EAGAIN || errno == EINTR))
-        return;
-    if (count > 0)
-        received.append(buffer, qsizetype(count));
-    // The request's lines so far: the test line, when it is there, and then the activation.
-    const qsizetype first = received.indexOf('\n');
-    const bool testFirst = first >= 0 && received.startsWith(TestLine);
-    const std::optional<QByteArray> test = testFirst ? testOfLine(received.left(first + 1)) : std::nullopt;
-    const bool wrongTest = testFirst && !test;
-    const qsizetype start = test ? first + 1 : 0;
-    const qsizetype end = wrongTest ? -1 : received.indexOf('\n', start);
-    // A whole request, a wrong test line, the other end gone, or more than a request holds:
-    // the peer is done.
-    if (end < 0 && !wrongTest && count > 0 && received.size() < MaxRequestLength)
-        return;
-    if (end >= 0) {
-        const std::optional<QByteArray> token = tokenOfRequest(received.mid(start, end + 1 - start));
-        if (token) {
-            // Answered first: the later copy waits for it, not for what the request does.
-            ::send(peer.get(), TakenAnswer.constData(), std::size_t(TakenAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (m_onActivate)
-                m_onActivate({QString::fromLatin1(*token), test ? QString::fromLatin1(*test) : QString()});
+    // A peer's connection and what it sent, until it is done or its time is up.
+    struct Peer {
+        SocketDescriptor socket;
+        QByteArray received;
+        QDeadlineTimer deadline;
+    };
+    std::vector<Peer> peers;
+    QDeadlineTimer acceptPause(0);
+    for (;;) {
+        // While the program has no descriptor left to accept with, the listening socket stays
+        // readable: it is left out for a moment instead of being polled in a spin.
+        std::vector<pollfd> watched{{m_wake[0], POLLIN, 0},
+                                    {acceptPause.hasExpired() ? m_listening.get() : -1, POLLIN, 0}};
+        qint64 wait = acceptPause.hasExpired() ? -1 : acceptPause.remainingTime();
+        for (const Peer &peer : peers) {
+            watched.push_back({peer.socket.get(), POLLIN, 0});
+            wait = wait < 0 ? peer.deadline.remainingTime() : std::min(wait, peer.deadline.remainingTime());
         }
+        if (poll(watched.data(), nfds_t(watched.size()), int(wait)) < 0 && errno != EINTR)
+            return;
+        if (watched[0].revents)
+            return;
+        for (std::size_t i = peers.size(); i-- > 0;) {
+            Peer &peer = peers[i];
+            bool done = peer.deadline.hasExpired();
+            if (watched[2 + i].revents) {
+                char buffer[MaxRequestLength];
+                const ssize_t count = ::recv(peer.socket.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+                if (count > 0)
+                    peer.received.append(buffer, qsizetype(count));
+                const bool ended = count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR);
+                const auto [state, activation] = requestIn(peer.received, ended);
+                done = done || state != RequestState::Incomplete;
+                if (state == RequestState::Taken) {
+                    // Answered at once: the later copy waits for it, not for what the request does.
+                    ::send(peer.socket.get(), TakenAnswer.constData(), std::size_t(TakenAnswer.size()),
+                           MSG_NOSIGNAL | MSG_DONTWAIT);
+                    QMetaObject::invokeMethod(
+                        &m_mainThread, [this, activation = activation] { m_onActivate(activation); },
+                        Qt::QueuedConnection);
+                }
+            }
+            if (done)
+                peers.erase(peers.begin() + std::ptrdiff_t(i)); // and the connection with it, hung up
+        }
+        if (!(watched[1].revents & POLLIN))
+            continue;
+        SocketDescriptor peer;
+        while ((peer = acceptWaiting(m_listening)).isValid()) {
+            if (!peerIsThisUser(peer))
+                continue; // closed at once
+            // The newest connection is the one a later copy just made: the oldest one gives way.
+            if (peers.size() >= MaxPeers)
+                peers.erase(peers.begin());
+            peers.push_back({std::move(peer), {}, QDeadlineTimer(PeerWaitMs)});
+        }
+        if (errno == EMFILE || errno == ENFILE)
+            acceptPause = QDeadlineTimer(AcceptPauseMs);
     }
-    notifier.setEnabled(false);
-    notifier.deleteLater(); // and the descriptor with it, which hangs up
 }
 
 } // namespace rastly::platform

@@ -2,11 +2,11 @@
 
 #include "unix_socket.h"
 
-#include <QSocketNotifier>
+#include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
+#include <thread>
 
 namespace rastly::platform {
 
@@ -45,14 +45,17 @@ public:
     QString socketPath() const { return m_socketPath; }
 
 private:
-    void acceptConnections();
-    void readRequest(SocketDescriptor &peer, QByteArray &received, QSocketNotifier &notifier);
+    // The requests' thread: takes connections, answers whole requests and hands them to the
+    // thread that made this object, until a byte comes on m_wake.
+    void serve();
 
     QString m_socketPath;
     QString m_lockPath;
     SocketDescriptor m_listening;
-    std::unique_ptr<QSocketNotifier> m_listener; // also the parent of the peers' notifiers
     std::function<void(const Activation &)> m_onActivate;
+    QObject m_mainThread; // the requests go to m_onActivate on its thread
+    int m_wake[2] = {-1, -1};
+    std::thread m_server;
 };
 
 } // namespace rastly::platform
