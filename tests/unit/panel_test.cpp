@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "patterns/color_bars.h"
+#include "resources/bitmaps.h"
 #include "resources/standard_colours.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
@@ -290,6 +291,38 @@ TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
     choose(2);
     EXPECT_EQ(display().pixel(5, 5), rgb(1, 2, 3));
     EXPECT_TRUE(panel().testStrip()->hasFocus());
+}
+
+// The strip's mark is a box outline from ((t - 1) x 35 + 2, 2) to 29 pixels right and 21 down of
+// it, in the strip's foreground colour; every other pixel is the strip's bitmap, so nothing of an
+// earlier mark is left. The hidden test marks no tile.
+TEST_F(LoadedPanel, TheStripMarksTheCurrentTestsTileWithItsWholeBoxAndNothingElse)
+{
+    const QImage bitmap = resources::testStripBitmap().convertToFormat(QImage::Format_RGB32);
+    const platform::Surface &strip = panel().testStrip()->surface();
+    ASSERT_EQ(QSize(strip.width(), strip.height()), bitmap.size());
+    auto expectMark = [&](int test) {
+        const int left = (test - 1) * 35 + 2, top = 2, right = left + 29, bottom = top + 21;
+        int wrong = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x) {
+                const bool onBox = test <= 8 && ((x >= left && x <= right && (y == top || y == bottom)) ||
+                                                 (y >= top && y <= bottom && (x == left || x == right)));
+                const QRgb b = bitmap.pixel(x, y);
+                const platform::Colour expected = onBox ? rgb(0, 192, 192) : rgb(qRed(b), qGreen(b), qBlue(b));
+                if (strip.pixel(x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "test " << test << ": the strip at " << x << "," << y;
+            }
+        EXPECT_EQ(wrong, 0) << "test " << test;
+    };
+    for (const int test : {1, 2, 3, 4, 5, 6, 7, 8, 3}) {
+        choose(test);
+        settle();
+        expectMark(test);
+    }
+    program.bringForward({QString(), QStringLiteral("studio")});
+    settle();
+    expectMark(9);
 }
 
 TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
