@@ -17,11 +17,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolBar>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,81 @@ TEST_P(Translated, EveryCaptionFitsItsControlWithAnAccessKeyOfItsOwn)
             EXPECT_LE(button->fontMetrics().horizontalAdvance(shownText(*button)), textRoom(*button).width())
                 << "test " << test << ": " << caption.toStdString() << " is cut off";
         }
+    }
+}
+
+// The translations as their source file has them, read apart from the program: each English
+// text with its translation (the English text itself where the translation says so).
+QMap<QString, QString> translationsOf(const char *locale)
+{
+    const QString language = QString::fromLatin1(locale).left(2);
+    QFile file(QStringLiteral(RASTLY_TRANSLATIONS_SOURCE_DIR "/rastly_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QMap<QString, QString> translations;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation"))
+                translations.insert(source, xml.readElementText());
+        }
+    return translations;
+}
+
+// Every text of every view of the panel, of the About box and of the help's toolbar is the
+// translation of its English text: none is left in English unless its translation is the same.
+TEST_P(Translated, EveryTextOfEveryViewIsItsTranslation)
+{
+    const QMap<QString, QString> translations = translationsOf(GetParam().locale);
+    ASSERT_FALSE(translations.isEmpty());
+    QSet<QString> translated;
+    for (auto t = translations.begin(); t != translations.end(); ++t)
+        translated.insert(t.value());
+    auto expectTranslated = [&](const QString &shown, const std::string &where) {
+        EXPECT_TRUE(translated.contains(shown)) << where << ": \"" << shown.toStdString() << "\" is no translation";
+        if (translations.contains(shown))
+            EXPECT_EQ(translations.value(shown), shown) << where << ": \"" << shown.toStdString() << "\" is English";
+    };
+
+    ProgramIn p(GetParam().locale);
+    ASSERT_TRUE(p.start());
+    panel::ControlPanel &panel = p.program.panel();
+    for (int i = 0; i < panel.testList()->count(); ++i)
+        expectTranslated(panel.testList()->itemText(i), "the list");
+    // Each test's view, and the views that its mode and separators switch to.
+    auto expectView = [&](const std::string &view) {
+        for (const QAbstractButton *button : panel.findChildren<QAbstractButton *>())
+            if (button->isVisibleTo(&panel))
+                expectTranslated(button->text(), view);
+    };
+    for (int test = 1; test <= 8; ++test) {
+        p.choose(test);
+        expectView("test " + std::to_string(test));
+        platform::CheckBox *switching = test == 8 ? panel.optionCheck(1) : panel.modeCheck();
+        if (test == 1 || test == 3 || test == 8) {
+            switching->setValue(1 - switching->value());
+            expectView("test " + std::to_string(test) + " switched");
+            switching->setValue(1 - switching->value());
+        }
+    }
+
+    about::AboutBox box(QIcon(), 15);
+    expectTranslated(box.label(about::AboutBox::Text::Copyright)->text(), "the About box");
+    expectTranslated(box.label(about::AboutBox::Text::Description)->text(), "the About box");
+    EXPECT_EQ(box.label(about::AboutBox::Text::Version)->text(),
+              translations.value(QStringLiteral("Version: %1")).arg(patterns::AppVersion));
+
+    panel.testList()->setFocus();
+    testing::sendKeyPress(panel.testList(), Qt::Key_F1, {}, {});
+    QWidget *help = p.program.helpViewer().window();
+    ASSERT_NE(help, nullptr);
+    for (const QAction *action : help->findChild<QToolBar *>()->actions()) {
+        if (!action->text().isEmpty())
+            expectTranslated(action->text(), "the help's toolbar");
+        if (!action->toolTip().isEmpty() && action->toolTip() != action->text())
+            expectTranslated(action->toolTip(), "the help's toolbar");
     }
 }
 
