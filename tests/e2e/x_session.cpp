@@ -592,6 +592,9 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
     for (const char *language : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         values.erase(language);
     values["LANG"] = "C.UTF-8";
+    // No session bus unless the test gives one: Qt would otherwise start one through the X
+    // server (D-Bus autolaunch, where dbus-x11 is installed), seconds on each fresh server.
+    values["DBUS_SESSION_BUS_ADDRESS"] = "disabled:";
     values["DISPLAY"] = server.name();
     values["XDG_RUNTIME_DIR"] = m_runtimeDir;
     for (const auto &[key, value] : start.environment)
