@@ -3,12 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace rastly::e2e {
 namespace {
@@ -107,6 +117,65 @@ TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
     startASecondCopy(server, runtime.path, {"--test", "dots"});
     EXPECT_TRUE(screenShows(server, outside(testing::expectedDotGrid(640, 480, 2, platform::White), *panel)))
         << "the test was not passed on";
+}
+
+// What another user's process gets from the first copy's socket: it connects as the user
+// "nobody", asks to activate and waits up to three seconds. 0: hung up on (closed or reset)
+// without an answer; 1: could not connect; 2: answered, or left waiting.
+int requestAsAnotherUser(const std::string &socketPath)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only system calls here: the test's process may have other threads.
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.c_str(), std::min(socketPath.size(), sizeof address.sun_path - 1));
+        if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+            _exit(1);
+        const char request[] = "activate\n";
+        if (::write(socket, request, sizeof request - 1) != ssize_t(sizeof request - 1))
+            _exit(1);
+        pollfd watched{socket, POLLIN, 0};
+        char byte;
+        _exit(::poll(&watched, 1, 3000) == 1 && ::read(socket, &byte, 1) <= 0 ? 0 : 2);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Another user who can reach the socket (root always can; here the folder and the socket are
+// opened to everyone) is no later copy of this user's: the first copy neither shows its panel
+// nor ends, and goes on answering its own user.
+TEST(SingleCopy, ARequestFromAnotherUserActivatesNothingAndTheFirstCopyGoesOn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a request from another user needs root to make";
+    XvfbServer server(640, 480);
+    ASSERT_TRUE(server.isRunning());
+    SharedRuntime runtime;
+    ProgramProcess first(server, {.runtimeDirectory = runtime.path});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] { return (panel = shownPanel(server)).has_value(); }));
+    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel)));
+    server.pressKey(panel->id, "Escape");
+    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+
+    const std::string socket = runtime.path + "/rastly.socket";
+    ASSERT_EQ(chmod(runtime.path.c_str(), 0711), 0);
+    ASSERT_EQ(chmod(socket.c_str(), 0666), 0);
+    EXPECT_EQ(requestAsAnotherUser(socket), 0) << "not hung up on at once";
+    EXPECT_FALSE(first.waitForExit(500ms).has_value()) << "the first copy ended";
+    EXPECT_FALSE(panelShown(server)) << "another user's request showed the panel";
+
+    // The folder private again, as the user's own copies expect it.
+    ASSERT_EQ(chmod(runtime.path.c_str(), 0700), 0);
+    startASecondCopy(server, runtime.path);
+    EXPECT_TRUE(waitUntil([&] { return panelShown(server); })) << "the user's own second copy was not answered";
 }
 
 TEST(SingleCopy, ASecondStartRestoresTheMinimisedPanelOnTopAndActiveUnderAWindowManager)

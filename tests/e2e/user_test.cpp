@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -200,10 +202,35 @@ TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
     EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }, 3s));
 }
 
+// The locales the language test gives the program, compiled into a folder of the test's own
+// (LOCPATH), so that the test does not depend on which locales the machine has generated.
+struct CompiledLocales {
+    CompiledLocales()
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(empty);
+        std::string commands;
+        for (const char *name : {"de_DE", "fr_FR", "es_ES"})
+            commands += "localedef -i " + std::string(name) + " -f UTF-8 " + (folder / name).string() + ".UTF-8 & ";
+        compiled = std::system((commands + "wait").c_str()) == 0;
+        for (const char *name : {"de_DE", "fr_FR", "es_ES"})
+            compiled = compiled && std::filesystem::exists(folder / (std::string(name) + ".UTF-8") / "LC_CTYPE");
+    }
+    ~CompiledLocales() { std::filesystem::remove_all(folder.parent_path()); }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rastly-locales-" + std::to_string(::getpid())) / "compiled";
+    const std::filesystem::path empty = folder.parent_path() / "none";
+    bool compiled = false;
+};
+
 // The program in the language the environment gives it: the panel's pixels and the help's
-// title. A language without a translation gets exactly the English panel, and no message.
+// title. A language without a translation gets exactly the English panel, and no message;
+// alike whether the system has the locale's data (a machine with that locale generated) or
+// not (a fresh one, where the C library falls back to C).
 TEST(Language, TheEnvironmentsLanguageOrEnglish)
 {
+    const CompiledLocales locales;
+    ASSERT_TRUE(locales.compiled) << "localedef could not compile the locales (the locales package)";
     const struct {
         const char *lang, *helpTitle;
         bool englishPanel;
@@ -215,43 +242,48 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
     };
     std::vector<platform::Colour> englishPanel;
     const std::filesystem::path errors = std::filesystem::temp_directory_path() / "rastly-language-errors.txt";
-    for (const auto &c : cases) {
-        XvfbServer server(640, 480);
-        ASSERT_TRUE(server.isRunning());
-        std::vector<platform::Colour> panelPixels;
-        {
-            ProgramProcess program(server, {.environment = {{"LANG", c.lang}}, .errorFile = errors.string()});
-            std::optional<XvfbServer::WindowInfo> panel;
-            ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(server, 345)).has_value(); })) << c.lang;
-            ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel))) << c.lang;
-            // The face as it settles once the panel has the focus (its strip's brackets light
-            // up with it): two looks in a row alike.
-            ASSERT_TRUE(waitUntil([&] { return server.hasFocus(panel->id); })) << c.lang;
-            const auto face = [&] {
-                const std::vector<platform::Colour> shown = server.grabRoot();
-                std::vector<platform::Colour> pixels;
-                for (int y = panel->y; y < panel->y + panel->height; ++y)
-                    pixels.insert(pixels.end(), shown.begin() + y * 640 + panel->x,
-                                  shown.begin() + y * 640 + panel->x + panel->width);
-                return pixels;
-            };
-            ASSERT_TRUE(waitUntil([&] {
-                const std::vector<platform::Colour> before = face();
-                return (panelPixels = face()) == before;
-            })) << c.lang;
-            server.pressKey(panel->id, "Escape");
-            ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << c.lang;
-            server.pressKey(shownOfWidth(server, 640)->id, "F1");
-            EXPECT_TRUE(waitUntil([&] { return server.findClientWindow(c.helpTitle).has_value(); }))
-                << c.lang << ": no help window titled " << c.helpTitle;
+    for (const auto &c : cases)
+        for (const std::filesystem::path &localeData : {locales.folder, locales.empty}) {
+            const std::string where = std::string(c.lang) + (localeData == locales.folder ? " with" : " without") +
+                                      " the locale's data";
+            XvfbServer server(640, 480);
+            ASSERT_TRUE(server.isRunning());
+            std::vector<platform::Colour> panelPixels;
+            {
+                ProgramProcess program(
+                    server, {.environment = {{"LANG", c.lang}, {"LOCPATH", localeData.string()}},
+                             .errorFile = errors.string()});
+                std::optional<XvfbServer::WindowInfo> panel;
+                ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(server, 345)).has_value(); })) << where;
+                ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel))) << where;
+                // The face as it settles once the panel has the focus (its strip's brackets
+                // light up with it): two looks in a row alike.
+                ASSERT_TRUE(waitUntil([&] { return server.hasFocus(panel->id); })) << where;
+                const auto face = [&] {
+                    const std::vector<platform::Colour> shown = server.grabRoot();
+                    std::vector<platform::Colour> pixels;
+                    for (int y = panel->y; y < panel->y + panel->height; ++y)
+                        pixels.insert(pixels.end(), shown.begin() + y * 640 + panel->x,
+                                      shown.begin() + y * 640 + panel->x + panel->width);
+                    return pixels;
+                };
+                ASSERT_TRUE(waitUntil([&] {
+                    const std::vector<platform::Colour> before = face();
+                    return (panelPixels = face()) == before;
+                })) << where;
+                server.pressKey(panel->id, "Escape");
+                ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << where;
+                server.pressKey(shownOfWidth(server, 640)->id, "F1");
+                EXPECT_TRUE(waitUntil([&] { return server.findClientWindow(c.helpTitle).has_value(); }))
+                    << where << ": no help window titled " << c.helpTitle;
+            }
+            std::ifstream written(errors);
+            const std::string said{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+            EXPECT_EQ(said, "") << where;
+            if (englishPanel.empty())
+                englishPanel = panelPixels;
+            EXPECT_EQ(panelPixels == englishPanel, c.englishPanel) << where;
         }
-        std::ifstream written(errors);
-        const std::string said{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(said, "") << c.lang;
-        if (englishPanel.empty())
-            englishPanel = panelPixels;
-        EXPECT_EQ(panelPixels == englishPanel, c.englishPanel) << c.lang;
-    }
     std::filesystem::remove(errors);
 }
 
