@@ -105,10 +105,14 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, platform::Curso
     // Looks until the window manager keeps the display as its icon, or has had the time.
     m_goingToIconTimer.setInterval(GoingToIconCheckInterval);
     connect(&m_goingToIconTimer, &QTimer::timeout, this, [this] {
-        if (!platform::keptAsIcon(*this) && ++m_goingToIconChecks < GoingToIconChecks)
+        const bool keptAsIcon = platform::keptAsIcon(*this);
+        if (!keptAsIcon && ++m_goingToIconChecks < GoingToIconChecks)
             return;
         m_goingToIconTimer.stop();
-        if (std::exchange(m_goingToIcon, false))
+        // Kept as its icon, the display is minimised whatever Qt last said: Qt may not have read
+        // the icon's state yet, and a restore followed now would bring the panel back alone.
+        // Qt reports the minimised state once it has.
+        if (std::exchange(m_goingToIcon, false) && !keptAsIcon)
             followMinimisedState();
     });
 

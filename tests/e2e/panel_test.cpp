@@ -90,7 +90,7 @@ TEST(WithoutAWindowManager, TheHelpsPrintDialogStaysAboveThePanelItBlocks)
         {"a second copy",
          [&] {
              ProgramProcess second(server, {.runtimeDirectory = runtime});
-             EXPECT_EQ(second.waitForExit(5s), std::optional<int>(0));
+             EXPECT_EQ(second.waitForExit(10s), std::optional<int>(0));
          }},
     };
     for (const auto &step : steps) {

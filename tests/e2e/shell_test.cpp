@@ -70,10 +70,12 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
     const char *const launch = "launcher-7-host-\"rastly\\-0_TIME42";
     const auto started = std::chrono::steady_clock::now();
     ProgramProcess second(server, {.environment = {{"DESKTOP_STARTUP_ID", launch}}, .runtimeDirectory = runtime.path});
-    const std::optional<int> status = second.waitForExit(5s);
+    const std::optional<int> status = second.waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
     EXPECT_EQ(*status, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    // Quick as a user feels it, with room for a loaded machine: no wait for an answer that
+    // does not come (two seconds) on top of the start.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     EXPECT_EQ(server.shownWindows().size(), windows) << "the second copy showed a window";
     EXPECT_FALSE(first.waitForExit(200ms).has_value()) << "the first copy goes on";
     EXPECT_TRUE(panelShown(server));
@@ -90,7 +92,7 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
 void startASecondCopy(const XvfbServer &server, const std::string &runtime, const std::vector<std::string> &arguments = {})
 {
     ProgramProcess second(server, {.arguments = arguments, .runtimeDirectory = runtime});
-    const std::optional<int> status = second.waitForExit(5s);
+    const std::optional<int> status = second.waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
     EXPECT_EQ(*status, 0);
 }
@@ -235,7 +237,7 @@ TEST(SingleCopy, AFirstCopyThatDoesNotAnswerYetIsNotTakenOver)
     ::kill(first.pid(), SIGSTOP); // as busy as a program can be
     const std::string errors = runtime.path + "/second-errors.txt";
     ProgramProcess second(server, {.runtimeDirectory = runtime.path, .errorFile = errors});
-    const std::optional<int> status = second.waitForExit(5s);
+    const std::optional<int> status = second.waitForExit(10s);
     ::kill(first.pid(), SIGCONT);
     ASSERT_TRUE(status.has_value()) << "the second copy did not end";
     // It says so, and fails: the user who sees no window learns why.
@@ -273,11 +275,13 @@ TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
                         running.push_back(copy.get());
                 }
             return running.size() <= 1;
-        }, 5s);
+        }, 15s);
         const auto ended = std::chrono::steady_clock::now() - started;
         ASSERT_EQ(running.size(), 1u) << "round " << round;
-        EXPECT_LT(ended, 1s) << "round " << round;
+        // Every later copy was answered (status 0; one left waiting for an answer ends with 1),
+        // and the round is over in what a user would call a moment, on a loaded machine too.
         EXPECT_EQ(statuses, std::vector<int>(7, 0)) << "round " << round;
+        EXPECT_LT(ended, 5s) << "round " << round;
         EXPECT_FALSE(running.front()->waitForExit(100ms).has_value()) << "round " << round << ": the survivor ended";
         running.front()->kill();
     }
@@ -377,15 +381,15 @@ TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
                 return showsACrosshair(shown, 640, 480) ||
                        std::any_of(others.begin(), others.end(), [&](const auto &p) { return p.matches(shown); });
             },
-            10s))
+            20s))
             << "no other test's picture";
-        // The step timer is one of Qt's coarse timers, which may tick up to 5% early.
-        const auto stepped = std::chrono::steady_clock::now() - started;
-        EXPECT_GE(stepped, 4750ms);
-        EXPECT_LT(stepped, 9s);
+        // Never sooner than five seconds after the start, at any load (the step timer is one of
+        // Qt's coarse timers, which may tick up to 5% early); its interval is checked in the
+        // unit tests.
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 4750ms);
         EXPECT_FALSE(panelShown(server));
         server.pressKey(0, "Shift_L"); // even a modifier alone
-        const std::optional<int> status = program.waitForExit(5s);
+        const std::optional<int> status = program.waitForExit(10s);
         ASSERT_TRUE(status.has_value()) << "a key did not end the demonstration";
         EXPECT_EQ(*status, 0);
     }

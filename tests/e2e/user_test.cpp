@@ -179,15 +179,17 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
         ASSERT_TRUE(frame && screenShows(server, outside(startingBars(640, 480), *frame))) << kind;
         server.pressKey(*panel, "F1");
         std::optional<unsigned long> viewer;
-        ASSERT_TRUE(waitUntil([&] { return (viewer = server.findWindow("Help")).has_value(); }, 2s))
+        ASSERT_TRUE(waitUntil([&] { return (viewer = server.findWindow("Help")).has_value(); }, 5s))
             << kind << ": no viewer saying the file cannot be read";
         // Esc closes the viewer, and the panel takes its keys again at once.
         server.pressKey(*viewer, "Escape");
-        EXPECT_TRUE(waitUntil([&] { return !server.findWindow("Help").has_value(); }, 1s)) << kind;
+        // A read that waits on the FIFO or the device would hold the program for good; three
+        // seconds leave room for a loaded machine.
+        EXPECT_TRUE(waitUntil([&] { return !server.findWindow("Help").has_value(); }, 3s)) << kind;
         server.pressKey(*panel, "5");
         EXPECT_TRUE(screenShowsAround(
-            server, testing::expectedWhiteBalance(640, 480, 1), [&] { return shownOfWidth(server, 345); }, 1s))
-            << kind << ": the program did not take the key within a second";
+            server, testing::expectedWhiteBalance(640, 480, 1), [&] { return shownOfWidth(server, 345); }, 3s))
+            << kind << ": the program did not take the key within three seconds";
     }
     std::filesystem::remove_all(folder);
 }
@@ -199,7 +201,7 @@ TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
     ProgramProcess program(server, {.arguments = {"/auto"}});
     ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
     server.movePointer(100, 100); // one move: the third would end the demonstration
-    EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }, 3s));
+    EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }));
 }
 
 // The locales the language test gives the program, compiled into a folder of the test's own

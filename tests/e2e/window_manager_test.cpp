@@ -160,18 +160,13 @@ struct ManagedProgram {
         return time.empty() ? 0 : time[0];
     }
 
-    // Types a key at the window that has the focus, again when the program saw nothing of it:
-    // metacity and mutter can swallow a key that comes the moment they have made a window
-    // active, as a user finds when a key has no effect.
+    // Types a key at the window that has the focus: true once the program has taken it. Sent
+    // once: a key the program does not see is a key the user lost.
     bool typed(unsigned long at, const char *key) const
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const unsigned long before = lastInputTime(at);
-            server.pressKey(0, key);
-            if (waitUntil([&] { return lastInputTime(at) != before; }, std::chrono::seconds(2)))
-                return true;
-        }
-        return false;
+        const unsigned long before = lastInputTime(at);
+        server.pressKey(0, key);
+        return waitUntil([&] { return lastInputTime(at) != before; });
     }
 
     // Where the panel stands among the managed windows, bottom first, or -1.
@@ -230,17 +225,11 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         ASSERT_TRUE(waitUntil([&] { return server.isActive(*p.display); }))
             << "the window manager did not make the display active";
     }
-    // A busy metacity can swallow a key or a click that comes the moment it has made the
-    // display active, before the program sees it; a user repeats what had no effect. Repeated
-    // only when the program saw nothing of it.
+    // Sent once the display is active with the focus, and only once.
     const auto deliveredToTheDisplay = [&](const std::function<void()> &input) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const unsigned long before = p.lastInputTime(*p.display);
-            input();
-            if (waitUntil([&] { return p.lastInputTime(*p.display) != before; }, 2s))
-                return true;
-        }
-        return false;
+        const unsigned long before = p.lastInputTime(*p.display);
+        input();
+        return waitUntil([&] { return p.lastInputTime(*p.display) != before; });
     };
     switch (c.minimise) {
     case Minimise::EscOnTheDisplay:
@@ -318,7 +307,7 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         break;
     case Restore::SecondCopy: {
         ProgramProcess second(server, {.runtimeDirectory = p.runtime});
-        ASSERT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "the second copy";
+        ASSERT_EQ(second.waitForExit(10s), std::optional<int>(0)) << "the second copy";
         break;
     }
     }
@@ -544,8 +533,7 @@ TEST_P(UnderAWindowManager, AClickOnTheHeldBackDisplayKeepsThePanelAboveWithTheF
         return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display) && p.server.isActive(*p.panel) &&
                p.server.hasFocus(*p.panel);
     })) << "the panel is not above the display with the focus";
-    // Typed again where the window manager swallowed it as it made the panel active (mutter,
-    // metacity); under mutter the picture is read from the display's own pixels.
+    // Under mutter the picture is read from the display's own pixels.
     EXPECT_TRUE(p.typed(*p.panel, "5")) << "the panel took no key";
     EXPECT_TRUE(p.drew(testing::expectedWhiteBalance(W, H, 1), true)) << "the key did not reach the panel";
 }
@@ -563,7 +551,7 @@ TEST_P(UnderAWindowManager, AltF4OnThePanelEndsTheProgram)
         p.server.holdKey("Alt_L", true);
         p.server.pressKey(0, "F4");
         p.server.holdKey("Alt_L", false);
-        status = p.program->waitForExit(5s);
+        status = p.program->waitForExit(10s);
     }
     EXPECT_EQ(status, std::optional<int>(0));
 }
@@ -589,7 +577,7 @@ TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
     p.server.activate(*p.panel);
     ASSERT_TRUE(waitUntil([&] { return p.server.isActive(*p.panel); })) << "the panel did not come forward";
     // KWin restacks the windows a moment after the panel's activation, and lists them again.
-    EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*help) > p.stackingPlace(*p.display); }, 2s))
+    EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*help) > p.stackingPlace(*p.display); }))
         << "the help window went behind the display";
 }
 
@@ -664,7 +652,7 @@ TEST_P(UnderAWindowManager, ASecondCopyStartedAsTheProgramGoesToItsIconBringsItB
         p.server.pressKey(0, "Escape");
         std::this_thread::sleep_for(std::chrono::milliseconds(round * 15));
         ProgramProcess second(p.server, {.runtimeDirectory = p.runtime});
-        ASSERT_EQ(second.waitForExit(5s), std::optional<int>(0)) << "the second copy";
+        ASSERT_EQ(second.waitForExit(10s), std::optional<int>(0)) << "the second copy";
         EXPECT_TRUE(waitUntil([&] {
             const auto display = p.server.geometry(*p.display);
             return p.server.isViewable(*p.display) && p.server.isViewable(*p.panel) && !p.server.isIconic(*p.display) &&

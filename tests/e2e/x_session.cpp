@@ -143,20 +143,22 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
     }
     m_windowManagerPid = spawn(command, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
                                               .outputFile = {}, .processGroup = true});
-    // The manager is there once it has said so on the root window (EWMH).
+    // The manager is there once it has said so on the root window (EWMH). What the desktop
+    // takes to start is not the program's: on a loaded machine that can be many seconds.
+    constexpr std::chrono::seconds DesktopStart(40);
     const bool managing = m_windowManagerPid > 0 && waitUntil([&] {
                               return !windowProperty(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
-                          });
+                          }, DesktopStart);
     if (!managing || dock == Dock::NoDock || dock == Dock::XfcePanels)
         return managing && (dock == Dock::NoDock || waitUntil([&] {
                                 const auto area = workArea();
                                 return area && area->height < m_height;
-                            }));
+                            }, DesktopStart));
     m_dockPid = startTint2(m_desktopHome, dock == Dock::Top, env);
     return m_dockPid > 0 && waitUntil([&] {
         const auto area = workArea();
         return area && area->height == m_height - 30;
-    });
+    }, DesktopStart);
 }
 
 std::vector<XvfbServer::WindowInfo> XvfbServer::dockWindows() const
