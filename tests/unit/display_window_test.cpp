@@ -3,6 +3,7 @@
 #include "patterns/color_bars.h"
 #include "shell/screen_check.h"
 #include "support/program_directory.h"
+#include "support/settled_program.h"
 #include "support/surface_picture.h"
 
 #include <QBackingStore>
@@ -32,9 +33,7 @@ struct ShownProgram : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&display()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) != rgb(0, 0, 0); }));
-        QTest::qWait(20); // what the start-up still had to paint
-
+        ASSERT_TRUE(rastly::testing::startUpIsOver(program));
     }
     DisplayWindow &display() { return program.display(); }
     platform::Surface &surface() { return display().surface(); }
@@ -184,7 +183,7 @@ TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
     for (const platform::PointF at : {platform::PointF{40, 30}, platform::PointF{44, 33},
                                       platform::PointF{float(w / 2), float(h / 2)}}) {
         display().placeCrosshair(at.x, at.y);
-        QTest::qWait(10);
+        rastly::testing::handleWaitingEvents();
         const QImage shown = presentedPicture(display());
         const int x = platform::pixelOf(at.x), y = platform::pixelOf(at.y);
         EXPECT_EQ(shown.pixel(x, 0), qRgb(255, 0, 0)) << x;
@@ -192,7 +191,7 @@ TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
         EXPECT_EQ(shown.pixel(x + 1, 0), before.pixel(x + 1, 0)) << "the bars beside the line";
     }
     display().hideCrosshair();
-    QTest::qWait(10);
+    rastly::testing::handleWaitingEvents();
     EXPECT_TRUE(showsTheBarsExactly(presentedPicture(display()), w, h));
     EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
 }

@@ -4,6 +4,7 @@
 #include "resources/standard_colours.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
+#include "support/settled_program.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -32,7 +33,7 @@ struct LoadedPanel : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
-        QTest::qWait(20);
+        ASSERT_TRUE(rastly::testing::startUpIsOver(program));
     }
     ControlPanel &panel() { return program.panel(); }
     patterns::SharedSettings &settings() { return program.settings(); }
@@ -77,7 +78,7 @@ TEST(StartUp, EndsItsHourglassAlsoWhenNoPictureFollows)
         app::Program program{directory.path()};
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         c.before(program);
-        QTest::qWait(50);
+        rastly::testing::handleWaitingEvents();
         EXPECT_FALSE(program.settings().busy) << c.what;
         EXPECT_EQ(program.panel().cursor().shape(), Qt::ArrowCursor) << c.what;
         EXPECT_EQ(program.display().cursor().shape(), Qt::ArrowCursor) << c.what;

@@ -3,9 +3,11 @@
 #include "app/program.h"
 #include "patterns/color_bars.h"
 #include "support/program_directory.h"
+#include "support/settled_program.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -23,7 +25,7 @@ struct TwoScreens : ::testing::Test {
             GTEST_SKIP() << "needs the three screens of two_screens.json";
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.display()));
-        QTest::qWait(20);
+        ASSERT_TRUE(rastly::testing::startUpIsOver(program));
     }
     QScreen *screen(int i) { return QGuiApplication::screens().at(i); }
     // The panel dragged so that its centre is on the screen.
@@ -71,7 +73,8 @@ TEST_F(TwoScreens, AScreenTooLowForThePatternsKeepsTheDisplayWhereItIs)
 {
     movePanelTo(screen(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.panel().screen() == screen(2); }));
-    QTest::qWait(50);
+    rastly::testing::handleWaitingEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.display().redrawTimer().isActive(); }));
     EXPECT_EQ(program.display().screen(), screen(0));
     EXPECT_TRUE(showsBarsAt(640, 480));
 }
@@ -80,9 +83,11 @@ TEST_F(TwoScreens, ADrawingUnderWayKeepsItsSurfaceUntilItEnds)
 {
     // The surface a pattern is being drawn into must not be replaced under it.
     program.settings().busy = true;
+    QSignalSpy redrawTicks(&program.display().redrawTimer(), &QTimer::timeout);
     movePanelTo(screen(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.display().screen() == screen(1); }));
-    QTest::qWait(50);
+    // The deferred redraw's ticks come, and wait for the drawing's end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return redrawTicks.count() >= 3; }));
     EXPECT_EQ(program.display().surface().width(), 640);
     program.settings().busy = false;
     EXPECT_TRUE(QTest::qWaitFor([&] { return showsBarsAt(800, 600); }));
