@@ -174,6 +174,18 @@ Colour standardColour(int index)
     return Table[index];
 }
 
+std::array<int, 6> shiftedBarOrder(const std::array<int, 6> &order)
+{
+    return {order[5], order[0], order[1], order[2], order[3], order[4]};
+}
+
+Colour checkBoxColour(bool red, bool green, bool blue)
+{
+    if (!red && !green && !blue)
+        return rgb(255, 255, 255);
+    return rgb(red ? 255 : 0, green ? 255 : 0, blue ? 255 : 0);
+}
+
 ExpectedPicture expectedPurityField(int w, int h, int choice)
 {
     constexpr int Fields[] = {12, 10, 9};

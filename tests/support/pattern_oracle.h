@@ -73,6 +73,11 @@ ExpectedPicture expectedGrating(int w, int h, bool vertical, bool onePixel);
 ExpectedPicture expectedTypeField(int w, int h, bool inverted);
 // The colour bars' order when the program starts: standard-colour indices, first bar first.
 constexpr std::array<int, 6> StartingBarOrder{13, 12, 14, 10, 11, 9};
+// The order after one shift: every colour one bar further from the first, the last one first.
+std::array<int, 6> shiftedBarOrder(const std::array<int, 6> &order);
+// The colour the panel's three colour check boxes choose: red, green and blue added, white
+// when none is checked.
+platform::Colour checkBoxColour(bool red, bool green, bool blue);
 
 // Test 8, with the bars' standard-colour indices, first bar first.
 ExpectedPicture expectedColourBars(int w, int h, bool vertical, bool separators, bool blackSeparators,

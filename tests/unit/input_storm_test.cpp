@@ -7,18 +7,9 @@
 // sets its length (50,000 by default).
 #include "about/about_box.h"
 #include "app/program.h"
-#include "patterns/color_bars.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
 #include "patterns/panel_configuration.h"
-#include "patterns/purity_scales.h"
-#include "patterns/ratio_circles.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
-#include "patterns/studio_bars.h"
-#include "patterns/test_colour.h"
-#include "patterns/white_balance.h"
 #include "support/key_events.h"
+#include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 
 #include <QApplication>
@@ -38,7 +29,6 @@
 namespace rastly {
 namespace {
 
-using platform::Surface;
 
 std::uint64_t stormSeed()
 {
@@ -94,6 +84,12 @@ public:
                 box->close();
         });
         m_closer.start(1);
+        // Each click of the shift button that is taken (none while a drawing runs) shifts the
+        // bars once: the storm keeps the order the definition gives.
+        QObject::connect(panel().shiftButton(), &QPushButton::clicked, [this] {
+            if (!m_program.settings().busy)
+                m_barOrder = testing::shiftedBarOrder(m_barOrder);
+        });
         QObject::connect(&m_duringDrawing, &QTimer::timeout, [this] {
             if (!m_program.settings().busy || m_passesBeforeChange-- > 0)
                 return;
@@ -231,14 +227,10 @@ public:
             if (auto wrong = controlsDiffer())
                 return wrong;
         if (display().isVisible())
-            if (auto expected = expectedPicture())
-                if (auto at = firstDifference(*expected, display().surface())) {
-                    std::ostringstream out;
-                    out << "the display does not show test " << s.currentTest << " with its options: at " << at->x
-                        << "," << at->y << std::hex << " it shows " << display().surface().pixel(at->x, at->y)
-                        << " instead of " << expected->pixel(at->x, at->y);
-                    return out.str();
-                }
+            if (const testing::ExpectedPicture *expected = expectedPicture())
+                if (const std::string wrong = expected->differences(display().surface()); !wrong.empty())
+                    return "the display does not show test " + std::to_string(s.currentTest) +
+                           " with its options: " + wrong;
         return std::nullopt;
     }
 
@@ -354,58 +346,63 @@ private:
         return std::nullopt;
     }
 
-    // The current test drawn afresh by its renderer with the options the controls show; nothing
-    // for the measuring form of the line grid, which leaves the picture as it was.
-    std::optional<Surface> expectedPicture()
+    // The current test's picture as its definition gives it (tests/support, not the renderers),
+    // with the options the controls show and the bar order the shifts made; nothing for the
+    // measuring form of the line grid, which leaves the picture as it was.
+    // Made again only when one of what it depends on has changed: most events change none.
+    const testing::ExpectedPicture *expectedPicture()
     {
         const patterns::SharedSettings &s = m_program.settings();
+        std::ostringstream key;
+        key << s.currentTest << ' ' << panel().modeCheckValue() << ' ' << panel().optionCheckValue(0)
+            << panel().optionCheckValue(1) << panel().optionCheckValue(2) << ' ' << s.purityColor << s.dotsDensity
+            << s.linesDensity << s.ratioDetail << s.balanceLevel << ' ' << display().surface().width() << 'x'
+            << display().surface().height();
+        for (const int bar : m_barOrder)
+            key << ' ' << bar;
+        if (key.str() != m_expectedFor) {
+            m_expectedFor = key.str();
+            m_expected = definedPicture();
+        }
+        return m_expected ? &*m_expected : nullptr;
+    }
+
+    std::optional<testing::ExpectedPicture> definedPicture()
+    {
+        using namespace rastly::testing;
+        const patterns::SharedSettings &s = m_program.settings();
         auto checked = [&](int i) { return panel().optionCheckValue(i) != 0; };
-        const platform::Colour colour = patterns::testColourOf(checked(0), checked(1), checked(2));
-        Surface e(display().surface().width(), display().surface().height());
+        const platform::Colour colour = checkBoxColour(checked(0), checked(1), checked(2));
+        const int w = display().surface().width(), h = display().surface().height();
         switch (s.currentTest) {
         case 1:
-            patterns::renderPurityScales(e, {panel().modeCheckValue() != 0, s.purityColor, colour});
-            break;
+            return panel().modeCheckValue() != 0 ? expectedColourScales(w, h, colour)
+                                                 : expectedPurityField(w, h, s.purityColor);
         case 2:
-            patterns::renderDotGrid(e, s.dotsDensity, colour);
-            break;
+            return expectedDotGrid(w, h, s.dotsDensity, colour);
         case 3:
             if (panel().modeCheckValue() != 0)
                 return std::nullopt;
-            patterns::renderLineGrid(e, s.linesDensity, colour);
-            break;
+            return expectedLineGrid(w, h, s.linesDensity, colour);
         case 4:
-            patterns::renderAspectCircles(e, s.ratioDetail);
-            break;
+            return expectedAspectCircles(w, h, s.ratioDetail);
         case 5:
-            patterns::renderWhiteBalance(e, s.balanceLevel);
-            break;
+            return expectedWhiteBalance(w, h, s.balanceLevel);
         case 6:
-            patterns::renderResolutionLines(e, {checked(0), checked(1)});
-            break;
+            return expectedGrating(w, h, checked(0), checked(1));
         case 7:
-            patterns::renderReadabilityText(e, display().readabilityTile(), checked(0));
-            break;
+            return expectedTypeField(w, h, checked(0));
         case 8:
-            patterns::renderColorBars(e, {checked(0), checked(1), checked(2), s.barColorOrder});
-            break;
+            return expectedColourBars(w, h, checked(0), checked(1), checked(2), m_barOrder);
         default:
-            patterns::renderStudioBars(e);
-            break;
+            return expectedStudioChart(w, h);
         }
-        return e;
-    }
-
-    static std::optional<platform::Point> firstDifference(const Surface &a, const Surface &b)
-    {
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.scanLine(y)[x] != b.scanLine(y)[x])
-                    return platform::Point{x, y};
-        return std::nullopt;
     }
 
     std::mt19937_64 m_random;
+    std::array<int, 6> m_barOrder = testing::StartingBarOrder;
+    std::string m_expectedFor; // what the expected picture was made for
+    std::optional<testing::ExpectedPicture> m_expected;
     rastly::testing::ProgramDirectory m_directory;
     app::Program m_program{m_directory.path()};
     QTimer m_closer;
