@@ -1,7 +1,7 @@
 #include "app/program.h"
 #include "panel/panel_face.h"
-#include "patterns/color_bars.h"
 #include "shell/screen_check.h"
+#include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 #include "support/settled_program.h"
 #include "support/surface_picture.h"
@@ -42,11 +42,23 @@ struct ShownProgram : ::testing::Test {
     app::Program program{directory.path()};
 };
 
-platform::Surface expectedBars(int w, int h)
+// The starting bars as their definition gives them.
+rastly::testing::ExpectedPicture expectedBars(int w, int h)
 {
-    platform::Surface bars(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
-    return bars;
+    return rastly::testing::expectedColourBars(w, h, true, true, true, rastly::testing::StartingBarOrder);
+}
+
+// An image's pixels as colours, row by row.
+std::vector<platform::Colour> coloursOf(const QImage &image)
+{
+    std::vector<platform::Colour> colours;
+    colours.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            colours.push_back(rgb(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return colours;
 }
 
 // The start notice says why the desktop resizes the patterns: a fractional scale, which Qt
@@ -130,9 +142,7 @@ TEST_F(ShownProgram, CoversTheScreenWithOnePixelPerDevicePixel)
     // What the window shows is the surface, device pixel for device pixel.
     const QImage shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(w, h));
-    const platform::Surface bars = expectedBars(w, h);
-    for (int y = 0; y < h; ++y)
-        ASSERT_EQ(0, std::memcmp(shown.constScanLine(y), bars.scanLine(y), std::size_t(w) * 4)) << "row " << y;
+    EXPECT_EQ(expectedBars(w, h).differences(coloursOf(shown)), "");
 }
 
 // What the platform puts on the screen: the display's presented image as it has it, copied
@@ -143,7 +153,6 @@ QImage presentedPicture(DisplayWindow &display)
     return static_cast<QImage *>(device)->copy();
 }
 
-// Whether the picture is the bars of a w x h screen, or the top left of them.
 // Qt's offscreen platform keeps a window's image in logical pixels even at a ratio of 2: there
 // the display cannot present its device pixels directly, and keeps a frame of its own.
 bool presentsDevicePixels(DisplayWindow &display)
@@ -152,12 +161,17 @@ bool presentsDevicePixels(DisplayWindow &display)
     return device->width() >= display.surface().width() && device->height() >= display.surface().height();
 }
 
+// Whether the picture is the bars of a w x h screen, or, smaller, the top left of them.
 ::testing::AssertionResult showsTheBarsExactly(const QImage &shown, int w, int h)
 {
-    const platform::Surface bars = expectedBars(w, h);
-    for (int y = 0; y < std::min(h, shown.height()); ++y)
-        if (std::memcmp(shown.constScanLine(y), bars.scanLine(y), std::size_t(std::min(w, shown.width())) * 4) != 0)
-            return ::testing::AssertionFailure() << "row " << y << " is not the bars";
+    const rastly::testing::ExpectedPicture bars = expectedBars(w, h);
+    const QImage image = shown.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < std::min(h, image.height()); ++y)
+        for (int x = 0; x < std::min(w, image.width()); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (bars.at(x, y) != rastly::testing::AnyColour && rgb(qRed(p), qGreen(p), qBlue(p)) != bars.at(x, y))
+                return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is not the bars";
+        }
     return ::testing::AssertionSuccess();
 }
 

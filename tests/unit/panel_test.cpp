@@ -402,7 +402,7 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
         {1, "&Red &Green* &Blue &Scales=0", expectedPurityField(640, 480, 2)},
         {6, "&Horizontal/Vertical=0 &1 pixel/2 pixels=1 ", expectedGrating(640, 480, false, true)},
         {8, "&Vertical/Horizontal=1 &Separator bars=0 ",
-         expectedColourBars(640, 480, true, false, true, patterns::SharedSettings().barColorOrder)},
+         expectedColourBars(640, 480, true, false, true, StartingBarOrder)},
         {2, "&High &Medium &Low* &Red=1 &Green=0 &Blue=0 ", expectedDotGrid(640, 480, 3, rgb(255, 0, 0))},
         {3, "&High* &Medium &Low &Red=0 &Green=0 &Blue=1 &Active=0", expectedLineGrid(640, 480, 1, rgb(0, 0, 255))},
     };
@@ -445,9 +445,9 @@ TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
     EXPECT_FALSE(panel().optionCheck(2)->isVisibleTo(&panel()));
     EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "its value is kept";
     settle();
-    platform::Surface expected(640, 480);
-    patterns::renderColorBars(expected, {true, false, true, settings().barColorOrder});
-    EXPECT_EQ(display().pixel(40, 100), expected.pixel(40, 100));
+    EXPECT_EQ(rastly::testing::expectedColourBars(640, 480, true, false, true, rastly::testing::StartingBarOrder)
+                  .differences(display()),
+              "");
     EXPECT_EQ(display().pixel(40, 100), rgb(255, 0, 255));
     panel().optionCheck(1)->setValue(1);
     EXPECT_TRUE(panel().optionCheck(2)->isVisibleTo(&panel()));
@@ -525,7 +525,7 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
         {"scales", 1, 0, 1, expectedColourScales(640, 480, platform::White)},
         {"purity", 1, 0, 0, expectedPurityField(640, 480, 1)},
         {"studio", 9, -1, 0, expectedStudioChart(640, 480)},
-        {"bars", 8, 7, 0, expectedColourBars(640, 480, true, true, true, patterns::SharedSettings().barColorOrder)},
+        {"bars", 8, 7, 0, expectedColourBars(640, 480, true, true, true, StartingBarOrder)},
     };
     for (const auto &pass : passes) {
         program.bringForward({QString(), QString::fromLatin1(pass.test)});

@@ -1,7 +1,7 @@
 // The display following the panel to another screen: three screens side by side, the second
 // at ratio 2 (800 x 600 device pixels), the third too low for the patterns.
 #include "app/program.h"
-#include "patterns/color_bars.h"
+#include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 #include "support/settled_program.h"
 
@@ -39,13 +39,9 @@ struct TwoScreens : ::testing::Test {
         const platform::Surface &shown = program.display().surface();
         if (shown.width() != w || shown.height() != h)
             return false;
-        platform::Surface bars(w, h);
-        patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (shown.pixel(x, y) != bars.pixel(x, y))
-                    return false;
-        return true;
+        return rastly::testing::expectedColourBars(w, h, true, true, true, rastly::testing::StartingBarOrder)
+            .differences(shown)
+            .empty();
     }
 
     rastly::testing::ProgramDirectory directory;

@@ -4,6 +4,7 @@
 #include "patterns/drawing_frame.h"
 #include "patterns/test_routines.h"
 #include "support/fake_windows.h"
+#include "support/pattern_oracle.h"
 #include "support/surface_picture.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ using platform::rgb;
 using rastly::testing::FakeDisplay;
 using rastly::testing::FakePanel;
 using rastly::testing::pictureOf;
+using namespace rastly::testing;
 
 struct Routines : ::testing::Test {
     Routines() { panel.log = &display.log; }
@@ -71,9 +73,7 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
     ASSERT_FALSE(display.presented.empty());
     EXPECT_EQ(display.presented.back(), display.surface().bounds());
 
-    platform::Surface expected(640, 480);
-    renderColorBars(expected, {true, true, true, settings.barColorOrder});
-    EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
+    EXPECT_EQ(expectedColourBars(640, 480, true, true, true, StartingBarOrder).differences(display.surface()), "");
 }
 
 TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
@@ -81,9 +81,9 @@ TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
     panel.optionChecks = {0, 1, 0};
     shiftBarColors(settings.barColorOrder);
     routines.drawColorBars();
-    platform::Surface expected(640, 480);
-    renderColorBars(expected, {false, true, false, settings.barColorOrder});
-    EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
+    EXPECT_EQ(expectedColourBars(640, 480, false, true, false, shiftedBarOrder(StartingBarOrder))
+                  .differences(display.surface()),
+              "");
 }
 
 TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
@@ -148,6 +148,7 @@ namespace {
 using platform::Pointer;
 using platform::rgb;
 using rastly::testing::pictureOf;
+using namespace rastly::testing;
 
 TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
 {
@@ -207,9 +208,7 @@ TEST_F(Routines, ChangingTheGratingWhileItIsDrawnEndsWithTheOtherOneComplete)
     });
     routines.drawCurrentTest();
     EXPECT_EQ(passes, 1);
-    platform::Surface expected(640, 480);
-    renderResolutionLines(expected, {true, false});
-    EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected));
+    EXPECT_EQ(expectedGrating(640, 480, true, false).differences(display.surface()), "");
     EXPECT_FALSE(settings.busy);
 }
 
@@ -221,9 +220,8 @@ TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
         for (int i = 0; i < toggles; ++i)
             QTimer::singleShot(0, [&] { panel.optionChecks[0] = 1 - panel.optionChecks[0]; });
         routines.drawCurrentTest();
-        platform::Surface expected(640, 480);
-        renderReadabilityText(expected, display.tile, toggles == 1);
-        EXPECT_EQ(pictureOf(display.surface()), pictureOf(expected)) << toggles << " toggles";
+        EXPECT_EQ(expectedTypeField(640, 480, toggles == 1).differences(display.surface()), "")
+            << toggles << " toggles";
         EXPECT_EQ(display.surface().state(), platform::DrawingState{});
     }
 }
