@@ -1,6 +1,7 @@
 // Starts that a user or a script can get wrong: no display, odd command lines, screens of
 // extreme sizes.
 #include "x_session.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(StartWithoutADisplay, SaysSoAndEndsWithAFailureStatus)
 {
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning());
-    const std::string errors = std::filesystem::temp_directory_path() / "rastly-no-display.txt";
+    const std::string errors = temporaryPath("rastly-no-display.txt");
     for (const char *display : {"", ":31999"}) {
         ProgramProcess program(server, {.environment = {{"DISPLAY", display}}, .errorFile = errors});
         const std::optional<int> status = program.waitForExit(10s);
@@ -39,8 +40,8 @@ TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
 {
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning());
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rastly-open-runtime";
-    const std::string errors = std::filesystem::temp_directory_path() / "rastly-runtime-warnings.txt";
+    const std::filesystem::path folder = temporaryPath("rastly-open-runtime");
+    const std::string errors = temporaryPath("rastly-runtime-warnings.txt");
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, std::filesystem::perms(0755));
     {

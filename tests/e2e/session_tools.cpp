@@ -12,8 +12,14 @@
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace rastly::e2e {
+
+std::string temporaryPath(const std::string &name)
+{
+    return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();
+}
 
 std::string readFile(const std::string &path)
 {

@@ -8,6 +8,9 @@ namespace rastly::e2e {
 
 // What the private desktop sessions of the tests share: files, commands and a bus of their own.
 std::string readFile(const std::string &path);
+// A path in the temporary folder for this test process alone: suites run side by side do not
+// share it.
+std::string temporaryPath(const std::string &name);
 void writeFile(const std::string &path, const std::string &text);
 
 // Runs a command to its end; its standard output, through the file, when it succeeded.

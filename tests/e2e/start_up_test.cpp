@@ -1,5 +1,6 @@
 // The real program on a real X server: what a user sees when it starts.
 #include "screen_expectation.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(ChosenScreen, ListsTheScreensAndCoversTheOneNamedPixelForPixel)
 {
     XvfbServer server(800, 600, 1024, 768);
     ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
-    const std::filesystem::path list = std::filesystem::temp_directory_path() / "rastly-screens.txt";
+    const std::filesystem::path list = temporaryPath("rastly-screens.txt");
     {
         ProgramProcess lister(server, {.arguments = {"--list-screens"}, .outputFile = list.string()});
         ASSERT_EQ(lister.waitForExit(10s), std::optional<int>(0));
@@ -158,7 +159,7 @@ TEST(ChosenScreen, ThatDoesNotExistOrIsNotNamedEndsTheStartWithAMessageAndStatus
 {
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning()) << "Xvfb did not start";
-    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "rastly-screen-errors.txt";
+    const std::filesystem::path errors = temporaryPath("rastly-screen-errors.txt");
     const std::vector<std::vector<std::string>> commandLines = {
         {"--screen", "2"}, {"--screen", "no-such-output"}, {"--screen"}, {"--screen="}, {"/auto", "--screen"}};
     for (const std::vector<std::string> &arguments : commandLines) {

@@ -2,6 +2,7 @@
 // help, minimising with a window manager, the demonstration's hidden cursor, and a scaled
 // desktop.
 #include "screen_expectation.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ struct CompiledLocales {
     }
     ~CompiledLocales() { std::filesystem::remove_all(folder.parent_path()); }
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("rastly-locales-" + std::to_string(::getpid())) / "compiled";
+        std::filesystem::path(temporaryPath("rastly-locales")) / "compiled";
     const std::filesystem::path empty = folder.parent_path() / "none";
     bool compiled = false;
 };
@@ -243,7 +244,7 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
         {"es_ES.UTF-8", "Rastly Help: Colour bars", true},
     };
     std::vector<platform::Colour> englishPanel;
-    const std::filesystem::path errors = std::filesystem::temp_directory_path() / "rastly-language-errors.txt";
+    const std::filesystem::path errors = temporaryPath("rastly-language-errors.txt");
     for (const auto &c : cases)
         for (const std::filesystem::path &localeData : {locales.folder, locales.empty}) {
             const std::string where = std::string(c.lang) + (localeData == locales.folder ? " with" : " without") +
