@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "support/key_events.h"
+#include "support/presentation_watch.h"
 #include "support/program_directory.h"
 #include "support/qt_printers.h"
 
@@ -86,8 +87,10 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     const platform::Colour before = display().surface().pixel(0, 0);
     type('m');
     EXPECT_EQ(display().surface().pixel(0, 0), before);
+    rastly::testing::PresentationWatch presented(display());
     type('h');
     EXPECT_NE(display().surface().pixel(0, 0), before);
+    EXPECT_EQ(presented.unpresentedChanges(), "") << "the inverted type field";
     // Test 3: H chooses the density only while Active is clear.
     type('3');
     type('h');

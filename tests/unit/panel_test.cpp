@@ -4,6 +4,7 @@
 #include "resources/standard_colours.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
+#include "support/presentation_watch.h"
 #include "support/settled_program.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace rastly::panel {
 namespace {
@@ -407,9 +409,11 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
         {3, "&High* &Medium &Low &Red=0 &Green=0 &Blue=1 &Active=0", expectedLineGrid(640, 480, 1, rgb(0, 0, 255))},
     };
     for (const auto &visit : visits) {
+        PresentationWatch presented(program.display());
         choose(visit.test);
         EXPECT_EQ(optionArea(), visit.options) << "test " << visit.test;
         EXPECT_EQ(visit.picture.differences(display()), "") << "test " << visit.test;
+        EXPECT_EQ(presented.unpresentedChanges(), "") << "test " << visit.test;
     }
 }
 
@@ -458,7 +462,9 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     choose(7);
     display().filledBox({0, 0}, {639, 479}, rgb(0, 0, 0));
     display().setPixel({3, 4}, rgb(255, 255, 255));
+    std::optional<rastly::testing::PresentationWatch> presented(program.display());
     panel().optionCheck(0)->setValue(1);
+    EXPECT_EQ(presented->unpresentedChanges(), "") << "inverted";
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(639, 479), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(3, 4), rgb(0, 0, 0));
@@ -466,9 +472,11 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     EXPECT_FALSE(program.display().redrawTimer().isActive()) << "no redraw";
     EXPECT_EQ(display().state(), platform::DrawingState{});
     EXPECT_FALSE(settings().busy);
+    presented.emplace(program.display());
     panel().optionCheck(0)->setValue(0);
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0));
     EXPECT_EQ(display().pixel(3, 4), rgb(255, 255, 255));
+    EXPECT_EQ(presented->unpresentedChanges(), "") << "inverted back";
 }
 
 TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
@@ -528,8 +536,10 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
         {"bars", 8, 7, 0, expectedColourBars(640, 480, true, true, true, StartingBarOrder)},
     };
     for (const auto &pass : passes) {
+        PresentationWatch presented(program.display());
         program.bringForward({QString(), QString::fromLatin1(pass.test)});
         settle();
+        EXPECT_EQ(presented.unpresentedChanges(), "") << pass.test;
         EXPECT_EQ(settings().currentTest, pass.shown) << pass.test;
         EXPECT_EQ(panel().testList()->currentIndex(), pass.listIndex) << pass.test;
         EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], pass.scales) << pass.test;
@@ -547,9 +557,11 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
 
 TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
 {
+    rastly::testing::PresentationWatch presented(program.display());
     panel().shiftButton()->click();
     EXPECT_EQ(settings().barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 255));
+    EXPECT_EQ(presented.unpresentedChanges(), "");
 }
 
 TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayGoesToThePanel)
