@@ -65,7 +65,7 @@ struct ManagedProgram {
         if (!server.isRunning())
             return ::testing::AssertionFailure() << "Xvfb did not start";
         if (!server.startWindowManager(desktop.manager, desktop.dock))
-            return ::testing::AssertionFailure() << nameOf(desktop) << " did not start";
+            return ::testing::AssertionFailure() << nameOf(desktop) << " did not start: " << server.desktopFailure();
         program = std::make_unique<ProgramProcess>(
             server, ProgramStart{.environment = environment, .arguments = arguments, .runtimeDirectory = runtime});
         if (!waitUntil([&] {
@@ -236,6 +236,15 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
         ASSERT_TRUE(deliveredToTheDisplay([&] { server.pressKey(0, "Escape"); })) << "the display took no Esc";
         break;
     case Minimise::RightClickOnTheDisplay:
+        // metacity and KWin grab the clicks of a window without the focus (click to focus) and
+        // let go a moment after they have given it the focus; until then a click is theirs, and
+        // metacity does not pass it on. (openbox and xfwm4 keep their grabs and pass every
+        // click on; mutter grabs none.) Measured with the probe: grabbed before the Esc, free
+        // after it.
+        if (c.desktop.manager == WindowManager::Metacity || c.desktop.manager == WindowManager::KWin) {
+            ASSERT_TRUE(waitUntil([&] { return !server.buttonGrabbedAt(*p.display, 3); }))
+                << "the window manager keeps the display's clicks";
+        }
         ASSERT_TRUE(deliveredToTheDisplay([&] { server.click(W / 2, H / 2, 3); })) << "the display took no click";
         break;
     case Minimise::ManagerOnThePanel: {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -146,19 +147,33 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
     // The manager is there once it has said so on the root window (EWMH). What the desktop
     // takes to start is not the program's: on a loaded machine that can be many seconds.
     constexpr std::chrono::seconds DesktopStart(40);
-    const bool managing = m_windowManagerPid > 0 && waitUntil([&] {
-                              return !windowProperty(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty();
-                          }, DesktopStart);
-    if (!managing || dock == Dock::NoDock || dock == Dock::XfcePanels)
-        return managing && (dock == Dock::NoDock || waitUntil([&] {
-                                const auto area = workArea();
-                                return area && area->height < m_height;
-                            }, DesktopStart));
+    // Running, not a zombie that has ended and waits to be reaped.
+    const auto alive = [](int pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string id, name, state;
+        return pid > 0 && stat >> id >> name >> state && state != "Z";
+    };
+    const auto failed = [&](const std::string &what, int pid) {
+        m_desktopFailure = what + (alive(pid) ? " (it is running)" : " (it has ended)");
+        return false;
+    };
+    if (!waitUntil([&] { return !windowProperty(DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").empty(); },
+                   DesktopStart))
+        return failed("the window manager did not say it manages the screen", m_windowManagerPid);
+    if (dock == Dock::NoDock)
+        return true;
+    if (dock == Dock::XfcePanels)
+        return waitUntil([&] {
+                   const auto area = workArea();
+                   return area && area->height < m_height;
+               }, DesktopStart) ||
+               failed("Xfce's panels reserved no edge", m_windowManagerPid);
     m_dockPid = startTint2(m_desktopHome, dock == Dock::Top, env);
-    return m_dockPid > 0 && waitUntil([&] {
-        const auto area = workArea();
-        return area && area->height == m_height - 30;
-    }, DesktopStart);
+    return waitUntil([&] {
+               const auto area = workArea();
+               return area && area->height == m_height - 30;
+           }, DesktopStart) ||
+           failed("tint2 reserved no edge of 30 pixels", m_dockPid);
 }
 
 std::vector<XvfbServer::WindowInfo> XvfbServer::dockWindows() const
@@ -557,6 +572,44 @@ void XvfbServer::movePointer(int x, int y) const
 {
     XTestFakeMotionEvent(m_display, 0, x, y, CurrentTime);
     XSync(m_display, False);
+}
+
+namespace {
+
+bool accessRefused = false;
+int noteAccessRefused(Display *, XErrorEvent *error)
+{
+    accessRefused |= error->error_code == BadAccess;
+    return 0;
+}
+
+} // namespace
+
+bool XvfbServer::buttonGrabbedAt(unsigned long window, unsigned int button) const
+{
+    // A grab of the same button and modifiers on the same window is refused with BadAccess
+    // while another client holds one: the probe's own grab is let go at once.
+    const Window root = DefaultRootWindow(m_display);
+    for (Window w = window; w != 0 && w != root;) {
+        XSync(m_display, False);
+        accessRefused = false;
+        const XErrorHandler previous = XSetErrorHandler(noteAccessRefused);
+        XGrabButton(m_display, button, 0, w, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None);
+        XSync(m_display, False);
+        XSetErrorHandler(previous);
+        if (accessRefused)
+            return true;
+        XUngrabButton(m_display, button, 0, w);
+        XSync(m_display, False);
+        Window parentRoot = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, w, &parentRoot, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        w = parent;
+    }
+    return false;
 }
 
 void XvfbServer::click(int x, int y, unsigned int button) const

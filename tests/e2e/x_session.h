@@ -67,6 +67,8 @@ public:
     // Starts a window manager on the server, and the dock when one is given, for as long as
     // the server runs; true once it manages the screen and the dock has reserved its room.
     bool startWindowManager(WindowManager manager = WindowManager::Openbox, Dock dock = Dock::NoDock);
+    // Why the desktop did not start, for a failure's message.
+    const std::string &desktopFailure() const { return m_desktopFailure; }
     // The room the window manager leaves to windows beside the docks (_NET_WORKAREA).
     std::optional<WindowInfo> workArea() const;
     // Asks the window manager to activate the window, which restores it from its icon, as a
@@ -117,6 +119,10 @@ public:
     void movePointer(int x, int y) const;
     // Moves the pointer to the screen position and clicks the left (or another) button there.
     void click(int x, int y, unsigned int button = 1) const;
+    // Whether another client (a window manager's click-to-focus) holds a passive grab of the
+    // button without modifiers on the window or a window round it: a click there goes to that
+    // client first, and may never reach the window.
+    bool buttonGrabbedAt(unsigned long window, unsigned int button) const;
     // Asks the window to close, as a window manager's close button does.
     void closeWindow(unsigned long window) const;
 
@@ -130,6 +136,7 @@ private:
     int m_pid = -1;
     int m_windowManagerPid = -1;
     int m_dockPid = -1;
+    std::string m_desktopFailure;
     std::string m_desktopHome; // the window manager's and the dock's own settings
     int m_number = -1;
     Display *m_display = nullptr;
