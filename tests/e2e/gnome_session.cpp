@@ -110,7 +110,7 @@ GnomeSession::~GnomeSession()
     stop(m_shell);
     stop(m_systemBus);
     if (!m_folder.empty())
-        fs::remove_all(m_folder);
+        removeTree(m_folder);
 }
 
 std::vector<std::string> GnomeSession::environment() const

@@ -54,7 +54,7 @@ TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
     const std::size_t first = text.find(warning);
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << "warned more than once:\n" << text;
-    std::filesystem::remove_all(folder);
+    removeTree(folder);
     std::filesystem::remove(errors);
 }
 

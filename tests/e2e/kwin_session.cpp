@@ -175,7 +175,7 @@ KWinSession::~KWinSession()
     stop(m_compositor);
     stop(m_bus);
     if (!m_folder.empty())
-        fs::remove_all(m_folder);
+        removeTree(m_folder);
     if (m_xDisplay >= 0) {
         fs::remove("/tmp/.X11-unix/X" + std::to_string(m_xDisplay));
         fs::remove("/tmp/.X" + std::to_string(m_xDisplay) + "-lock");

@@ -1,5 +1,6 @@
 // The control panel on a real X server: the hidden gesture and the About box.
 #include "screen_expectation.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(WithoutAWindowManager, TheHelpsPrintDialogStaysAboveThePanelItBlocks)
         EXPECT_EQ(topTitle().rfind("Print", 0), 0u) << "after " << step.what << " the top window is " << topTitle();
     }
     server.pressKey(0, "Escape");
-    std::filesystem::remove_all(runtime);
+    removeTree(runtime);
 }
 
 TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSeconds)

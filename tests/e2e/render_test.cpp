@@ -1,6 +1,7 @@
 // Pictures written to files by the real program, without a display, against the screen of the
 // program started on the same test and given the same options with the pattern's keys.
 #include "child_process.h"
+#include "session_tools.h"
 #include "screen_expectation.h"
 
 #include <QImage>
@@ -32,7 +33,7 @@ struct Folder {
         char name[] = "/tmp/rastly-render-XXXXXX";
         path = mkdtemp(name);
     }
-    ~Folder() { fs::remove_all(path); }
+    ~Folder() { removeTree(path); }
     fs::path path;
 };
 

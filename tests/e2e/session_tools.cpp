@@ -21,6 +21,12 @@ std::string temporaryPath(const std::string &name)
     return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();
 }
 
+void removeTree(const std::string &path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 std::string readFile(const std::string &path)
 {
     std::ifstream in(path);

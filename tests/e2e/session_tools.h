@@ -11,6 +11,9 @@ std::string readFile(const std::string &path);
 // A path in the temporary folder for this test process alone: suites run side by side do not
 // share it.
 std::string temporaryPath(const std::string &name);
+// Removes a folder and what it holds. A file that a process still ending removes meanwhile
+// (a compositor's lock) is no error.
+void removeTree(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);
 
 // Runs a command to its end; its standard output, through the file, when it succeeded.

@@ -1,5 +1,6 @@
 // The program shell on a real X server: one copy per user, the demonstration.
 #include "screen_expectation.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ struct SharedRuntime {
         if (mkdtemp(folder))
             path = folder;
     }
-    ~SharedRuntime() { std::filesystem::remove_all(path); }
+    ~SharedRuntime() { removeTree(path); }
     std::string path;
 };
 
@@ -393,7 +394,7 @@ TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
         ASSERT_TRUE(status.has_value()) << "a key did not end the demonstration";
         EXPECT_EQ(*status, 0);
     }
-    std::filesystem::remove_all(folder);
+    removeTree(folder);
 }
 
 } // namespace

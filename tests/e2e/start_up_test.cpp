@@ -202,7 +202,7 @@ TEST(RefusesAStartWithoutTheHelpFile, WithItsMessageAndAFailureStatus)
         ASSERT_TRUE(status.has_value()) << "no message, or the program did not end after OK";
         EXPECT_NE(*status, 0);
     }
-    std::filesystem::remove_all(folder);
+    removeTree(folder);
 }
 
 TEST(InstalledProgram, FindsItsHelpFileThroughTheCommandLink)
@@ -219,7 +219,7 @@ TEST(InstalledProgram, FindsItsHelpFileThroughTheCommandLink)
         EXPECT_TRUE(waitUntil([&] { return smallWindow(server, 345).has_value(); })) << "no panel";
         EXPECT_FALSE(program.waitForExit(200ms).has_value());
     }
-    std::filesystem::remove_all(folder);
+    removeTree(folder);
 }
 
 TEST(ClosingThePanel, EndsTheProgramWithSuccess)

@@ -163,7 +163,7 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
     const std::filesystem::path binary = std::filesystem::path(folder) / "rastly", help = binary.parent_path() / "rastly.hlp";
     std::filesystem::copy_file(RASTLY_BINARY, binary);
     for (const char *kind : {"a FIFO", "a directory", "/dev/zero"}) {
-        std::filesystem::remove_all(help);
+        removeTree(help);
         if (kind == std::string("a FIFO"))
             ASSERT_EQ(mkfifo(help.c_str(), 0600), 0);
         else if (kind == std::string("a directory"))
@@ -192,7 +192,7 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
             server, testing::expectedWhiteBalance(640, 480, 1), [&] { return shownOfWidth(server, 345); }, 3s))
             << kind << ": the program did not take the key within three seconds";
     }
-    std::filesystem::remove_all(folder);
+    removeTree(folder);
 }
 
 TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
@@ -219,7 +219,7 @@ struct CompiledLocales {
         for (const char *name : {"de_DE", "fr_FR", "es_ES"})
             compiled = compiled && std::filesystem::exists(folder / (std::string(name) + ".UTF-8") / "LC_CTYPE");
     }
-    ~CompiledLocales() { std::filesystem::remove_all(folder.parent_path()); }
+    ~CompiledLocales() { removeTree(folder.parent_path()); }
     const std::filesystem::path folder =
         std::filesystem::path(temporaryPath("rastly-locales")) / "compiled";
     const std::filesystem::path empty = folder.parent_path() / "none";

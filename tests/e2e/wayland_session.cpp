@@ -101,7 +101,7 @@ SwaySession::~SwaySession()
     stop(m_keyboard);
     stop(m_compositor);
     if (!m_folder.empty())
-        std::filesystem::remove_all(m_folder);
+        removeTree(m_folder);
 }
 
 std::vector<std::string> SwaySession::environment() const

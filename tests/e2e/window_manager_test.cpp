@@ -2,6 +2,7 @@
 // back leaves the display full-screen with the panel above it, active and taking keys; the
 // panel's and the About box's frames; the help window above the display.
 #include "screen_expectation.h"
+#include "session_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ struct ManagedProgram {
         if (mkdtemp(folder))
             runtime = folder;
     }
-    ~ManagedProgram() { std::filesystem::remove_all(runtime); }
+    ~ManagedProgram() { removeTree(runtime); }
     std::map<std::string, std::string> environment; // the program's, beside the test's own
     int panelWidth = 345;                            // in device pixels
 

@@ -1,4 +1,5 @@
 #include "x_session.h"
+#include "session_tools.h"
 
 #include "child_process.h"
 
@@ -105,7 +106,7 @@ XvfbServer::~XvfbServer()
     stop(m_windowManagerPid);
     stop(m_pid);
     if (!m_desktopHome.empty())
-        std::filesystem::remove_all(m_desktopHome);
+        removeTree(m_desktopHome);
 }
 
 bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
@@ -667,7 +668,7 @@ ProgramProcess::~ProgramProcess()
 {
     stop(m_pid);
     if (m_ownsRuntimeDir)
-        std::filesystem::remove_all(m_runtimeDir);
+        removeTree(m_runtimeDir);
 }
 
 void ProgramProcess::kill()
