@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,24 @@ TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
     EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }));
 }
 
+// Where two faces of the given width differ, for a failure's message.
+std::string differingPlace(const std::vector<platform::Colour> &a, const std::vector<platform::Colour> &b, int width)
+{
+    if (a.size() != b.size())
+        return "faces of " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + " pixels";
+    int count = 0, left = width, top = 1 << 30, right = -1, bottom = -1;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            const int x = int(i) % width, y = int(i) / width;
+            ++count;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (count == 0)
+        return "the faces are alike";
+    return std::to_string(count) + " pixels differ, within " + std::to_string(left) + "," + std::to_string(top) +
+           " to " + std::to_string(right) + "," + std::to_string(bottom);
+}
+
 // The locales the language test gives the program, compiled into a folder of the test's own
 // (LOCPATH), so that the test does not depend on which locales the machine has generated.
 struct CompiledLocales {
@@ -270,10 +289,15 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
                                       shown.begin() + y * 640 + panel->x + panel->width);
                     return pixels;
                 };
-                ASSERT_TRUE(waitUntil([&] {
+                // The English face, where the language has no translation: the first one
+                // settled, and later ones once they equal it (one look can come while the
+                // face is still being painted). A translated face settles and differs.
+                const bool wantEnglish = c.englishPanel && !englishPanel.empty();
+                EXPECT_TRUE(waitUntil([&] {
                     const std::vector<platform::Colour> before = face();
-                    return (panelPixels = face()) == before;
-                })) << where;
+                    panelPixels = face();
+                    return panelPixels == before && (!wantEnglish || panelPixels == englishPanel);
+                })) << where << ": " << differingPlace(panelPixels, englishPanel, panel->width);
                 server.pressKey(panel->id, "Escape");
                 ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << where;
                 server.pressKey(shownOfWidth(server, 640)->id, "F1");
@@ -285,7 +309,8 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
             EXPECT_EQ(said, "") << where;
             if (englishPanel.empty())
                 englishPanel = panelPixels;
-            EXPECT_EQ(panelPixels == englishPanel, c.englishPanel) << where;
+            EXPECT_EQ(panelPixels == englishPanel, c.englishPanel)
+                << where << ": " << differingPlace(panelPixels, englishPanel, 345);
         }
     std::filesystem::remove(errors);
 }
