@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <cstdlib>
@@ -124,7 +125,8 @@ TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
 
 // What another user's process gets from the first copy's socket: it connects as the user
 // "nobody", asks to activate and waits up to three seconds. 0: hung up on (closed or reset)
-// without an answer; 1: could not connect; 2: answered, or left waiting.
+// without an answer; 1: could not connect; 2: answered, or left waiting; -1: not started or
+// not waited for; below: ended by that signal.
 int requestAsAnotherUser(const std::string &socketPath)
 {
     const pid_t child = fork();
@@ -138,17 +140,27 @@ int requestAsAnotherUser(const std::string &socketPath)
         std::memcpy(address.sun_path, socketPath.c_str(), std::min(socketPath.size(), sizeof address.sun_path - 1));
         if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
             _exit(1);
+        // Hung up on before the request is out is hung up on too (and no SIGPIPE for it).
         const char request[] = "activate\n";
-        if (::write(socket, request, sizeof request - 1) != ssize_t(sizeof request - 1))
+        const ssize_t sent = ::send(socket, request, sizeof request - 1, MSG_NOSIGNAL);
+        if (sent < 0 && (errno == EPIPE || errno == ECONNRESET))
+            _exit(0);
+        if (sent != ssize_t(sizeof request - 1))
             _exit(1);
         pollfd watched{socket, POLLIN, 0};
         char byte;
         _exit(::poll(&watched, 1, 3000) == 1 && ::read(socket, &byte, 1) <= 0 ? 0 : 2);
     }
-    int status = -1;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    if (child < 0)
         return -1;
-    return WEXITSTATUS(status);
+    int status = 0;
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited != child)
+        return -1;
+    // Ended by a signal: its number, negative.
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 // Another user who can reach the socket (root always can; here the folder and the socket are
