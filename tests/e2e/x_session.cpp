@@ -169,12 +169,25 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
                    return area && area->height < m_height;
                }, DesktopStart) ||
                failed("Xfce's panels reserved no edge", m_windowManagerPid);
-    m_dockPid = startTint2(m_desktopHome, dock == Dock::Top, env);
-    return waitUntil([&] {
-               const auto area = workArea();
-               return area && area->height == m_height - 30;
-           }, DesktopStart) ||
-           failed("tint2 reserved no edge of 30 pixels", m_dockPid);
+    // Once in four suites run at once, tint2 ran and the work area never left room for it
+    // (40 s). The dock is the desktop's, not the program's: it is started once more then.
+    const auto reserved = [&] {
+        const auto area = workArea();
+        return area && area->height == m_height - 30;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        stop(m_dockPid);
+        m_dockPid = startTint2(m_desktopHome, dock == Dock::Top, env);
+        if (waitUntil(reserved, DesktopStart / 2))
+            return true;
+    }
+    const auto area = workArea();
+    return failed("tint2 reserved no edge of 30 pixels (the work area is " +
+                      (area ? std::to_string(area->width) + "x" + std::to_string(area->height) + " at " +
+                                  std::to_string(area->x) + "," + std::to_string(area->y)
+                            : std::string("not set")) +
+                      ")",
+                  m_dockPid);
 }
 
 std::vector<XvfbServer::WindowInfo> XvfbServer::dockWindows() const
