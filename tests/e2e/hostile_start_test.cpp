@@ -44,8 +44,14 @@ TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
     const std::string errors = temporaryPath("rastly-runtime-warnings.txt");
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    // The program then keeps its single-copy socket in a private folder of the user's in the
+    // temporary folder: one of this test's own, so that suites run side by side as the same
+    // user do not meet there as two copies of one user.
+    const std::string temporary = temporaryPath("rastly-open-runtime-tmp");
+    std::filesystem::create_directory(temporary);
     {
-        ProgramProcess program(server, {.runtimeDirectory = folder, .errorFile = errors});
+        ProgramProcess program(server, {.environment = {{"TMPDIR", temporary}}, .runtimeDirectory = folder,
+                                        .errorFile = errors});
         ASSERT_TRUE(waitUntil([&] { return server.findWindow(AppTitle).has_value(); })) << "no panel";
     }
     std::ifstream file(errors);
@@ -55,6 +61,7 @@ TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << "warned more than once:\n" << text;
     removeTree(folder);
+    removeTree(temporary);
     std::filesystem::remove(errors);
 }
 
