@@ -99,6 +99,20 @@ void startASecondCopy(const XvfbServer &server, const std::string &runtime, cons
     EXPECT_EQ(*status, 0);
 }
 
+// The first copy's panel, shown round the first picture, then hidden with Esc: what a
+// request to come forward would show again.
+::testing::AssertionResult panelHiddenOnceStarted(const XvfbServer &server, std::optional<XvfbServer::WindowInfo> &panel)
+{
+    if (!waitUntil([&] { return (panel = shownPanel(server)).has_value(); }))
+        return ::testing::AssertionFailure() << "no panel";
+    if (auto round = screenShows(server, outside(startingBars(640, 480), *panel)); !round)
+        return round << " (round the panel)";
+    server.pressKey(panel->id, "Escape");
+    if (auto hidden = screenShows(server, startingBars(640, 480)); !hidden)
+        return hidden << " (Esc did not hide the panel)";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
 {
     XvfbServer server(640, 480);
@@ -106,10 +120,7 @@ TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
     SharedRuntime runtime;
     ProgramProcess first(server, {.runtimeDirectory = runtime.path});
     std::optional<XvfbServer::WindowInfo> panel;
-    ASSERT_TRUE(waitUntil([&] { return (panel = shownPanel(server)).has_value(); }));
-    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel)));
-    server.pressKey(panel->id, "Escape");
-    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+    ASSERT_TRUE(panelHiddenOnceStarted(server, panel));
 
     startASecondCopy(server, runtime.path);
     EXPECT_TRUE(waitUntil([&] {
@@ -175,10 +186,7 @@ TEST(SingleCopy, ARequestFromAnotherUserActivatesNothingAndTheFirstCopyGoesOn)
     SharedRuntime runtime;
     ProgramProcess first(server, {.runtimeDirectory = runtime.path});
     std::optional<XvfbServer::WindowInfo> panel;
-    ASSERT_TRUE(waitUntil([&] { return (panel = shownPanel(server)).has_value(); }));
-    ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel)));
-    server.pressKey(panel->id, "Escape");
-    ASSERT_TRUE(screenShows(server, startingBars(640, 480))) << "Esc did not hide the panel";
+    ASSERT_TRUE(panelHiddenOnceStarted(server, panel));
 
     const std::string socket = runtime.path + "/rastly.socket";
     ASSERT_EQ(chmod(runtime.path.c_str(), 0711), 0);

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>

@@ -19,15 +19,14 @@ inline void handleWaitingEvents()
     } while (QWindowSystemInterface::windowSystemEventsQueued() > 0);
 }
 
-// The start-up is over: the first picture is shown with the panel above it (unless the
-// program starts without one), nothing draws or waits to draw, and what that posted has been
-// handled.
-inline bool startUpIsOver(app::Program &program, bool withPanel = true)
+// The start-up is over: the first picture is shown with the panel above it, nothing draws or
+// waits to draw, and what that posted has been handled.
+inline bool startUpIsOver(app::Program &program)
 {
     const bool over = QTest::qWaitFor([&] {
         return !program.settings().busy && !program.display().redrawTimer().isActive() &&
-               (!withPanel || (program.panel().isVisible() && program.panel().windowHandle() &&
-                               program.panel().windowHandle()->isExposed()));
+               program.panel().isVisible() && program.panel().windowHandle() &&
+               program.panel().windowHandle()->isExposed();
     });
     handleWaitingEvents();
     return over;
