@@ -78,6 +78,9 @@ TEST(WithoutAWindowManager, TheHelpsPrintDialogStaysAboveThePanelItBlocks)
     };
     server.click(panel->x + 50, panel->y + 95); // "help"
     ASSERT_TRUE(waitUntil([&] { return topTitle().rfind("Rastly Help", 0) == 0; })) << "no help on top: " << topTitle();
+    // The keys go where the focus is: to the help once it has taken it.
+    ASSERT_TRUE(waitUntil([&] { return server.hasFocus(server.shownWindows().back().id); }))
+        << "the help did not take the focus";
     server.holdKey("Control_L", true);
     server.pressKey(0, "p");
     server.holdKey("Control_L", false);
