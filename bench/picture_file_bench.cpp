@@ -3,7 +3,7 @@
 // --render-all of 1920 x 1080. Prints the times and each one's ratio to the raw write.
 #include "app/render_command.h"
 #include "patterns/pattern_names.h"
-#include "platform/picture_file.h"
+#include "raster/picture_file.h"
 #include "resources/readability_tile.h"
 
 #include "ratio_reporter.h"
@@ -25,7 +25,7 @@ using namespace rastly;
 
 const std::vector<std::pair<int, int>> Sizes{{1920, 1080}, {3840, 2160}};
 
-void writeRaw(const platform::Surface &surface, const QString &path)
+void writeRaw(const raster::Surface &surface, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -40,21 +40,21 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const QString file = QDir(folder.path()).filePath(QStringLiteral("picture.png"));
-    const platform::Surface tile = resources::readabilityTile();
+    const raster::Surface tile = resources::readabilityTile();
     for (const auto &[w, h] : Sizes) {
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         const int width = w, height = h;
         benchmark::RegisterBenchmark(("raw/" + size).c_str(), [=](benchmark::State &state) {
-            const platform::Surface s(width, height);
+            const raster::Surface s(width, height);
             for (auto _ : state)
                 writeRaw(s, file);
         })->Unit(benchmark::kMillisecond);
         for (const patterns::PatternName &name : patterns::patternNames()) {
             benchmark::RegisterBenchmark((name.name.toStdString() + "/" + size).c_str(), [=](benchmark::State &state) {
-                platform::Surface s(width, height);
+                raster::Surface s(width, height);
                 patterns::renderPattern(s, name.startChoice(), tile);
                 for (auto _ : state)
-                    benchmark::DoNotOptimize(platform::writePictureFile(s, file));
+                    benchmark::DoNotOptimize(raster::writePictureFile(s, file));
             })->Unit(benchmark::kMillisecond);
         }
     }

@@ -25,7 +25,7 @@
 namespace {
 
 using namespace rastly;
-using Render = std::function<void(platform::Surface &)>;
+using Render = std::function<void(raster::Surface &)>;
 
 struct Case {
     std::string name;
@@ -35,12 +35,12 @@ struct Case {
 
 std::vector<Case> cases()
 {
-    const platform::Surface tile = resources::readabilityTile();
+    const raster::Surface tile = resources::readabilityTile();
     const auto order = patterns::SharedSettings().barColorOrder;
     std::vector<Case> c = {
-        {"1 purity field", false, [](auto &s) { patterns::renderPurityScales(s, {false, 2, platform::White}); }},
+        {"1 purity field", false, [](auto &s) { patterns::renderPurityScales(s, {false, 2, raster::White}); }},
         {"1 colour scales", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, 0x000000FF}); }},
-        {"1 grey scale", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, platform::White}); }},
+        {"1 grey scale", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, raster::White}); }},
         {"5 white balance", false, [](auto &s) { patterns::renderWhiteBalance(s, 2); }},
         {"9 studio bars", false, [](auto &s) { patterns::renderStudioBars(s); }},
         {"collapse", false, [](auto &s) { patterns::renderPowerOffCollapse(s); }},
@@ -52,9 +52,9 @@ std::vector<Case> cases()
                          false, [=](auto &s) { patterns::renderColorBars(s, {vertical, separators, true, order}); }});
     for (int density = 1; density <= 3; ++density) {
         c.push_back({"2 dots density " + std::to_string(density), true,
-                     [=](auto &s) { patterns::renderDotGrid(s, density, platform::White); }});
+                     [=](auto &s) { patterns::renderDotGrid(s, density, raster::White); }});
         c.push_back({"3 lines density " + std::to_string(density), true,
-                     [=](auto &s) { patterns::renderLineGrid(s, density, platform::White); }});
+                     [=](auto &s) { patterns::renderLineGrid(s, density, raster::White); }});
         c.push_back({"4 circles detail " + std::to_string(density), true,
                      [=](auto &s) { patterns::renderAspectCircles(s, density); }});
     }
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         const int width = w, height = h;
         benchmark::RegisterBenchmark(("fill/" + size).c_str(), [=](benchmark::State &state) {
-            platform::Surface s(width, height);
+            raster::Surface s(width, height);
             for (auto _ : state) {
                 s.clear();
                 benchmark::DoNotOptimize(s.bits());
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         })->Unit(benchmark::kMillisecond);
         for (const Case &c : cases()) {
             benchmark::RegisterBenchmark((c.name + "/" + size).c_str(), [=](benchmark::State &state) {
-                platform::Surface s(width, height);
+                raster::Surface s(width, height);
                 for (auto _ : state) {
                     if (c.clearedFirst)
                         s.clear();

@@ -50,14 +50,14 @@ public:
         if (m_display)
             XCloseDisplay(m_display);
     }
-    platform::Colour at(int x, int y) const
+    raster::Colour at(int x, int y) const
     {
         XImage *image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
         const unsigned long p = XGetPixel(image, 0, 0);
         XDestroyImage(image);
-        return platform::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
+        return raster::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
     }
-    bool matches(const platform::Surface &expected, const std::vector<std::pair<int, int>> &points) const
+    bool matches(const raster::Surface &expected, const std::vector<std::pair<int, int>> &points) const
     {
         return std::all_of(points.begin(), points.end(),
                            [&](const auto &p) { return at(p.first, p.second) == expected.pixel(p.first, p.second); });
@@ -96,10 +96,10 @@ struct Results {
 // The minimal Qt full-screen window: start-up to its first frame, and a key to a full repaint.
 void measureFloor(int w, int h, int runs, Results &r)
 {
-    platform::Surface magenta(w, h), white(w, h), black(w, h);
-    magenta.filledBox({0, 0}, {float(w), float(h)}, platform::rgb(255, 0, 255));
-    white.filledBox({0, 0}, {float(w), float(h)}, platform::White);
-    black.filledBox({0, 0}, {float(w), float(h)}, platform::Black);
+    raster::Surface magenta(w, h), white(w, h), black(w, h);
+    magenta.filledBox({0, 0}, {float(w), float(h)}, raster::rgb(255, 0, 255));
+    white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
+    black.filledBox({0, 0}, {float(w), float(h)}, raster::Black);
     const auto points = probes(w, h);
     std::vector<double> startUps, keys;
     for (int run = 0; run < runs; ++run) {
@@ -117,7 +117,7 @@ void measureFloor(int w, int h, int runs, Results &r)
             return window.has_value();
         });
         for (int i = 0; i < 5; ++i)
-            for (const platform::Surface *next : {&white, &black}) {
+            for (const raster::Surface *next : {&white, &black}) {
                 std::this_thread::sleep_for(50ms);
                 const auto pressed = Clock::now();
                 server.pressKey(*window, "5");
@@ -133,9 +133,9 @@ void measureFloor(int w, int h, int runs, Results &r)
 Results measure(int w, int h, int runs)
 {
     Results r;
-    platform::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
+    raster::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
     patterns::renderColorBars(bars, {true, true, true, patterns::SharedSettings().barColorOrder});
-    white.filledBox({0, 0}, {float(w), float(h)}, platform::White);
+    white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
     const auto points = probes(w, h);
     std::vector<double> startUps, balance, toBars, toGrating, toType;
     for (int run = 0; run < runs; ++run) {
@@ -176,9 +176,9 @@ Results measure(int w, int h, int runs)
         }
         // The grating's last line, and the type field's last tile, at the bottom right.
         toGrating.push_back(timeKey("6", [&] {
-            return probe.at(w - 1, ((h - 1) / 4) * 4) == platform::White && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+            return probe.at(w - 1, ((h - 1) / 4) * 4) == raster::White && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
         }));
-        toType.push_back(timeKey("7", [&] { return probe.at(w - 1, h - 1) != platform::rgb(0, 0, 0) &&
+        toType.push_back(timeKey("7", [&] { return probe.at(w - 1, h - 1) != raster::rgb(0, 0, 0) &&
                                                    probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1); }));
         r.peakKb = std::max(r.peakKb, peakResidentKb(program.pid()));
     }

@@ -1,8 +1,8 @@
 #include "about_box.h"
 
 #include "patterns/shared_settings.h"
-#include "platform/window_manager_hints.h"
-#include "platform/window_placement.h"
+#include "desktop/window_manager_hints.h"
+#include "desktop/window_placement.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -74,9 +74,9 @@ AboutBox::AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent)
     }
 
     winId();
-    platform::requestBorderWithoutTitle(*this);
-    m_drawsItsFrame = !platform::framedByWindowSystem(*this);
-    platform::placeCentredAQuarterDown(*this);
+    desktop::requestBorderWithoutTitle(*this);
+    m_drawsItsFrame = !desktop::framedByWindowSystem(*this);
+    desktop::placeCentredAQuarterDown(*this);
 
     m_closeTimer.setInterval(10000);
     m_closeTimer.setSingleShot(true);

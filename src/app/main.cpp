@@ -2,7 +2,7 @@
 #include "start_options.h"
 #include "terminal_commands.h"
 
-#include "platform/application_start.h"
+#include "desktop/application_start.h"
 #include "resources/bitmaps.h"
 
 #include <cstdio>
@@ -14,13 +14,13 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     // Answered without a window, so without a display.
     if (rastly::app::isTerminalCommand(arguments)) {
-        const auto application = rastly::platform::openTerminalApplication(argc, argv);
+        const auto application = rastly::desktop::openTerminalApplication(argc, argv);
         return rastly::app::runTerminalCommand(QCoreApplication::arguments());
     }
     // The desktop entry's name: Wayland compositors match the window to the entry, its icon
     // and its launcher by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rastly.rastly"));
-    const auto application = rastly::platform::openApplication(argc, argv);
+    const auto application = rastly::desktop::openApplication(argc, argv);
     const rastly::app::StartOptions options = rastly::app::readStartOptions(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(options.error));

@@ -1,9 +1,9 @@
 #include "program.h"
 
 #include "patterns/pattern_names.h"
-#include "platform/wayland_activation.h"
-#include "platform/window_activation.h"
-#include "platform/window_system.h"
+#include "desktop/wayland_activation.h"
+#include "desktop/window_activation.h"
+#include "desktop/window_system.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +16,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
       m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random, screen),
       m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
 {
-    platform::takeOverWaylandActivation();
+    desktop::takeOverWaylandActivation();
     m_helpViewer.keepAbove(m_display);
     // The window manager gives the focus back to the help's parent, the display, or to none:
     // the user was at the panel when it is shown, else at the pattern.
@@ -24,7 +24,7 @@ Program::Program(const QString &programDirectory, const QString &runtimeDirector
         if (m_panel.isVisible() && !m_display.isMinimized())
             m_panel.bringAboveDisplay();
         else if (m_display.isVisible() && !m_display.isMinimized())
-            platform::activateForInput(m_display);
+            desktop::activateForInput(m_display);
     });
 }
 
@@ -46,9 +46,9 @@ Program::Start Program::start(const QString &commandLine, const QString &test)
     // A copy that cannot tell whether another runs goes on: a second copy is the lesser harm
     // than no program at all.
     const auto outcome = m_singleInstance.claim(
-        [this](const platform::SingleInstance::Activation &activation) { bringForward(activation); },
-        platform::launcherToken(), test);
-    using Outcome = platform::SingleInstance::Outcome;
+        [this](const single_copy::SingleInstance::Activation &activation) { bringForward(activation); },
+        desktop::launcherToken(), test);
+    using Outcome = single_copy::SingleInstance::Outcome;
     if (outcome == Outcome::AnotherCopyActivated)
         return Start::AnotherCopyRuns;
     // A listener that took nothing, did not answer or is no first copy is not taken over (it
@@ -74,12 +74,12 @@ Program::Start Program::start(const QString &commandLine, const QString &test)
     return m_panel.load(commandLine, startingTestNamed(test)) ? Start::Running : Start::Refused;
 }
 
-void Program::bringForward(const platform::SingleInstance::Activation &activation)
+void Program::bringForward(const single_copy::SingleInstance::Activation &activation)
 {
     const QString &token = activation.token;
     // The demonstration never shows the panel: its display comes to the front.
     if (m_settings.demonstrationRunning) {
-        platform::activateWithToken(m_display, token);
+        desktop::activateWithToken(m_display, token);
         return;
     }
     // Otherwise the display restored from its icon, and the panel shown above it again, also
@@ -88,13 +88,13 @@ void Program::bringForward(const platform::SingleInstance::Activation &activatio
     // asked to make it active.
     if (m_display.isMinimized()) {
         m_display.setWindowState(m_display.windowState() & ~Qt::WindowMinimized);
-        platform::activateForInput(m_display);
+        desktop::activateForInput(m_display);
     }
     m_panel.showModal();
     // A Wayland compositor alone knows whether the display is minimised: activated, it brings
     // the display back with its dialog, the panel, which takes the focus once the display has
     // it. Where it refuses, the display's entry asks for the user's attention.
-    platform::activateWithToken(platform::onWayland() ? static_cast<QWidget &>(m_display) : m_panel, token);
+    desktop::activateWithToken(desktop::onWayland() ? static_cast<QWidget &>(m_display) : m_panel, token);
     if (!activation.test.isEmpty() && patterns::findPatternName(activation.test))
         m_panel.chooseTest(startingTestNamed(activation.test));
 }

@@ -4,11 +4,11 @@
 #include "patterns/shared_settings.h"
 #include "patterns/test_help.h"
 #include "patterns/test_routines.h"
-#include "platform/cursor_count.h"
-#include "platform/help_viewer.h"
-#include "platform/random_source.h"
-#include "platform/single_instance.h"
-#include "shell/display_window.h"
+#include "desktop/cursor_count.h"
+#include "help/help_viewer.h"
+#include "display/random_source.h"
+#include "single_copy/single_instance.h"
+#include "display/display_window.h"
 
 #include <QString>
 
@@ -32,26 +32,26 @@ public:
     Start start(const QString &commandLine = {}, const QString &test = {});
 
     patterns::SharedSettings &settings() { return m_settings; }
-    platform::CursorCount &cursor() { return m_cursor; }
-    platform::HelpViewer &helpViewer() { return m_helpViewer; }
+    desktop::CursorCount &cursor() { return m_cursor; }
+    help::HelpViewer &helpViewer() { return m_helpViewer; }
     panel::ControlPanel &panel() { return m_panel; }
-    shell::DisplayWindow &display() { return m_display; }
+    display::DisplayWindow &display() { return m_display; }
     patterns::TestRoutines &routines() { return m_routines; }
 
     // Brings the program to the front, as a second copy asks, with the token its launcher gave
     // it: the panel, restored if it was minimised and shown if it was hidden, on the test the
     // second copy was started on; in the demonstration, the display alone.
-    void bringForward(const platform::SingleInstance::Activation &activation = {});
+    void bringForward(const single_copy::SingleInstance::Activation &activation = {});
 
 private:
     // Each window is given the others it calls; none calls another while it is being built.
     patterns::SharedSettings m_settings;
-    platform::CursorCount m_cursor;
-    platform::HelpViewer m_helpViewer;
-    platform::ClockSeededRandom m_random;
-    platform::SingleInstance m_singleInstance;
+    desktop::CursorCount m_cursor;
+    help::HelpViewer m_helpViewer;
+    display::ClockSeededRandom m_random;
+    single_copy::SingleInstance m_singleInstance;
     patterns::TestHelp m_help;
-    shell::DisplayWindow m_display;
+    display::DisplayWindow m_display;
     panel::ControlPanel m_panel;
     patterns::TestRoutines m_routines;
 };

@@ -1,7 +1,7 @@
 #include "render_command.h"
 
 #include "patterns/pattern_names.h"
-#include "platform/picture_file.h"
+#include "raster/picture_file.h"
 #include "resources/readability_tile.h"
 
 #include <QCoreApplication>
@@ -21,29 +21,29 @@ class RenderCommandTexts {
 // "-" for a file is standard output, as Unix tools have it.
 const QString StandardOutput = QStringLiteral("-");
 
-QString writeToStandardOutput(const platform::Surface &surface)
+QString writeToStandardOutput(const raster::Surface &surface)
 {
-    const platform::StandardOutputWrite write = platform::writePictureToStandardOutput(surface);
+    const raster::StandardOutputWrite write = raster::writePictureToStandardOutput(surface);
     switch (write.outcome) {
-    case platform::StandardOutputWrite::Written:
+    case raster::StandardOutputWrite::Written:
         return {};
-    case platform::StandardOutputWrite::Terminal:
+    case raster::StandardOutputWrite::Terminal:
         return RenderCommandTexts::tr("standard output is a terminal: send it to a file or a program, or give "
                                       "--output FILE");
-    case platform::StandardOutputWrite::Failed:
+    case raster::StandardOutputWrite::Failed:
         break;
     }
     return RenderCommandTexts::tr("cannot write to standard output: %1").arg(write.why);
 }
 
-QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choice, const platform::Surface &tile,
+QString renderTo(raster::Surface &surface, const patterns::PatternChoice &choice, const raster::Surface &tile,
                  const QString &path)
 {
     surface.clear();
     patterns::renderPattern(surface, choice, tile);
     if (path == StandardOutput)
         return writeToStandardOutput(surface);
-    if (const QString why = platform::writePictureFile(surface, path); !why.isEmpty())
+    if (const QString why = raster::writePictureFile(surface, path); !why.isEmpty())
         return RenderCommandTexts::tr("cannot write \"%1\": %2").arg(path, why);
     return {};
 }
@@ -52,15 +52,15 @@ QString renderTo(platform::Surface &surface, const patterns::PatternChoice &choi
 
 QString runRender(const RenderRequest &request)
 {
-    platform::Surface surface;
+    raster::Surface surface;
     try {
-        surface = platform::Surface(request.size.width(), request.size.height());
+        surface = raster::Surface(request.size.width(), request.size.height());
     } catch (const std::bad_alloc &) {
         return RenderCommandTexts::tr("there is not enough memory for a picture of %1x%2 pixels")
             .arg(request.size.width())
             .arg(request.size.height());
     }
-    const platform::Surface tile = resources::readabilityTile();
+    const raster::Surface tile = resources::readabilityTile();
     if (!request.all)
         return renderTo(surface, request.choice, tile, request.output);
     const QDir folder(request.output);

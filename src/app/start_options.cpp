@@ -1,7 +1,7 @@
 #include "start_options.h"
 
 #include "patterns/pattern_names.h"
-#include "platform/screen_pixels.h"
+#include "desktop/screen_pixels.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ QString screenList()
     const QString primary = QCoreApplication::translate("StartOptions", ", primary");
     for (qsizetype i = 0; i < screens.size(); ++i) {
         const QScreen &screen = *screens[i];
-        const QSize device = platform::deviceSizeOf(screen);
+        const QSize device = desktop::deviceSizeOf(screen);
         list += QCoreApplication::translate("StartOptions", "%1 %2: %3x%4 pixels at %5,%6, scale %7%8\n")
                     .arg(i + 1)
                     .arg(screen.name())

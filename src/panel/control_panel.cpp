@@ -2,11 +2,11 @@
 
 #include "patterns/catalogue.h"
 #include "patterns/color_bars.h"
-#include "platform/restore_watch.h"
-#include "platform/window_activation.h"
-#include "platform/window_manager_hints.h"
-#include "platform/window_placement.h"
-#include "platform/window_system.h"
+#include "desktop/restore_watch.h"
+#include "desktop/window_activation.h"
+#include "desktop/window_manager_hints.h"
+#include "desktop/window_placement.h"
+#include "desktop/window_system.h"
 #include "resources/bitmaps.h"
 
 #include <QAbstractItemView>
@@ -82,8 +82,8 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
     // A small sans serif like the panels of old equipment; long captions fit their controls.
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_face = platform::Surface(m_layout.client.width(), m_layout.client.height());
-    m_face.filledBox({0, 0}, {float(m_face.width()), float(m_face.height())}, platform::rgb(128, 128, 128));
+    m_face = raster::Surface(m_layout.client.width(), m_layout.client.height());
+    m_face.filledBox({0, 0}, {float(m_face.width()), float(m_face.height())}, raster::rgb(128, 128, 128));
     m_face.takeChangedRect();
     m_faceImage = QImage(reinterpret_cast<uchar *>(m_face.bits()), m_face.width(), m_face.height(),
                          m_face.bytesPerLine(), QImage::Format_RGB32);
@@ -94,8 +94,8 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRou
     // it. The display holds back its input while it shows.
     winId();
     windowHandle()->installEventFilter(this);
-    platform::requestTitleBarWithoutSizeButtons(*this);
-    new platform::RestoreWatch(*this);
+    desktop::requestTitleBarWithoutSizeButtons(*this);
+    new desktop::RestoreWatch(*this);
 }
 
 ControlPanel::~ControlPanel()
@@ -116,7 +116,7 @@ void ControlPanel::createControls()
         },
         [this] { drawStripBrackets(7, 7); });
 
-    m_testList = new platform::DropDownList(this);
+    m_testList = new controls::DropDownList(this);
     m_testList->setObjectName(QStringLiteral("testList"));
     colourControl(m_testList, Qt::black, Cyan);
     // The open list too: the style would give it the desktop's menu colours.
@@ -137,43 +137,43 @@ void ControlPanel::createControls()
     connect(m_hideButton, &QPushButton::clicked, this, [this] { hide(); });
 
     auto screw = [this](const char *name, resources::ScrewHead head) {
-        auto *p = new platform::PictureBox(this);
+        auto *p = new controls::PictureBox(this);
         p->setObjectName(QString::fromLatin1(name));
         p->setFocusPolicy(Qt::StrongFocus);
         p->setMarksFocus(true);
-        p->resizeSurface(m_layout.aboutScrew.width(), m_layout.aboutScrew.height(), platform::rgb(128, 128, 128));
+        p->resizeSurface(m_layout.aboutScrew.width(), m_layout.aboutScrew.height(), raster::rgb(128, 128, 128));
         p->setPicture(resources::screwHeadBitmap(head));
         return p;
     };
     m_aboutScrew = screw("aboutScrew", resources::ScrewHead::BottomRight);
     m_sourceScrew = screw("sourceScrew", resources::ScrewHead::TopLeft);
 
-    m_optionArea = new platform::PictureBox(this);
+    m_optionArea = new controls::PictureBox(this);
     m_optionArea->setObjectName(QStringLiteral("optionArea"));
     m_optionArea->setFocusPolicy(Qt::StrongFocus);
     m_optionArea->setMarksFocus(true);
-    m_optionArea->resizeSurface(m_layout.optionArea.width(), m_layout.optionArea.height(), platform::rgb(0, 0, 0));
+    m_optionArea->resizeSurface(m_layout.optionArea.width(), m_layout.optionArea.height(), raster::rgb(0, 0, 0));
 
     m_shiftButton = new QPushButton(QCoreApplication::translate("ControlPanel", "shif&t"), m_optionArea);
     m_shiftButton->setObjectName(QStringLiteral("shiftButton"));
     m_shiftButton->setAutoDefault(false);
     connect(m_shiftButton, &QPushButton::clicked, this, [this] { shiftBars(); });
 
-    m_modeCheck = new platform::CheckBox(m_optionArea);
+    m_modeCheck = new controls::CheckBox(m_optionArea);
     m_modeCheck->setObjectName(QStringLiteral("modeCheck"));
     m_modeCheck->setText(QCoreApplication::translate("ControlPanel", "Scales"));
     m_modeCheck->hide();
     m_modeCheck->setChangeHandler([this] { modeCheckChanged(); });
     colourOptionControl(m_modeCheck);
     for (int i = 0; i < 3; ++i) {
-        m_optionChecks[i] = new platform::CheckBox(m_optionArea);
+        m_optionChecks[i] = new controls::CheckBox(m_optionArea);
         m_optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
         m_optionChecks[i]->hide();
         m_optionChecks[i]->setChangeHandler([this, i] { optionCheckChanged(i); });
         colourOptionControl(m_optionChecks[i]);
     }
     for (int i = 0; i < 3; ++i) {
-        m_optionButtons[i] = new platform::OptionButton(m_optionArea);
+        m_optionButtons[i] = new controls::OptionButton(m_optionArea);
         m_optionButtons[i]->setObjectName(QStringLiteral("optionButton%1").arg(i));
         colourOptionControl(m_optionButtons[i]);
     }
@@ -212,13 +212,13 @@ void ControlPanel::placeControls()
     m_listEdges = l.listEdges;
 }
 
-platform::CheckBox *ControlPanel::optionCheck(int index) const
+controls::CheckBox *ControlPanel::optionCheck(int index) const
 {
     assert(index >= 0 && index < 3);
     return m_optionChecks[index];
 }
 
-platform::OptionButton *ControlPanel::optionButton(int index) const
+controls::OptionButton *ControlPanel::optionButton(int index) const
 {
     assert(index >= 0 && index < 3);
     return m_optionButtons[index];
@@ -226,14 +226,14 @@ platform::OptionButton *ControlPanel::optionButton(int index) const
 
 bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest &firstTest)
 {
-    setPointer(platform::Pointer::Hourglass);
+    setPointer(desktop::Pointer::Hourglass);
     // The start-up's hourglass ends with it, on every path out: a drawing shows its own, and a
     // program minimised before its first picture draws none that would end it.
     const auto startUpOver = qScopeGuard([this] {
         if (m_settings.busy)
             return;
-        m_display.setPointer(platform::Pointer::Default);
-        setPointer(platform::Pointer::Default);
+        m_display.setPointer(desktop::Pointer::Default);
+        setPointer(desktop::Pointer::Default);
     });
     if (!m_display.loadDisplay())
         return false;
@@ -241,7 +241,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     // Before the patterns show; the unattended demonstration waits for nobody.
     if (!demonstration)
         m_display.noticeResampledScreen();
-    m_display.setPointer(platform::Pointer::Hourglass);
+    m_display.setPointer(desktop::Pointer::Hourglass);
 
     const SharedSettings start;
     m_settings.busy = false;
@@ -266,13 +266,13 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
         m_optionButtons[1]->move(m_optionButtons[1]->x(), scaled::SecondRowTop);
     }
 
-    platform::placeCentredAQuarterDown(*this);
+    desktop::placeCentredAQuarterDown(*this);
     // The display goes where the user takes the panel: to the monitor under test.
     connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
         if (screen)
             m_display.moveToScreen(*screen);
     });
-    platform::makeTransientFor(*this, *m_display.widget());
+    desktop::makeTransientFor(*this, *m_display.widget());
 
     // The list's first selection draws nothing: the display draws its first picture as it shows.
     const bool listed = m_settings.currentTest <= patterns::ListedTests;
@@ -280,7 +280,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     m_testList->select(m_lastListIndex);
     // The display's entry in task lists bears the program's title; where the window manager would
     // number the panel's title bar for bearing it too, the panel adds the name on its face.
-    setWindowTitle(platform::windowManagerNumbersEqualTitles(*this)
+    setWindowTitle(desktop::windowManagerNumbersEqualTitles(*this)
                        ? QStringLiteral("%1 %2").arg(patterns::AppTitle,
                                                      QCoreApplication::translate("PanelFace", "Control Panel"))
                        : patterns::AppTitle);
@@ -308,38 +308,38 @@ void ControlPanel::showModal()
     if (m_minimiseAsked || m_display.isDisplayMinimised())
         return;
     // The display's entry stands for the program in task lists.
-    platform::keepOutOfTaskList(*this);
+    desktop::keepOutOfTaskList(*this);
     // A Wayland compositor lets a window take the focus once it is on the screen, not before:
     // a request made earlier would use up the launcher's token.
-    m_activateWhenExposed = platform::onWayland() && !isVisible();
+    m_activateWhenExposed = desktop::onWayland() && !isVisible();
     setAttribute(Qt::WA_ShowWithoutActivating, m_activateWhenExposed);
     // Otherwise the showing takes the panel, and the display after it, back to the output the
     // panel was first placed on.
-    if (platform::compositorManagesWindows())
-        platform::keepPlaceOnItsScreen(*this);
+    if (desktop::compositorManagesWindows())
+        desktop::keepPlaceOnItsScreen(*this);
     show();
     // Where the user left it, as the X server had it: Qt's own idea of the place can be off by
     // the title bar's height (mutter), which would move the panel at every showing.
     if (m_hiddenAt)
-        platform::moveInnerAreaTo(*this, *std::exchange(m_hiddenAt, std::nullopt));
+        desktop::moveInnerAreaTo(*this, *std::exchange(m_hiddenAt, std::nullopt));
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     if (m_activateWhenExposed)
-        platform::raiseBelowItsModal(*this);
+        desktop::raiseBelowItsModal(*this);
     else
         bringAboveDisplay();
 }
 
 void ControlPanel::bringAboveDisplay()
 {
-    platform::raiseBelowItsModal(*this);
-    platform::activateForInput(*this);
+    desktop::raiseBelowItsModal(*this);
+    desktop::activateForInput(*this);
 }
 
 void ControlPanel::minimise()
 {
     m_display.minimiseDisplay();
-    if (!platform::compositorManagesWindows())
+    if (!desktop::compositorManagesWindows())
         return;
     // A Wayland compositor does not say whether it minimised the display. One that did takes
     // the keyboard away at once; one that kept the program in front (it still has the
@@ -396,7 +396,7 @@ void ControlPanel::applyConfiguration(const patterns::PanelConfiguration &c)
     if (c.selectedOption)
         m_optionButtons[*c.selectedOption - 1]->select();
     if (c.optionLeft)
-        for (platform::OptionButton *option : m_optionButtons)
+        for (controls::OptionButton *option : m_optionButtons)
             option->move(*c.optionLeft, option->y());
     for (int i = 0; i < 3; ++i) {
         if (c.optionChecks[i].value)
@@ -456,14 +456,14 @@ void ControlPanel::drawCornerScrews()
     presentFace();
 }
 
-void ControlPanel::presentFace(bool immediately) { platform::presentSurfaceChanges(*this, m_face, immediately); }
+void ControlPanel::presentFace(bool immediately) { controls::presentSurfaceChanges(*this, m_face, immediately); }
 
-void ControlPanel::setPointer(platform::Pointer pointer)
+void ControlPanel::setPointer(desktop::Pointer pointer)
 {
     // A pointer shape is read from the cursor theme when first used: only once the panel shows.
     m_pointer = pointer;
     if (isVisible())
-        setCursor(platform::cursorShapeOf(pointer));
+        setCursor(desktop::cursorShapeOf(pointer));
 }
 
 void ControlPanel::showEvent(QShowEvent *event)
@@ -471,7 +471,7 @@ void ControlPanel::showEvent(QShowEvent *event)
     // Made when the panel first shows, which is after the display's first picture.
     if (!std::exchange(m_faceDrawn, true))
         drawFace();
-    setCursor(platform::cursorShapeOf(m_pointer));
+    setCursor(desktop::cursorShapeOf(m_pointer));
     QDialog::showEvent(event);
 }
 
@@ -555,17 +555,17 @@ void ControlPanel::optionCheckChanged(int index)
 void ControlPanel::invertDisplay()
 {
     // Inverting in place is cheaper than drawing the type field again.
-    setPointer(platform::Pointer::Hourglass);
-    m_display.setPointer(platform::Pointer::Hourglass);
+    setPointer(desktop::Pointer::Hourglass);
+    m_display.setPointer(desktop::Pointer::Hourglass);
     m_settings.busy = true;
-    platform::Surface &surface = m_display.surface();
-    surface.state().drawMode = platform::DrawMode::Xor;
+    raster::Surface &surface = m_display.surface();
+    surface.state().drawMode = raster::DrawMode::Xor;
     surface.filledBox({0, 0}, {float(surface.width() - 1), float(surface.height() - 1)}, surface.state().foreground);
-    surface.state().drawMode = platform::DrawMode::Copy;
+    surface.state().drawMode = raster::DrawMode::Copy;
     m_display.presentChanges();
     m_settings.busy = false;
-    m_display.setPointer(platform::Pointer::Default);
-    setPointer(platform::Pointer::Default);
+    m_display.setPointer(desktop::Pointer::Default);
+    setPointer(desktop::Pointer::Default);
 }
 
 void ControlPanel::modeCheckChanged()
@@ -623,9 +623,9 @@ void ControlPanel::setVisible(bool visible)
 {
     // Hidden by the user (not minimised): the display takes the keyboard before the panel goes.
     if (!visible && isVisible() && !isMinimized())
-        platform::takeKeyboardFocus(*m_display.widget());
+        desktop::takeKeyboardFocus(*m_display.widget());
     if (!visible && isVisible())
-        m_hiddenAt = platform::innerPlaceOnScreen(*this);
+        m_hiddenAt = desktop::innerPlaceOnScreen(*this);
     QDialog::setVisible(visible);
 }
 
@@ -634,7 +634,7 @@ void ControlPanel::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // Hidden by the user (not minimised): the display takes the keyboard.
     if (!event->spontaneous() && !isMinimized())
-        platform::activateForInput(*m_display.widget());
+        desktop::activateForInput(*m_display.widget());
 }
 
 void ControlPanel::closeEvent(QCloseEvent *event)

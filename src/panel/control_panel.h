@@ -10,8 +10,8 @@
 #include "patterns/shared_settings.h"
 #include "patterns/test_help.h"
 #include "patterns/test_routines.h"
-#include "platform/controls.h"
-#include "platform/picture_box.h"
+#include "controls/standard_controls.h"
+#include "controls/picture_box.h"
 
 #include <QDialog>
 #include <QImage>
@@ -64,7 +64,7 @@ public:
     void handleCharacter(QChar character);
     void handleStripKey(int key, Qt::KeyboardModifiers modifiers);
     const PanelLayout &layout() const { return m_layout; }
-    const platform::Surface &face() const { return m_face; }
+    const raster::Surface &face() const { return m_face; }
 
     // The controls. The strip of test tiles and the list choose the test. The option area holds
     // the shift button of the colour bars, the mode check box ("Scales" on test 1, "Active" on
@@ -73,22 +73,22 @@ public:
     // the other corners copy. The list's edges are two light lines along its lower and right
     // sides.
     TestStrip *testStrip() const { return m_testStrip; }
-    platform::DropDownList *testList() const { return m_testList; }
+    controls::DropDownList *testList() const { return m_testList; }
     QPushButton *powerButton() const { return m_powerButton; }
     QPushButton *helpButton() const { return m_helpButton; }
     QPushButton *hideButton() const { return m_hideButton; }
     QPushButton *shiftButton() const { return m_shiftButton; }
-    platform::PictureBox *aboutScrew() const { return m_aboutScrew; }
-    platform::PictureBox *sourceScrew() const { return m_sourceScrew; }
-    platform::PictureBox *optionArea() const { return m_optionArea; }
-    platform::CheckBox *optionCheck(int index) const;
-    platform::CheckBox *modeCheck() const { return m_modeCheck; }
-    platform::OptionButton *optionButton(int index) const;
+    controls::PictureBox *aboutScrew() const { return m_aboutScrew; }
+    controls::PictureBox *sourceScrew() const { return m_sourceScrew; }
+    controls::PictureBox *optionArea() const { return m_optionArea; }
+    controls::CheckBox *optionCheck(int index) const;
+    controls::CheckBox *modeCheck() const { return m_modeCheck; }
+    controls::OptionButton *optionButton(int index) const;
     const std::array<QLine, 2> &listEdges() const { return m_listEdges; }
 
     int optionCheckValue(int index) const override { return optionCheck(index)->value(); }
     int modeCheckValue() const override { return m_modeCheck->value(); }
-    void setPointer(platform::Pointer pointer) override;
+    void setPointer(desktop::Pointer pointer) override;
     void markStripTile(int test) override { m_testStrip->markTest(test); }
     void hidePanel() override { hide(); }
 
@@ -105,7 +105,7 @@ protected:
 
 private:
     // Where the face's texts go: beside its pixels when it is shown enlarged.
-    platform::SharpTexts *faceTexts() { return m_sharpFaceTexts ? &m_faceTexts : nullptr; }
+    raster::SharpTexts *faceTexts() { return m_sharpFaceTexts ? &m_faceTexts : nullptr; }
     // Which handlers a control's events go to, before the control does what it normally does.
     enum class KeyDownRoute { HelpKey, StripKeys, GestureKeysThenStripKeys };
     enum class CharacterRoute { PanelCharacters, EscHides };
@@ -148,12 +148,12 @@ private:
 
     PanelLayout m_layout;
     FaceMetrics m_faceMetrics;
-    platform::Surface m_face;
+    raster::Surface m_face;
     QImage m_faceImage; // the face's pixels, not a copy
-    platform::SharpTexts m_faceTexts;
+    raster::SharpTexts m_faceTexts;
     bool m_sharpFaceTexts = false; // the face's texts in m_faceTexts rather than in its pixels
     int m_lastListIndex = 0;
-    platform::Pointer m_pointer = platform::Pointer::Default;
+    desktop::Pointer m_pointer = desktop::Pointer::Default;
     bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
     bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
@@ -164,12 +164,12 @@ private:
     std::vector<Routing> m_routing;
 
     TestStrip *m_testStrip = nullptr;
-    platform::DropDownList *m_testList = nullptr;
+    controls::DropDownList *m_testList = nullptr;
     QPushButton *m_powerButton = nullptr, *m_helpButton = nullptr, *m_hideButton = nullptr, *m_shiftButton = nullptr;
-    platform::PictureBox *m_aboutScrew = nullptr, *m_sourceScrew = nullptr, *m_optionArea = nullptr;
-    std::array<platform::CheckBox *, 3> m_optionChecks{};
-    platform::CheckBox *m_modeCheck = nullptr;
-    std::array<platform::OptionButton *, 3> m_optionButtons{};
+    controls::PictureBox *m_aboutScrew = nullptr, *m_sourceScrew = nullptr, *m_optionArea = nullptr;
+    std::array<controls::CheckBox *, 3> m_optionChecks{};
+    controls::CheckBox *m_modeCheck = nullptr;
+    std::array<controls::OptionButton *, 3> m_optionButtons{};
     std::array<QLine, 2> m_listEdges;
 };
 

@@ -3,8 +3,8 @@
 #include "about/about_box.h"
 #include "patterns/catalogue.h"
 
-#include "platform/keys.h"
-#include "platform/window_activation.h"
+#include "desktop/keys.h"
+#include "desktop/window_activation.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -61,7 +61,7 @@ bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
         std::exchange(m_activateWhenExposed, false))
         QTimer::singleShot(0, this, [this] {
-            m_display.widget()->isActiveWindow() ? platform::raiseBelowItsModal(*this) : bringAboveDisplay();
+            m_display.widget()->isActiveWindow() ? desktop::raiseBelowItsModal(*this) : bringAboveDisplay();
         });
     if (watched == m_testList && event->type() == QEvent::FocusIn)
         m_lastListIndex = m_testList->currentIndex();
@@ -123,7 +123,7 @@ void ControlPanel::routeKey(const Routing &routing, QKeyEvent *event)
         handleStripKey(key, event->modifiers());
         break;
     }
-    const std::optional<QChar> character = platform::typedCharacter(*event);
+    const std::optional<QChar> character = desktop::typedCharacter(*event);
     if (!character)
         return;
     if (routing.characters == CharacterRoute::PanelCharacters)
@@ -137,7 +137,7 @@ void ControlPanel::handleHelpKey(int key, Qt::KeyboardModifiers modifiers)
     if (key != Qt::Key_F1)
         return;
     // Shift+F1 the current test's topic, F1 alone (or with Ctrl or Alt) the index.
-    m_settings.topicHelp = platform::heldModifiers(modifiers) == Qt::ShiftModifier;
+    m_settings.topicHelp = desktop::heldModifiers(modifiers) == Qt::ShiftModifier;
     m_help.showTestHelp();
 }
 

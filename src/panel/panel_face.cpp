@@ -1,7 +1,7 @@
 #include "panel_face.h"
 
 #include "patterns/shared_settings.h"
-#include "platform/surface_text.h"
+#include "raster/surface_text.h"
 #include "resources/standard_colours.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,7 @@ namespace rastly::panel {
 
 namespace {
 
-using platform::PointF;
+using raster::PointF;
 using resources::standardColour;
 
 enum : int { Black = 0, LightGrey = 7, Grey = 8, Green = 10 };
@@ -46,7 +46,7 @@ BracketLabels bracketLabels(const QFont &font)
     BracketLabels labels{QCoreApplication::translate("PanelFace", SetupLabel),
                          QCoreApplication::translate("PanelFace", TestLabel), 0, 0};
     auto shift = [&font](const char *english, const QString &shown) {
-        return (platform::textWidth(QString::fromLatin1(english), font) - platform::textWidth(shown, font)) / 2;
+        return (raster::textWidth(QString::fromLatin1(english), font) - raster::textWidth(shown, font)) / 2;
     };
     labels.setupShift = shift(SetupLabel, labels.setup);
     labels.testShift = shift(TestLabel, labels.test);
@@ -62,8 +62,8 @@ FaceMetrics FaceMetrics::forLayout(bool scaled)
     return {18, 47, 9, 29, {14, 15}, 38, {16, 2}, {60, 50}, 14, 4, 70, 71, 213, 214, 174};
 }
 
-PanelFace::PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
-                     platform::SharpTexts *sharpTexts)
+PanelFace::PanelFace(raster::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
+                     raster::SharpTexts *sharpTexts)
     : m_face(face), m_metrics(metrics), m_geometry(geometry), m_sharpTexts(sharpTexts)
 {
 }
@@ -75,7 +75,7 @@ void PanelFace::line(int x1, int y1, int x2, int y2, int colour)
 
 QFont PanelFace::arial(int points) const
 {
-    return platform::namedFont(QStringLiteral("Arial"), points, m_geometry.logicalDpi);
+    return raster::namedFont(QStringLiteral("Arial"), points, m_geometry.logicalDpi);
 }
 
 void PanelFace::text(QPoint position, const QString &s, const QFont &font, int colour)
@@ -84,11 +84,11 @@ void PanelFace::text(QPoint position, const QString &s, const QFont &font, int c
     if (m_sharpTexts)
         m_sharpTexts->place(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
     else
-        platform::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
+        raster::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
 }
 
-void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaFont,
-                         platform::SharpTexts *optionAreaTexts)
+void PanelFace::drawFace(raster::Surface &optionArea, const QFont &optionAreaFont,
+                         raster::SharpTexts *optionAreaTexts)
 {
     const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
     const FaceMetrics &m = m_metrics;
@@ -126,17 +126,17 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
     line(o.x() + o.width(), o.y() + 1, o.x() + o.width(), o.y() + 1 + o.height(), LightGrey);
 
     // Its caption, in the option area's own foreground colour and font.
-    const platform::Colour optionForeground = platform::rgb(0, 255, 255);
+    const raster::Colour optionForeground = raster::rgb(0, 255, 255);
     // The underline spans the caption; a translation's differs from the English by its width.
     const QString mode = QCoreApplication::translate("PanelFace", ModeCaption);
-    const int underlineLength = m.modeUnderlineLength + platform::textWidth(mode, optionAreaFont) -
-                                platform::textWidth(QString::fromLatin1(ModeCaption), optionAreaFont);
+    const int underlineLength = m.modeUnderlineLength + raster::textWidth(mode, optionAreaFont) -
+                                raster::textWidth(QString::fromLatin1(ModeCaption), optionAreaFont);
     optionArea.line(at(m.modeUnderline.x(), m.modeUnderline.y()),
                     at(m.modeUnderline.x() + underlineLength, m.modeUnderline.y()), optionForeground);
     if (optionAreaTexts)
         optionAreaTexts->place(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
     else
-        platform::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
+        raster::drawText(optionArea, {m.modeText.x(), m.modeText.y()}, mode, optionAreaFont, optionForeground);
 
     // Power button frame and lamp.
     const QPoint p = m_geometry.powerButton;
@@ -151,7 +151,7 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
     // The title, engraved: shadow, highlight, then the face's own grey on top.
     const QFont titleFont = arial(20);
     const QString title = QCoreApplication::translate("PanelFace", "Control Panel");
-    const int x = (sw - platform::textWidth(title, titleFont)) / 2 + 1;
+    const int x = (sw - raster::textWidth(title, titleFont)) / 2 + 1;
     text({x + 1, m.titleTop + 1}, title, titleFont, Black);
     text({x - 1, m.titleTop - 1}, title, titleFont, LightGrey);
     text({x, m.titleTop}, title, titleFont, Grey);
@@ -163,7 +163,7 @@ void PanelFace::drawFace(platform::Surface &optionArea, const QFont &optionAreaF
     text({l + m.testShadow + labels.testShift, t - 15}, labels.test, small, Black);
 
     const QString copyright = patterns::appCopyright();
-    const int cx = (sw - platform::textWidth(copyright, small)) / 2 + 1;
+    const int cx = (sw - raster::textWidth(copyright, small)) / 2 + 1;
     text({cx, m.copyrightTop}, copyright, small, LightGrey);
     text({cx + 1, m.copyrightTop + 1}, copyright, small, Black);
 }
@@ -184,10 +184,10 @@ void PanelFace::drawStripBrackets(int lineColour, int labelColour)
     drawLines(LinesBeforeLabels, int(std::size(BracketLines)));
 }
 
-void PanelFace::copyCornerScrews(const platform::Surface &screw)
+void PanelFace::copyCornerScrews(const raster::Surface &screw)
 {
     const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
-    using platform::CopyMode;
+    using raster::CopyMode;
     m_face.blockCopy({sw - 25, 9}, screw.width(), screw.height(), screw, {0, 0}, CopyMode::Plain);
     m_face.blockCopy({9, sh - 25}, screw.width(), screw.height(), screw, {0, 0}, CopyMode::Plain);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/surface.h"
-#include "platform/surface_text.h"
+#include "raster/surface.h"
+#include "raster/surface_text.h"
 
 #include <QFont>
 #include <QPoint>
@@ -39,18 +39,18 @@ struct FaceGeometry {
 class PanelFace {
 public:
     // sharpTexts, where given, takes the face's texts instead of the surface (see SharpTexts).
-    PanelFace(platform::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
-              platform::SharpTexts *sharpTexts = nullptr);
+    PanelFace(raster::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
+              raster::SharpTexts *sharpTexts = nullptr);
 
     // Everything but the screw copies: bevel, groove, bracket shadows, option-area edge, the
     // "Mode:" caption inside the option area (into its sharp texts where given), power-button
     // frame and lamp, title and labels.
-    void drawFace(platform::Surface &optionArea, const QFont &optionAreaFont,
-                  platform::SharpTexts *optionAreaTexts = nullptr);
+    void drawFace(raster::Surface &optionArea, const QFont &optionAreaFont,
+                  raster::SharpTexts *optionAreaTexts = nullptr);
     // The brackets over the strip and their labels in the given standard colours.
     void drawStripBrackets(int lineColour, int labelColour);
     // Copies the top-left screw (its whole surface) into the top-right and bottom-left corners.
-    void copyCornerScrews(const platform::Surface &screw);
+    void copyCornerScrews(const raster::Surface &screw);
     // Puts out the power lamp: black over its face and outline.
     void darkenLamp();
 
@@ -59,10 +59,10 @@ private:
     void text(QPoint at, const QString &s, const QFont &font, int colour);
     QFont arial(int points) const;
 
-    platform::Surface &m_face;
+    raster::Surface &m_face;
     FaceMetrics m_metrics;
     FaceGeometry m_geometry;
-    platform::SharpTexts *m_sharpTexts;
+    raster::SharpTexts *m_sharpTexts;
 };
 
 } // namespace rastly::panel

@@ -10,7 +10,7 @@ TestStrip::TestStrip(QWidget *parent) : PictureBox(parent)
 void TestStrip::setStripPicture(const QImage &picture)
 {
     m_picture = picture;
-    resizeSurface(picture.width(), picture.height(), platform::rgb(128, 128, 128));
+    resizeSurface(picture.width(), picture.height(), raster::rgb(128, 128, 128));
     setPicture(picture);
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/picture_box.h"
+#include "controls/picture_box.h"
 
 #include <functional>
 
 namespace rastly::panel {
 
 // The strip of eight test tiles. It marks the current test's tile with a box.
-class TestStrip : public platform::PictureBox {
+class TestStrip : public controls::PictureBox {
 public:
     explicit TestStrip(QWidget *parent = nullptr);
 
-    static constexpr platform::Colour Foreground = platform::rgb(0, 192, 192);
+    static constexpr raster::Colour Foreground = raster::rgb(0, 192, 192);
     static constexpr int TilePitch = 35;
 
     // Takes the strip's bitmap; the control keeps its size until autoSize().

@@ -38,7 +38,7 @@ constexpr int WhiteIndex = 15;
 
 } // namespace
 
-void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
+void renderColorBars(raster::Surface &surface, const ColorBarOptions &options)
 {
     const std::span<const BarBox> boxes =
         options.separators ? std::span<const BarBox>(WithSeparators) : std::span<const BarBox>(WithoutSeparators);
@@ -49,12 +49,12 @@ void renderColorBars(platform::Surface &surface, const ColorBarOptions &options)
 
     // Every row of vertical bars is the same, and every column of horizontal ones: the boxes
     // are drawn, in their order, on one row (or column), which is then repeated.
-    const auto drawBoxes = [&](platform::Surface &line) {
+    const auto drawBoxes = [&](raster::Surface &line) {
         for (const BarBox &box : boxes) {
             const int index = box.colour == Separator
                                   ? (options.blackSeparators ? BlackIndex : WhiteIndex)
                                   : options.order[box.colour - 1];
-            const platform::Colour colour = resources::standardColour(index);
+            const raster::Colour colour = resources::standardColour(index);
             const auto start = float(box.start * unit);
             const auto extent = float(box.extent * unit);
             if (options.vertical)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ struct ColorBarOptions {
 };
 
 // Test 8: six saturated bars covering every pixel of the surface.
-void renderColorBars(platform::Surface &surface, const ColorBarOptions &options);
+void renderColorBars(raster::Surface &surface, const ColorBarOptions &options);
 
 // Moves every colour one bar on; the last comes first.
 void shiftBarColors(std::array<int, 6> &order);

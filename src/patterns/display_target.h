@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/pointer.h"
-#include "platform/surface.h"
+#include "desktop/pointer.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
@@ -16,17 +16,17 @@ class DisplayTarget {
 public:
     virtual ~DisplayTarget() = default;
 
-    virtual platform::Surface &surface() = 0;
+    virtual raster::Surface &surface() = 0;
     // Sends what was drawn since the last call to the screen, and nothing more.
     virtual void presentChanges(Present when = Present::WithNextPaint) = 0;
-    virtual void setPointer(platform::Pointer pointer) = 0;
+    virtual void setPointer(desktop::Pointer pointer) = 0;
     virtual bool isCrosshairVisible() const = 0;
     // Shows the four crosshair lines in the colour, then their readout.
-    virtual void showCrosshair(platform::Colour colour) = 0;
+    virtual void showCrosshair(raster::Colour colour) = 0;
     // Hides the four crosshair lines and their readout.
     virtual void hideCrosshair() = 0;
     // The hidden picture holding the readability test's tile.
-    virtual const platform::Surface &readabilityTile() const = 0;
+    virtual const raster::Surface &readabilityTile() const = 0;
     // Starts the exit timer, whose tick closes the help and ends the program.
     virtual void startExitTimer() = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace rastly::patterns {
 
-void renderDotGrid(platform::Surface &surface, int density, platform::Colour colour)
+void renderDotGrid(raster::Surface &surface, int density, raster::Colour colour)
 {
     const int w = surface.width(), h = surface.height();
     const GridSpacing s = gridSpacing(density, w, h);
@@ -20,7 +20,7 @@ void renderDotGrid(platform::Surface &surface, int density, platform::Colour col
     for (double y = 0; y <= h; y += s.dy)
         surface.setPixel({float(w - 1), float(y)});
     surface.setPixel({float(w - 1), float(h - 1)});
-    surface.state().foreground = platform::White;
+    surface.state().foreground = raster::White;
 }
 
 } // namespace rastly::patterns

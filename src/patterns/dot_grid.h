@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
 // Test 2: single-pixel dots in a grid of the density, touching all four edges.
-void renderDotGrid(platform::Surface &surface, int density, platform::Colour colour);
+void renderDotGrid(raster::Surface &surface, int density, raster::Colour colour);
 
 } // namespace rastly::patterns

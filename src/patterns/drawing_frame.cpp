@@ -1,10 +1,10 @@
 #include "drawing_frame.h"
 
-#include "platform/message_pump.h"
+#include "desktop/message_pump.h"
 
 namespace rastly::patterns {
 
-using platform::Pointer;
+using desktop::Pointer;
 
 DrawingFrame::DrawingFrame(SharedSettings &settings, DisplayTarget &display, PanelControls &panel,
                            PassBeforeDrawing pass)
@@ -24,7 +24,7 @@ void DrawingFrame::letMessagesThrough()
         m_display.presentChanges();
         m_sincePresent.start();
     }
-    platform::letWaitingMessagesThrough();
+    desktop::letWaitingMessagesThrough();
 }
 
 DrawingFrame::~DrawingFrame()

@@ -30,7 +30,7 @@ public:
     DrawingFrame(const DrawingFrame &) = delete;
     DrawingFrame &operator=(const DrawingFrame &) = delete;
 
-    platform::Surface &surface() { return m_display.surface(); }
+    raster::Surface &surface() { return m_display.surface(); }
     // Lets the waiting messages through once, after showing what was drawn since the last
     // showing unless that was less than PresentInterval ago.
     void letMessagesThrough();
@@ -39,7 +39,7 @@ private:
     SharedSettings &m_settings;
     DisplayTarget &m_display;
     PanelControls &m_panel;
-    platform::DrawingStateGuard m_stateGuard; // restores the drawing state last of all
+    raster::DrawingStateGuard m_stateGuard; // restores the drawing state last of all
     QElapsedTimer m_sincePresent;
 };
 

@@ -4,7 +4,7 @@
 
 namespace rastly::patterns {
 
-void drawGridLines(platform::Surface &surface, double dx, double dy)
+void drawGridLines(raster::Surface &surface, double dx, double dy)
 {
     const int w = surface.width(), h = surface.height();
     for (double x = dx; x <= w; x += dx)
@@ -13,14 +13,14 @@ void drawGridLines(platform::Surface &surface, double dx, double dy)
         surface.line({1, float(y)}, {float(w), float(y)});
 }
 
-void renderLineGrid(platform::Surface &surface, int density, platform::Colour colour)
+void renderLineGrid(raster::Surface &surface, int density, raster::Colour colour)
 {
     const int w = surface.width(), h = surface.height();
     const GridSpacing s = gridSpacing(density, w, h);
     surface.state().foreground = colour;
     surface.frameBox({0, 0}, {float(w - 1), float(h - 1)});
     drawGridLines(surface, s.dx, s.dy);
-    surface.state().foreground = platform::White;
+    surface.state().foreground = raster::White;
 }
 
 } // namespace rastly::patterns

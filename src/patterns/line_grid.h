@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
 // Lines across the surface at every dx from the left and every dy from the top, in the
 // foreground colour, leaving the outermost row and column to a frame.
-void drawGridLines(platform::Surface &surface, double dx, double dy);
+void drawGridLines(raster::Surface &surface, double dx, double dy);
 
 // Test 3 without the crosshair: a frame round the surface and a grid of the density.
-void renderLineGrid(platform::Surface &surface, int density, platform::Colour colour);
+void renderLineGrid(raster::Surface &surface, int density, raster::Colour colour);
 
 } // namespace rastly::patterns

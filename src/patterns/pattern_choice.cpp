@@ -10,7 +10,7 @@
 
 namespace rastly::patterns {
 
-void renderPattern(platform::Surface &surface, const PatternChoice &choice, const platform::Surface &tile)
+void renderPattern(raster::Surface &surface, const PatternChoice &choice, const raster::Surface &tile)
 {
     switch (choice.test) {
     case 1:

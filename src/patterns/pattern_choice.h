@@ -4,8 +4,8 @@
 #include "resolution_lines.h"
 #include "shared_settings.h"
 
-#include "platform/colour.h"
-#include "platform/surface.h"
+#include "raster/colour.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
@@ -16,7 +16,7 @@ struct PatternChoice {
     bool scales = false;                            // test 1: the colour scales, not the full field
     int purityColor = SharedSettings{}.purityColor; // test 1's full field: 1 red, 2 green, 3 blue
     int density = SharedSettings{}.dotsDensity;     // tests 2 and 3: 1 high, 2 medium, 3 low
-    platform::Colour colour = platform::White;      // the colour scales and tests 2 and 3
+    raster::Colour colour = raster::White;      // the colour scales and tests 2 and 3
     int ratioDetail = SharedSettings{}.ratioDetail;
     int balanceLevel = SharedSettings{}.balanceLevel;
     GratingOptions grating;
@@ -27,6 +27,6 @@ struct PatternChoice {
 // Draws the test's picture on a black surface with the state between drawings, as the
 // display shows it once the test has been drawn completely; tile is the readability test's.
 // Test 3 is its grid: the measuring crosshair is a tool of the display, not a picture.
-void renderPattern(platform::Surface &surface, const PatternChoice &choice, const platform::Surface &tile);
+void renderPattern(raster::Surface &surface, const PatternChoice &choice, const raster::Surface &tile);
 
 } // namespace rastly::patterns

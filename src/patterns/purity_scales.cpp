@@ -9,7 +9,7 @@ namespace rastly::patterns {
 
 namespace {
 
-using platform::Colour;
+using raster::Colour;
 
 // The palette holds every scale as a ramp of 33 entries, black to white; these are their
 // first entries, by scale colour.
@@ -31,7 +31,7 @@ constexpr int Columns = 33;
 
 } // namespace
 
-void renderPurityScales(platform::Surface &surface, const PurityOptions &options)
+void renderPurityScales(raster::Surface &surface, const PurityOptions &options)
 {
     const int w = surface.width(), h = surface.height();
     if (!options.scales) {
@@ -42,7 +42,7 @@ void renderPurityScales(platform::Surface &surface, const PurityOptions &options
     const double column = double(w) / Columns;
     const int ramp = firstRampEntry(options.scaleColour);
     // The columns run the full height: drawn on one row, which every row repeats.
-    drawRepeatedRows(surface, [&](platform::Surface &row) {
+    drawRepeatedRows(surface, [&](raster::Surface &row) {
         for (int n = 0; n < Columns; ++n)
             row.filledBoxByExtent({float(n * column), 0}, float(column), float(h),
                                   resources::displayPalette()[ramp + n]);

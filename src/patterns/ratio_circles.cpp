@@ -20,7 +20,7 @@ constexpr int RingedCircles[] = {0, 1, 3, 4};
 
 } // namespace
 
-void renderAspectCircles(platform::Surface &surface, int ratioDetail)
+void renderAspectCircles(raster::Surface &surface, int ratioDetail)
 {
     using resources::standardColour;
     const int w = surface.width(), h = surface.height();
@@ -29,14 +29,14 @@ void renderAspectCircles(platform::Surface &surface, int ratioDetail)
     if (ratioDetail < 3)
         drawGridLines(surface, dx, dy);
 
-    surface.state().fillStyle = platform::FillStyle::Solid;
+    surface.state().fillStyle = raster::FillStyle::Solid;
     surface.state().fillColour = standardColour(0);
     for (const Circle &c : Circles) {
-        const platform::PointF centre{float(c.cx * dx), float(c.cy * dy)};
+        const raster::PointF centre{float(c.cx * dx), float(c.cy * dy)};
         surface.circle(centre, float(c.radius * dx), standardColour(15));
         surface.setPixel(centre, standardColour(15));
     }
-    surface.state().fillStyle = platform::FillStyle::Transparent;
+    surface.state().fillStyle = raster::FillStyle::Transparent;
     surface.state().fillColour = standardColour(15);
 
     if (ratioDetail == 1) {

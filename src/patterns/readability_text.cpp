@@ -2,10 +2,10 @@
 
 namespace rastly::patterns {
 
-void renderReadabilityText(platform::Surface &surface, const platform::Surface &tile, bool invert,
+void renderReadabilityText(raster::Surface &surface, const raster::Surface &tile, bool invert,
                            const AfterElement &afterElement)
 {
-    const platform::CopyMode mode = invert ? platform::CopyMode::Plain : platform::CopyMode::Inverted;
+    const raster::CopyMode mode = invert ? raster::CopyMode::Plain : raster::CopyMode::Inverted;
     const int w = surface.width(), h = surface.height();
     // A row of tiles starts at every multiple of the tile height up to and including h, as
     // the pattern always has; the one at h itself falls outside and is clipped away.
@@ -18,10 +18,10 @@ void renderReadabilityText(platform::Surface &surface, const platform::Surface &
     }
 }
 
-void invertSurface(platform::Surface &surface)
+void invertSurface(raster::Surface &surface)
 {
-    const platform::DrawMode mode = surface.state().drawMode;
-    surface.state().drawMode = platform::DrawMode::Xor;
+    const raster::DrawMode mode = surface.state().drawMode;
+    surface.state().drawMode = raster::DrawMode::Xor;
     surface.filledBox({0, 0}, {float(surface.width() - 1), float(surface.height() - 1)}, surface.state().foreground);
     surface.state().drawMode = mode;
 }

@@ -2,16 +2,16 @@
 
 #include "element_pass.h"
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
 // Test 7: the type tile stamped edge to edge, a block copy per tile position, inverted (black
 // type on white) unless invert is set; afterElement runs after every tile.
-void renderReadabilityText(platform::Surface &surface, const platform::Surface &tile, bool invert,
+void renderReadabilityText(raster::Surface &surface, const raster::Surface &tile, bool invert,
                            const AfterElement &afterElement = {});
 
 // Inverts every pixel of the surface with an exclusive-or box in the foreground colour.
-void invertSurface(platform::Surface &surface);
+void invertSurface(raster::Surface &surface);
 
 } // namespace rastly::patterns

@@ -2,21 +2,21 @@
 
 namespace rastly::patterns {
 
-void drawRepeatedRows(platform::Surface &surface, const std::function<void(platform::Surface &row)> &drawRow)
+void drawRepeatedRows(raster::Surface &surface, const std::function<void(raster::Surface &row)> &drawRow)
 {
-    platform::Surface row(surface.width(), 1);
+    raster::Surface row(surface.width(), 1);
     drawRow(row);
     for (int y = 0; y < surface.height(); ++y)
-        surface.blockCopy({0, y}, surface.width(), 1, row, {0, 0}, platform::CopyMode::Plain);
+        surface.blockCopy({0, y}, surface.width(), 1, row, {0, 0}, raster::CopyMode::Plain);
 }
 
-void drawRepeatedColumns(platform::Surface &surface, const std::function<void(platform::Surface &column)> &drawColumn)
+void drawRepeatedColumns(raster::Surface &surface, const std::function<void(raster::Surface &column)> &drawColumn)
 {
-    platform::Surface column(1, surface.height());
+    raster::Surface column(1, surface.height());
     drawColumn(column);
     const auto right = float(surface.width() - 1);
     for (int top = 0; top < surface.height();) {
-        const platform::Colour colour = column.pixel(0, top);
+        const raster::Colour colour = column.pixel(0, top);
         int bottom = top;
         while (bottom + 1 < surface.height() && column.pixel(0, bottom + 1) == colour)
             ++bottom;

@@ -4,9 +4,9 @@
 
 namespace rastly::patterns {
 
-void renderResolutionLines(platform::Surface &surface, const GratingOptions &options, const AfterElement &afterElement)
+void renderResolutionLines(raster::Surface &surface, const GratingOptions &options, const AfterElement &afterElement)
 {
-    const platform::Colour white = resources::standardColour(15);
+    const raster::Colour white = resources::standardColour(15);
     const double last = double(options.vertical ? surface.width() : surface.height()) - 1;
     const double far = double(options.vertical ? surface.height() : surface.width()) - 1;
     const double pitch = options.onePixel ? 2 : 4;

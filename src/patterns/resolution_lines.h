@@ -2,7 +2,7 @@
 
 #include "element_pass.h"
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
@@ -13,7 +13,7 @@ struct GratingOptions {
 
 // Test 6: white lines on what is there, one pixel wide at a pitch of two or two pixels wide at
 // a pitch of four; afterElement runs after every line.
-void renderResolutionLines(platform::Surface &surface, const GratingOptions &options,
+void renderResolutionLines(raster::Surface &surface, const GratingOptions &options,
                            const AfterElement &afterElement = {});
 
 } // namespace rastly::patterns

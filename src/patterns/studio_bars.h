@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::patterns {
 
 // Test 9: the studio colour-bar chart, three rows covering every pixel.
-void renderStudioBars(platform::Surface &surface);
+void renderStudioBars(raster::Surface &surface);
 
 } // namespace rastly::patterns

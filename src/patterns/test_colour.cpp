@@ -2,16 +2,16 @@
 
 namespace rastly::patterns {
 
-platform::Colour testColourOf(bool red, bool green, bool blue)
+raster::Colour testColourOf(bool red, bool green, bool blue)
 {
-    platform::Colour colour = 0;
+    raster::Colour colour = 0;
     if (red)
         colour = 0x000000FF;
     if (green)
         colour += 0x0000FF00;
     if (blue)
         colour += 0x00FF0000;
-    return colour == 0 ? platform::White : colour;
+    return colour == 0 ? raster::White : colour;
 }
 
 } // namespace rastly::patterns

@@ -2,15 +2,15 @@
 
 #include "catalogue.h"
 
-#include "platform/stop_message.h"
-#include "platform/translations.h"
+#include "desktop/stop_message.h"
+#include "resources/translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 namespace rastly::patterns {
 
-TestHelp::TestHelp(SharedSettings &settings, platform::HelpViewer &viewer, QString programDirectory)
+TestHelp::TestHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory)
     : m_settings(settings), m_viewer(viewer), m_programDirectory(std::move(programDirectory))
 {
 }
@@ -29,11 +29,11 @@ bool TestHelp::checkHelpFile()
         directory += QLatin1Char('/');
     m_settings.helpFilePath = directory + QStringLiteral("rastly.hlp");
     if (!QFileInfo::exists(m_settings.helpFilePath)) {
-        platform::showStopMessage(AppTitle, helpFileMissingMessage());
+        desktop::showStopMessage(AppTitle, helpFileMissingMessage());
         return false;
     }
     // The help in the user's language, where its file is beside the English one.
-    const QString language = platform::programLanguage(QLocale());
+    const QString language = resources::programLanguage(QLocale());
     const QString translated = directory + QStringLiteral("rastly_%1.hlp").arg(language);
     if (!language.isEmpty() && QFileInfo::exists(translated))
         m_settings.helpFilePath = translated;

@@ -2,7 +2,7 @@
 
 #include "shared_settings.h"
 
-#include "platform/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace rastly::patterns {
 class TestHelp {
 public:
     // programDirectory is where the help file must be: the executable's own directory.
-    TestHelp(SharedSettings &settings, platform::HelpViewer &viewer, QString programDirectory);
+    TestHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory);
 
     // Checks that the English help file is there: when it is not, beeps, shows the message and
     // returns false. Sets helpFilePath to the help in the user's language (rastly_de.hlp beside
@@ -26,7 +26,7 @@ public:
 
 private:
     SharedSettings &m_settings;
-    platform::HelpViewer &m_viewer;
+    help::HelpViewer &m_viewer;
     QString m_programDirectory;
 };
 

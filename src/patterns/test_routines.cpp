@@ -50,7 +50,7 @@ void TestRoutines::drawTestRoutine(int test)
         (this->*Routines[test - FirstTest])();
 }
 
-platform::Colour TestRoutines::currentTestColour() const
+raster::Colour TestRoutines::currentTestColour() const
 {
     return testColourOf(checked(0), checked(1), checked(2));
 }

@@ -4,7 +4,7 @@
 #include "panel_controls.h"
 #include "shared_settings.h"
 
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 namespace rastly::patterns {
 
@@ -18,7 +18,7 @@ public:
     void drawCurrentTest();
     // The catalogue's drawing routine of a test, alone: no clearing, no crosshair.
     void drawTestRoutine(int test);
-    platform::Colour currentTestColour() const;
+    raster::Colour currentTestColour() const;
 
     void drawPurityScales();
     void drawDotGrid();

@@ -4,7 +4,7 @@
 
 namespace rastly::patterns {
 
-void renderWhiteBalance(platform::Surface &surface, int balanceLevel)
+void renderWhiteBalance(raster::Surface &surface, int balanceLevel)
 {
     // The greys are the standard table's 192 and 128, not exact thirds.
     constexpr int Levels[] = {15, 7, 8};

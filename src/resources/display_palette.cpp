@@ -4,7 +4,7 @@ namespace rastly::resources {
 
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 
 struct Channels {
     bool red, green, blue;

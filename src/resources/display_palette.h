@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ constexpr int DisplayPaletteSize = 253;
 
 // The palette the display window and the control panel carry, so that the colour ramps
 // show exactly on a display with a 256-entry palette.
-using Palette = std::array<platform::Colour, DisplayPaletteSize>;
+using Palette = std::array<raster::Colour, DisplayPaletteSize>;
 const Palette &displayPalette();
 
 } // namespace rastly::resources

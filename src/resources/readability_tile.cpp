@@ -33,10 +33,10 @@ constexpr int LineBShift = 21;
 
 } // namespace
 
-platform::Surface readabilityTile()
+raster::Surface readabilityTile()
 {
-    using platform::PointF;
-    platform::Surface tile(ReadabilityTileWidth, ReadabilityTileHeight);
+    using raster::PointF;
+    raster::Surface tile(ReadabilityTileWidth, ReadabilityTileHeight);
     // Line A in rows 0..4: the text twice, 43 pixels apart.
     bool lineA[5][ReadabilityTileWidth] = {};
     for (int copy = 0; copy < 2; ++copy)
@@ -54,7 +54,7 @@ platform::Surface readabilityTile()
         for (int row = 0; row < 5; ++row)
             for (int x = 0; x < ReadabilityTileWidth; ++x)
                 if (lineA[row][(x + shift) % ReadabilityTileWidth])
-                    tile.setPixel({float(x), float(top + row)}, platform::White);
+                    tile.setPixel({float(x), float(top + row)}, raster::White);
     }
     tile.takeChangedRect();
     return tile;

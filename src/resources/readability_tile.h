@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 namespace rastly::resources {
 
@@ -10,6 +10,6 @@ constexpr int ReadabilityTileHeight = 24;
 // The 86 x 24 picture of tiny type that the readability test stamps over the screen: four
 // lines of "1 PIXEL TYPE" in one-pixel strokes, white on black, built from its glyph table.
 // Lines repeat every 43 pixels across, so tiles side by side join without a seam.
-platform::Surface readabilityTile();
+raster::Surface readabilityTile();
 
 } // namespace rastly::resources

@@ -7,9 +7,9 @@ namespace rastly::resources {
 
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 
-constexpr std::array<platform::Colour, 16> StandardColours = {
+constexpr std::array<raster::Colour, 16> StandardColours = {
     rgb(0, 0, 0),       rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),
     rgb(128, 0, 0),     rgb(128, 0, 128),   rgb(128, 128, 0),   rgb(192, 192, 192),
     rgb(128, 128, 128), rgb(0, 0, 255),     rgb(0, 255, 0),     rgb(0, 255, 255),
@@ -18,7 +18,7 @@ constexpr std::array<platform::Colour, 16> StandardColours = {
 
 } // namespace
 
-platform::Colour standardColour(int index)
+raster::Colour standardColour(int index)
 {
     assert(index >= 0 && index < int(StandardColours.size()));
     return StandardColours[index];

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 namespace rastly::resources {
 
 // The standard 16-colour table, addressed by index 0..15.
-platform::Colour standardColour(int index);
+raster::Colour standardColour(int index);
 
 } // namespace rastly::resources

@@ -19,7 +19,7 @@ template <typename Session, typename LeaveOpen>
 ::testing::AssertionResult screenshotShowsBeside(const Session &session, const testing::ExpectedPicture &picture,
                                                  LeaveOpen leaveOpen)
 {
-    std::vector<platform::Colour> shown;
+    std::vector<raster::Colour> shown;
     if (waitUntil([&] {
             testing::ExpectedPicture expected = picture;
             if (!leaveOpen(expected))

@@ -237,7 +237,7 @@ std::vector<GnomeSession::Window> GnomeSession::windows() const
     return list ? windowsFromJson(*list) : std::vector<Window>{};
 }
 
-std::vector<platform::Colour> GnomeSession::screenshot() const
+std::vector<raster::Colour> GnomeSession::screenshot() const
 {
     const std::string file = m_folder + "/screen.png", done = m_folder + "/screen.done";
     fs::remove(done);

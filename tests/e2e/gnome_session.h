@@ -2,7 +2,7 @@
 
 #include "session_tools.h"
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +44,7 @@ public:
     // The windows of the program's first copy as the shell keeps them, bottom first.
     std::vector<Window> windows() const;
     // The monitor's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.
-    std::vector<platform::Colour> screenshot() const;
+    std::vector<raster::Colour> screenshot() const;
     // Presses and releases a key by its X keysym where the focus is, with Alt held when asked.
     void pressKey(unsigned keysym, bool withAlt = false) const;
     // Moves the pointer to the point and clicks a button there.

@@ -272,7 +272,7 @@ std::vector<KWinSession::Window> KWinSession::windows() const
     return list ? windowsFromJson(*list) : std::vector<Window>{};
 }
 
-std::vector<platform::Colour> KWinSession::screenshot() const
+std::vector<raster::Colour> KWinSession::screenshot() const
 {
     // KWin writes the picture into a pipe, as raw 32-bit pixels (blue first), while and after
     // it answers; the pipe is read until KWin and the message have let go of its end.
@@ -304,9 +304,9 @@ std::vector<platform::Colour> KWinSession::screenshot() const
     close(pipeEnds[0]);
     if (reply.type() != QDBusMessage::ReplyMessage || bytes.size() != std::size_t(m_width) * m_height * 4)
         return {};
-    std::vector<platform::Colour> pixels(std::size_t(m_width) * m_height);
+    std::vector<raster::Colour> pixels(std::size_t(m_width) * m_height);
     for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = platform::rgb(bytes[4 * i + 2], bytes[4 * i + 1], bytes[4 * i]);
+        pixels[i] = raster::rgb(bytes[4 * i + 2], bytes[4 * i + 1], bytes[4 * i]);
     return pixels;
 }
 

@@ -2,7 +2,7 @@
 
 #include "session_tools.h"
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <array>
 #include <memory>
@@ -45,7 +45,7 @@ public:
     // The windows of the program's first copy as KWin keeps them, bottom first.
     std::vector<Window> windows() const;
     // The output's device pixels as 0x00BBGGRR colours, row by row; empty when none came.
-    std::vector<platform::Colour> screenshot() const;
+    std::vector<raster::Colour> screenshot() const;
     // Presses and releases a key by its X keysym (Escape, F1, Tab, the digits) where the focus
     // is, with Alt held when asked.
     void pressKey(unsigned keysym, bool withAlt = false) const;

@@ -46,7 +46,7 @@ TEST_F(RunningPanel, TheFourGestureKeysAndAClickOnTheStripShowTheStudioChart)
     clickPanel(33 + 250, 55 + 10); // the strip's tile 8, the current test: it takes the focus
     // The focused strip's brackets are white.
     ASSERT_TRUE(waitUntil([&] {
-        return server.grabRoot()[std::size_t(panel->y + 46) * 640 + std::size_t(panel->x + 50)] == platform::White;
+        return server.grabRoot()[std::size_t(panel->y + 46) * 640 + std::size_t(panel->x + 50)] == raster::White;
     })) << "the strip did not take the focus";
     for (const char *key : {"r", "a", "s", "t"})
         server.holdKey(key, true);
@@ -125,19 +125,19 @@ TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSe
     EXPECT_EQ(box->height, 177);
     // The box is drawn a moment after its window appears.
     EXPECT_TRUE(waitUntil([&] {
-        return server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150] == platform::rgb(192, 192, 192);
+        return server.grabRoot()[std::size_t(box->y + 170) * 640 + box->x + 150] == raster::rgb(192, 192, 192);
     })) << "the box's grey face";
     // Nothing frames it on a bare X server: it draws its dialog frame's double border itself,
     // a black line round its edge and another two pixels inside, along every side.
     {
-        const std::vector<platform::Colour> shown = server.grabRoot();
+        const std::vector<raster::Colour> shown = server.grabRoot();
         const auto at = [&](int x, int y) { return shown[std::size_t(box->y + y) * 640 + std::size_t(box->x + x)]; };
-        const platform::Colour black = platform::rgb(0, 0, 0), grey = platform::rgb(192, 192, 192);
+        const raster::Colour black = raster::rgb(0, 0, 0), grey = raster::rgb(192, 192, 192);
         const int right = box->width - 1, bottom = box->height - 1;
         for (const auto &[x, y, dx, dy] : {std::array{150, 0, 0, 1}, std::array{150, bottom, 0, -1},
                                            std::array{0, 170, 1, 0}, std::array{right, 170, -1, 0},
                                            std::array{0, 0, 1, 1}, std::array{right, bottom, -1, -1}}) {
-            const std::vector<platform::Colour> across{at(x, y), at(x + dx, y + dy), at(x + 2 * dx, y + 2 * dy),
+            const std::vector<raster::Colour> across{at(x, y), at(x + dx, y + dy), at(x + 2 * dx, y + 2 * dy),
                                                        at(x + 3 * dx, y + 3 * dy), at(x + 4 * dx, y + 4 * dy)};
             EXPECT_EQ(across, (std::vector{black, grey, grey, black, grey})) << "inwards from " << x << "," << y;
         }

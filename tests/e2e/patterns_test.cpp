@@ -44,7 +44,7 @@ struct PatternCase {
 };
 
 // Where the display puts the crosshair when it loads.
-platform::PointF startingCrosshair(int w, int h)
+raster::PointF startingCrosshair(int w, int h)
 {
     return {float((w / 2.0) * 0.95 + w / 2.0 - 1), float((h / 2.0) * 0.95 + h / 2.0 - 1)};
 }
@@ -54,21 +54,21 @@ const PatternCase Cases[] = {
     {"PurityGreyScale",
      1,
      [](int w, int h) { return testing::expectedPurityField(w, h, 1); },
-     {{ModeCheck, [](int w, int h) { return testing::expectedColourScales(w, h, platform::White); }}}},
+     {{ModeCheck, [](int w, int h) { return testing::expectedColourScales(w, h, raster::White); }}}},
     {"DotsMedium",
      2,
-     [](int w, int h) { return testing::expectedDotGrid(w, h, 2, platform::White); },
-     {{OptionChecks[0], [](int w, int h) { return testing::expectedDotGrid(w, h, 2, platform::rgb(255, 0, 0)); }}}},
+     [](int w, int h) { return testing::expectedDotGrid(w, h, 2, raster::White); },
+     {{OptionChecks[0], [](int w, int h) { return testing::expectedDotGrid(w, h, 2, raster::rgb(255, 0, 0)); }}}},
     {"LinesMedium",
      3,
-     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::White); },
-     {{OptionChecks[2], [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::rgb(0, 0, 255)); }}}},
+     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, raster::White); },
+     {{OptionChecks[2], [](int w, int h) { return testing::expectedLineGrid(w, h, 2, raster::rgb(0, 0, 255)); }}}},
     {"LinesCrosshair",
      3,
-     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, platform::White); },
+     [](int w, int h) { return testing::expectedLineGrid(w, h, 2, raster::White); },
      {{ModeCheck,
        [](int w, int h) {
-           const platform::PointF p = startingCrosshair(w, h);
+           const raster::PointF p = startingCrosshair(w, h);
            return testing::expectedCrosshair(w, h, p.x, p.y);
        }}},
      true},
@@ -150,12 +150,12 @@ TEST_P(PatternOnScreen, ShowsWhatItsDefinitionGivesAfterEveryStep)
     EXPECT_TRUE(screenShows(server, expected)) << "with the panel hidden";
 
     if (c.withReadout) {
-        const platform::PointF p = startingCrosshair(w, h);
+        const raster::PointF p = startingCrosshair(w, h);
         const auto shown = server.grabRoot();
         int grey = 0;
-        for (int y = h / 2; y < platform::pixelOf(p.y); ++y)
-            for (int x = w / 2; x < platform::pixelOf(p.x); ++x)
-                grey += shown[std::size_t(y) * std::size_t(w) + std::size_t(x)] != platform::Black;
+        for (int y = h / 2; y < raster::pixelOf(p.y); ++y)
+            for (int x = w / 2; x < raster::pixelOf(p.x); ++x)
+                grey += shown[std::size_t(y) * std::size_t(w) + std::size_t(x)] != raster::Black;
         EXPECT_GT(grey, 20) << "the readout's text";
     }
 }

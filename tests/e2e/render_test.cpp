@@ -101,7 +101,7 @@ testing::ExpectedPicture pictureIn(const fs::path &file)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            picture.set(x, y, platform::rgb(qRed(p), qGreen(p), qBlue(p)));
+            picture.set(x, y, raster::rgb(qRed(p), qGreen(p), qBlue(p)));
         }
     return picture;
 }
@@ -405,7 +405,7 @@ TEST(RenderCommand, WritesEveryCombinationForAStick)
     EXPECT_EQ(files, Combinations);
     EXPECT_TRUE(fs::exists(stick / "5-balance-two-thirds.png"));
     // The standard light grey, as the display shows it.
-    EXPECT_EQ(pictureIn(stick / "5-balance-two-thirds.png").at(63, 47), platform::rgb(192, 192, 192));
+    EXPECT_EQ(pictureIn(stick / "5-balance-two-thirds.png").at(63, 47), raster::rgb(192, 192, 192));
 }
 
 TEST(TerminalCommands, HelpAndVersionPrintAndEndWithoutADisplay)

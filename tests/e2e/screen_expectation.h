@@ -13,7 +13,7 @@ inline ::testing::AssertionResult screenShows(const XvfbServer &server, const te
                                               std::chrono::milliseconds timeout = std::chrono::seconds(10),
                                               int screen = 0)
 {
-    std::vector<platform::Colour> shown;
+    std::vector<raster::Colour> shown;
     if (waitUntil([&] { return expected.matches(shown = server.grabRoot(screen)); }, timeout))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << expected.differences(shown);
@@ -35,7 +35,7 @@ template <typename FindWindow>
                                              std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     std::optional<XvfbServer::WindowInfo> window;
-    std::vector<platform::Colour> shown;
+    std::vector<raster::Colour> shown;
     if (waitUntil(
             [&] { return (window = findWindow()) && outside(picture, *window).matches(shown = server.grabRoot()); },
             timeout))

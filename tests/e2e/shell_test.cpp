@@ -130,7 +130,7 @@ TEST(SingleCopy, ASecondStartShowsTheHiddenPanelOnTopWithTheFocus)
 
     // Started on a test, the second copy passes it on: the first shows it round its panel.
     startASecondCopy(server, runtime.path, {"--test", "dots"});
-    EXPECT_TRUE(screenShows(server, outside(testing::expectedDotGrid(640, 480, 2, platform::White), *panel)))
+    EXPECT_TRUE(screenShows(server, outside(testing::expectedDotGrid(640, 480, 2, raster::White), *panel)))
         << "the test was not passed on";
 }
 
@@ -313,12 +313,12 @@ TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
 std::vector<testing::ExpectedPicture> otherTestsPictures(int w, int h)
 {
     using namespace rastly::testing;
-    const platform::Colour colours[] = {
-        platform::White,           platform::rgb(255, 0, 0),   platform::rgb(0, 255, 0),
-        platform::rgb(0, 0, 255),  platform::rgb(255, 255, 0), platform::rgb(255, 0, 255),
-        platform::rgb(0, 255, 255)};
+    const raster::Colour colours[] = {
+        raster::White,           raster::rgb(255, 0, 0),   raster::rgb(0, 255, 0),
+        raster::rgb(0, 0, 255),  raster::rgb(255, 255, 0), raster::rgb(255, 0, 255),
+        raster::rgb(0, 255, 255)};
     std::vector<ExpectedPicture> pictures;
-    for (const platform::Colour colour : colours) {
+    for (const raster::Colour colour : colours) {
         pictures.push_back(expectedColourScales(w, h, colour));
         for (int choice = 1; choice <= 3; ++choice) {
             pictures.push_back(expectedDotGrid(w, h, choice, colour));
@@ -342,15 +342,15 @@ std::vector<testing::ExpectedPicture> otherTestsPictures(int w, int h)
 // Whether the screen shows test 3's measuring crosshair: two columns and two rows of one
 // colour across the screen, mirror images of each other, on black but for the readout, a box of
 // grey text that may cover part of a line.
-bool showsACrosshair(const std::vector<platform::Colour> &shown, int w, int h)
+bool showsACrosshair(const std::vector<raster::Colour> &shown, int w, int h)
 {
     constexpr int ReadoutWidth = 150, ReadoutHeight = 60; // at the most
     auto at = [&](int x, int y) { return shown[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
     // The vertical lines cross the top row: the first pixel lit there has their colour.
-    platform::Colour line = platform::Black;
-    for (int x = 0; x < w && line == platform::Black; ++x)
+    raster::Colour line = raster::Black;
+    for (int x = 0; x < w && line == raster::Black; ++x)
         line = at(x, 0);
-    if (line == platform::Black)
+    if (line == raster::Black)
         return false;
     // The columns (rows) in the lines' colour all along but for what the readout may cover.
     auto litAlong = [&](int count, int length, int covered, auto pixel) {
@@ -370,12 +370,12 @@ bool showsACrosshair(const std::vector<platform::Colour> &shown, int w, int h)
         return false;
     if (std::abs(columns.front() + columns.back() - (w - 1)) > 1 || std::abs(rows.front() + rows.back() - (h - 1)) > 1)
         return false;
-    platform::Rect readout;
+    raster::Rect readout;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool onALine =
                 std::count(columns.begin(), columns.end(), x) || std::count(rows.begin(), rows.end(), y);
-            if (!(onALine && at(x, y) == line) && at(x, y) != platform::Black)
+            if (!(onALine && at(x, y) == line) && at(x, y) != raster::Black)
                 readout = readout.united({x, y, x, y});
         }
     return readout.width() <= ReadoutWidth && readout.height() <= ReadoutHeight;
@@ -398,7 +398,7 @@ TEST(Demonstration, ShowsAnotherTestFiveSecondsInWithoutThePanelUntilAKey)
         const std::vector<testing::ExpectedPicture> others = otherTestsPictures(640, 480);
         EXPECT_TRUE(waitUntil(
             [&] {
-                const std::vector<platform::Colour> shown = server.grabRoot();
+                const std::vector<raster::Colour> shown = server.grabRoot();
                 return showsACrosshair(shown, 640, 480) ||
                        std::any_of(others.begin(), others.end(), [&](const auto &p) { return p.matches(shown); });
             },

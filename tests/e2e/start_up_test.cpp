@@ -107,7 +107,7 @@ TEST_P(RefusesASmallScreen, WithItsMessageAndAFailureStatus)
     EXPECT_FALSE(program.waitForExit(200ms).has_value()) << "the message waits for its OK button";
     // Nothing of the display was drawn behind the message.
     const auto shown = server.grabRoot();
-    EXPECT_NE(shown[0], platform::rgb(255, 0, 255));
+    EXPECT_NE(shown[0], raster::rgb(255, 0, 255));
 
     server.pressKey(*box, "Return");
     const std::optional<int> status = program.waitForExit(10s);
@@ -253,7 +253,7 @@ TEST(PowerButton, CollapsesThePictureToADotAndEndsTwoSecondsLater)
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) {
                 const bool dot = (x - 320) * (x - 320) + (y - 240) * (y - 240) <= 5;
-                if (shown[std::size_t(y) * 640 + x] != (dot ? platform::rgb(255, 255, 255) : platform::rgb(0, 0, 0)))
+                if (shown[std::size_t(y) * 640 + x] != (dot ? raster::rgb(255, 255, 255) : raster::rgb(0, 0, 0)))
                     return false;
             }
         return true;

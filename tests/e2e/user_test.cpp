@@ -81,8 +81,8 @@ TEST_F(DisplayKeys, DigitsShowEachTestPixelForPixel)
     const int w = 640, h = 480;
     const testing::ExpectedPicture tests[] = {
         testing::expectedPurityField(w, h, 1),
-        testing::expectedDotGrid(w, h, 2, platform::White),
-        testing::expectedLineGrid(w, h, 2, platform::White),
+        testing::expectedDotGrid(w, h, 2, raster::White),
+        testing::expectedLineGrid(w, h, 2, raster::White),
         testing::expectedAspectCircles(w, h, 2),
         testing::expectedWhiteBalance(w, h, 1),
         testing::expectedGrating(w, h, false, false),
@@ -150,7 +150,7 @@ TEST(Minimising, EscOnTheDisplayLeavesOneIconAndRestoringRedraws)
     ASSERT_TRUE(icon.has_value());
     server.activate(*icon);
     EXPECT_TRUE(waitUntil([&] { return shownOfWidth(server, 640).has_value(); })) << "the display did not come back";
-    EXPECT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); })) << "not redrawn";
+    EXPECT_TRUE(waitUntil([&] { return server.grabRoot()[0] == raster::rgb(255, 0, 255); })) << "not redrawn";
     EXPECT_TRUE(waitUntil([&] { return server.findClientWindow(AppTitle, 640).has_value(); }))
         << "the display's caption is the title again";
 }
@@ -201,13 +201,13 @@ TEST(DemonstrationCursor, IsHiddenOverTheDisplay)
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning());
     ProgramProcess program(server, {.arguments = {"/auto"}});
-    ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == platform::rgb(255, 0, 255); }));
+    ASSERT_TRUE(waitUntil([&] { return server.grabRoot()[0] == raster::rgb(255, 0, 255); }));
     server.movePointer(100, 100); // one move: the third would end the demonstration
     EXPECT_TRUE(waitUntil([&] { return server.cursorIsBlank(); }));
 }
 
 // Where two faces of the given width differ, for a failure's message.
-std::string differingPlace(const std::vector<platform::Colour> &a, const std::vector<platform::Colour> &b, int width)
+std::string differingPlace(const std::vector<raster::Colour> &a, const std::vector<raster::Colour> &b, int width)
 {
     if (a.size() != b.size())
         return "faces of " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + " pixels";
@@ -262,7 +262,7 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
         {"fr_FR.UTF-8", "Aide de Rastly : Barres de couleur", false},
         {"es_ES.UTF-8", "Rastly Help: Colour bars", true},
     };
-    std::vector<platform::Colour> englishPanel;
+    std::vector<raster::Colour> englishPanel;
     const std::filesystem::path errors = temporaryPath("rastly-language-errors.txt");
     for (const auto &c : cases)
         for (const std::filesystem::path &localeData : {locales.folder, locales.empty}) {
@@ -270,7 +270,7 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
                                       " the locale's data";
             XvfbServer server(640, 480);
             ASSERT_TRUE(server.isRunning());
-            std::vector<platform::Colour> panelPixels;
+            std::vector<raster::Colour> panelPixels;
             {
                 ProgramProcess program(
                     server, {.environment = {{"LANG", c.lang}, {"LOCPATH", localeData.string()}},
@@ -282,8 +282,8 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
                 // light up with it): two looks in a row alike.
                 ASSERT_TRUE(waitUntil([&] { return server.hasFocus(panel->id); })) << where;
                 const auto face = [&] {
-                    const std::vector<platform::Colour> shown = server.grabRoot();
-                    std::vector<platform::Colour> pixels;
+                    const std::vector<raster::Colour> shown = server.grabRoot();
+                    std::vector<raster::Colour> pixels;
                     for (int y = panel->y; y < panel->y + panel->height; ++y)
                         pixels.insert(pixels.end(), shown.begin() + y * 640 + panel->x,
                                       shown.begin() + y * 640 + panel->x + panel->width);
@@ -294,7 +294,7 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
                 // face is still being painted). A translated face settles and differs.
                 const bool wantEnglish = c.englishPanel && !englishPanel.empty();
                 EXPECT_TRUE(waitUntil([&] {
-                    const std::vector<platform::Colour> before = face();
+                    const std::vector<raster::Colour> before = face();
                     panelPixels = face();
                     return panelPixels == before && (!wantEnglish || panelPixels == englishPanel);
                 })) << where << ": " << differingPlace(panelPixels, englishPanel, panel->width);

@@ -213,7 +213,7 @@ std::vector<SwaySession::View> SwaySession::views() const
     return found;
 }
 
-std::vector<platform::Colour> SwaySession::screenshot(const std::string &output) const
+std::vector<raster::Colour> SwaySession::screenshot(const std::string &output) const
 {
     const std::string file = m_runtime + "/screen.png";
     if (!run({"grim", "-o", output, "-t", "png", file}))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <optional>
 #include <string>
@@ -50,7 +50,7 @@ public:
     // The windows sway shows, with their places.
     std::vector<View> views() const;
     // The output's pixels as 0x00BBGGRR colours, row by row; empty when no screenshot came.
-    std::vector<platform::Colour> screenshot(const std::string &output = "HEADLESS-1") const;
+    std::vector<raster::Colour> screenshot(const std::string &output = "HEADLESS-1") const;
     // Types a character ("5") or presses a key by its name ("Escape") where the focus is.
     void pressKey(const std::string &key) const;
     // Types a letter with Alt held, as an access key is typed.

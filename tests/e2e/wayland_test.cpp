@@ -49,13 +49,13 @@ bool showsUnderThePanel(const SwaySession &sway, const std::string &output, int 
     const XvfbServer::WindowInfo framed{0, AppTitle, panel.x - 4, panel.y - panel.titleBar - 4, panel.width + 8,
                                         panel.height + panel.titleBar + 8};
     picture = outside(std::move(picture), framed);
-    const std::vector<platform::Colour> shown = sway.screenshot(output);
+    const std::vector<raster::Colour> shown = sway.screenshot(output);
     const std::size_t face = std::size_t(panel.y + 100 * scale) * std::size_t(width) + std::size_t(panel.x + 10 * scale);
     if (shown.empty())
         differences = "no screenshot";
     else if (!picture.matches(shown))
         differences = picture.differences(shown);
-    else if (shown[face] != platform::rgb(128, 128, 128))
+    else if (shown[face] != raster::rgb(128, 128, 128))
         differences = "the panel is not above the display";
     else
         return true;
@@ -138,7 +138,7 @@ TEST(OnSwayStartedOnATest, TheFirstPictureIsThatTestsOnACleanDisplay)
     std::string differences;
     EXPECT_TRUE(waitUntil([&] {
         return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1,
-                                  testing::expectedDotGrid(800, 600, 2, platform::White), differences);
+                                  testing::expectedDotGrid(800, 600, 2, raster::White), differences);
     })) << differences;
 }
 

@@ -98,7 +98,7 @@ struct ManagedProgram {
         // mutter composites a soft shadow round the frame.
         const int shadow = desktop.manager == WindowManager::Mutter ? 30 : 0;
         testing::ExpectedPicture round = picture;
-        std::vector<platform::Colour> shown;
+        std::vector<raster::Colour> shown;
         if (waitUntil([&] {
                 const std::optional<XvfbServer::WindowInfo> frame = server.topLevelOf(*panel);
                 if (!frame)
@@ -130,7 +130,7 @@ struct ManagedProgram {
     {
         if (desktop.manager != WindowManager::Mutter)
             return withThePanel ? picturedWithThePanel(picture) : picturedWhole(picture);
-        std::vector<platform::Colour> drawn;
+        std::vector<raster::Colour> drawn;
         if (waitUntil([&] { return picture.matches(drawn = server.grabWindow(*display, server.width(), server.height())); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in the display's own pixels: " << picture.differences(drawn);
@@ -500,7 +500,7 @@ TEST_P(UnderAWindowManager, StartedOnATestTheFirstPictureIsThatTestsOnACleanDisp
 {
     ManagedProgram p(GetParam());
     ASSERT_TRUE(p.start({"--test", "dots"}));
-    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedDotGrid(W, H, 2, platform::White)));
+    EXPECT_TRUE(p.picturedWithThePanel(testing::expectedDotGrid(W, H, 2, raster::White)));
 }
 
 // At a scale factor that does not divide the screen's size, the display still covers every
@@ -612,7 +612,7 @@ TEST_P(UnderAWindowManager, TheHelpOpenedFromThePatternGivesTheKeyboardBackToThe
              p.server.pressKey(0, "w");
              p.server.holdKey("Control_L", false);
          },
-         "2", testing::expectedDotGrid(W, H, 2, platform::White)},
+         "2", testing::expectedDotGrid(W, H, 2, raster::White)},
         {"the close button", [&](unsigned long help) { p.server.closeWindow(help); }, "8", startingBars()},
     };
     for (const auto &c : closings) {

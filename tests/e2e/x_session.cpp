@@ -516,15 +516,15 @@ std::vector<unsigned long> XvfbServer::managedStacking() const
     return rootWindowList(m_display, "_NET_CLIENT_LIST_STACKING");
 }
 
-std::vector<platform::Colour> XvfbServer::grabRoot(int screen) const
+std::vector<raster::Colour> XvfbServer::grabRoot(int screen) const
 {
     return screen ? grabWindow(RootWindow(m_display, screen), m_secondWidth, m_secondHeight)
                   : grabWindow(RootWindow(m_display, 0), m_width, m_height);
 }
 
-std::vector<platform::Colour> XvfbServer::grabWindow(unsigned long window, int width, int height) const
+std::vector<raster::Colour> XvfbServer::grabWindow(unsigned long window, int width, int height) const
 {
-    std::vector<platform::Colour> pixels;
+    std::vector<raster::Colour> pixels;
     XImage *image = XGetImage(m_display, window, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image)
         return pixels;
@@ -532,7 +532,7 @@ std::vector<platform::Colour> XvfbServer::grabWindow(unsigned long window, int w
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y); // 0xRRGGBB on a 24-bit TrueColor screen
-            pixels.push_back(platform::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)));
+            pixels.push_back(raster::rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)));
         }
     }
     XDestroyImage(image);

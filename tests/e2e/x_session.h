@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <array>
 #include <chrono>
@@ -35,9 +35,9 @@ public:
 
     // The root window's pixels (of the first X screen, or of the one given) as 0x00BBGGRR
     // colours, row by row.
-    std::vector<platform::Colour> grabRoot(int screen = 0) const;
+    std::vector<raster::Colour> grabRoot(int screen = 0) const;
     // A window's own pixels, as the program drew them, whatever covers the window on the screen.
-    std::vector<platform::Colour> grabWindow(unsigned long window, int width, int height) const;
+    std::vector<raster::Colour> grabWindow(unsigned long window, int width, int height) const;
     int width() const { return m_width; }
     int height() const { return m_height; }
 

@@ -15,34 +15,34 @@ namespace rastly::testing {
 struct FakeDisplay : patterns::DisplayTarget {
     explicit FakeDisplay(int w = 640, int h = 480) : image(w, h), tile(resources::readabilityTile()) {}
 
-    platform::Surface &surface() override { return image; }
+    raster::Surface &surface() override { return image; }
     void presentChanges(patterns::Present when) override
     {
         presented.push_back(image.takeChangedRect());
         presentedNow += when == patterns::Present::Now;
     }
-    void setPointer(platform::Pointer p) override
+    void setPointer(desktop::Pointer p) override
     {
         pointer = p;
-        log.push_back(p == platform::Pointer::Hourglass ? "display hourglass" : "display default");
+        log.push_back(p == desktop::Pointer::Hourglass ? "display hourglass" : "display default");
     }
     bool isCrosshairVisible() const override { return crosshairVisible; }
-    void showCrosshair(platform::Colour colour) override
+    void showCrosshair(raster::Colour colour) override
     {
         crosshairVisible = true;
         crosshairColour = colour;
     }
     void hideCrosshair() override { crosshairVisible = false; }
-    const platform::Surface &readabilityTile() const override { return tile; }
+    const raster::Surface &readabilityTile() const override { return tile; }
     void startExitTimer() override { exitTimerStarted = true; }
 
-    platform::Surface image;
-    platform::Surface tile;
-    std::vector<platform::Rect> presented;
+    raster::Surface image;
+    raster::Surface tile;
+    std::vector<raster::Rect> presented;
     int presentedNow = 0;
-    platform::Pointer pointer = platform::Pointer::Default;
+    desktop::Pointer pointer = desktop::Pointer::Default;
     bool crosshairVisible = false;
-    platform::Colour crosshairColour = 0;
+    raster::Colour crosshairColour = 0;
     bool exitTimerStarted = false;
     std::vector<std::string> log;
 };
@@ -50,10 +50,10 @@ struct FakeDisplay : patterns::DisplayTarget {
 struct FakePanel : patterns::PanelControls {
     int optionCheckValue(int index) const override { return optionChecks.at(index); }
     int modeCheckValue() const override { return modeCheck; }
-    void setPointer(platform::Pointer p) override
+    void setPointer(desktop::Pointer p) override
     {
         pointer = p;
-        log->push_back(p == platform::Pointer::Hourglass ? "panel hourglass" : "panel default");
+        log->push_back(p == desktop::Pointer::Hourglass ? "panel hourglass" : "panel default");
     }
 
     void markStripTile(int test) override { markedTile = test; }
@@ -63,7 +63,7 @@ struct FakePanel : patterns::PanelControls {
     int markedTile = 0;
     bool hidden = false;
     int modeCheck = 0;
-    platform::Pointer pointer = platform::Pointer::Default;
+    desktop::Pointer pointer = desktop::Pointer::Default;
     std::vector<std::string> *log = nullptr; // shared with the display, to see the order
 };
 

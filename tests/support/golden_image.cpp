@@ -9,20 +9,20 @@ namespace rastly::testing {
 
 namespace {
 
-QImage imageOf(const platform::Surface &surface)
+QImage imageOf(const raster::Surface &surface)
 {
     QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x) {
-            const platform::Colour c = surface.pixel(x, y);
-            image.setPixel(x, y, qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)));
+            const raster::Colour c = surface.pixel(x, y);
+            image.setPixel(x, y, qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)));
         }
     return image;
 }
 
 } // namespace
 
-::testing::AssertionResult matchesGolden(const platform::Surface &surface, const std::string &name)
+::testing::AssertionResult matchesGolden(const raster::Surface &surface, const std::string &name)
 {
     const QString path = QStringLiteral(RASTLY_GOLDEN_DIR "/%1.png").arg(QString::fromStdString(name));
     const QImage actual = imageOf(surface);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,6 @@ namespace rastly::testing {
 // first differing pixels and writes the picture and a diff image (differences in red) into
 // golden-diff/ of the working directory. With RASTLY_UPDATE_GOLDEN=1 it writes the golden
 // image instead.
-::testing::AssertionResult matchesGolden(const platform::Surface &surface, const std::string &name);
+::testing::AssertionResult matchesGolden(const raster::Surface &surface, const std::string &name);
 
 } // namespace rastly::testing

@@ -10,11 +10,11 @@ namespace rastly::testing {
 
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 
-constexpr Colour White = platform::White;
-constexpr Colour Black = platform::Black;
+constexpr Colour White = raster::White;
+constexpr Colour Black = raster::Black;
 
 // A span along one axis, from a coordinate over an extent, as the patterns give their boxes.
 struct Span {
@@ -150,7 +150,7 @@ std::string ExpectedPicture::differences(const std::vector<Colour> &shown) const
     return std::to_string(count) + " pixels differ:" + out.str();
 }
 
-std::string ExpectedPicture::differences(const platform::Surface &shown) const
+std::string ExpectedPicture::differences(const raster::Surface &shown) const
 {
     if (shown.width() != m_width)
         return "the picture is " + std::to_string(shown.width()) + " wide, not " + std::to_string(m_width);
@@ -202,8 +202,8 @@ ExpectedPicture expectedColourScales(int w, int h, Colour scale)
         if (scale == White)
             return rgb(8 * n - 1, 8 * n - 1, 8 * n - 1);
         const int own = n <= 16 ? 16 * n - 1 : 255, others = n <= 16 ? 0 : 16 * (n - 16) - 1;
-        return rgb(platform::redOf(scale) ? own : others, platform::greenOf(scale) ? own : others,
-                   platform::blueOf(scale) ? own : others);
+        return rgb(raster::redOf(scale) ? own : others, raster::greenOf(scale) ? own : others,
+                   raster::blueOf(scale) ? own : others);
     };
     const double column = double(w) / 33;
     std::vector<Span> spans;

@@ -5,7 +5,7 @@
 // system is given. A watch follows the repaints from its start and compares them with the
 // pixels that changed since.
 #include "settled_program.h"
-#include "shell/display_window.h"
+#include "display/display_window.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -20,9 +20,9 @@ namespace rastly::testing {
 
 class PresentationWatch : public QObject {
 public:
-    explicit PresentationWatch(shell::DisplayWindow &display) : m_display(display)
+    explicit PresentationWatch(display::DisplayWindow &display) : m_display(display)
     {
-        const platform::Surface &surface = display.surface();
+        const raster::Surface &surface = display.surface();
         m_width = surface.width();
         m_height = surface.height();
         m_before.reserve(std::size_t(m_width) * std::size_t(m_height));
@@ -38,7 +38,7 @@ public:
     std::string unpresentedChanges()
     {
         handleWaitingEvents();
-        const platform::Surface &surface = m_display.surface();
+        const raster::Surface &surface = m_display.surface();
         if (surface.width() != m_width || surface.height() != m_height)
             return "the surface changed its size";
         const qreal ratio = m_display.devicePixelRatioF();
@@ -68,9 +68,9 @@ protected:
     }
 
 private:
-    shell::DisplayWindow &m_display;
+    display::DisplayWindow &m_display;
     int m_width = 0, m_height = 0;
-    std::vector<platform::Colour> m_before;
+    std::vector<raster::Colour> m_before;
     QRegion m_painted; // in the display's logical pixels
 };
 

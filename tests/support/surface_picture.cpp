@@ -6,8 +6,8 @@ namespace rastly::testing {
 
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 
 const std::pair<char, Colour> Letters[] = {
     {'.', rgb(0, 0, 0)},       {'W', rgb(255, 255, 255)}, {'R', rgb(255, 0, 0)},
@@ -17,7 +17,7 @@ const std::pair<char, Colour> Letters[] = {
 
 } // namespace
 
-std::vector<std::string> pictureOf(const platform::Surface &surface)
+std::vector<std::string> pictureOf(const raster::Surface &surface)
 {
     std::vector<std::string> rows;
     for (int y = 0; y < surface.height(); ++y) {
@@ -34,9 +34,9 @@ std::vector<std::string> pictureOf(const platform::Surface &surface)
     return rows;
 }
 
-platform::Surface surfaceOf(const std::vector<std::string> &picture)
+raster::Surface surfaceOf(const std::vector<std::string> &picture)
 {
-    platform::Surface surface(int(picture.at(0).size()), int(picture.size()));
+    raster::Surface surface(int(picture.at(0).size()), int(picture.size()));
     for (int y = 0; y < surface.height(); ++y)
         for (int x = 0; x < surface.width(); ++x)
             for (const auto &[l, c] : Letters)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/surface.h"
+#include "raster/surface.h"
 
 #include <string>
 #include <vector>
@@ -9,9 +9,9 @@ namespace rastly::testing {
 
 // A surface as rows of letters, one per pixel: '.' black, 'W' white, 'R' red, 'G' green,
 // 'B' blue, 'C' cyan, 'M' magenta, 'Y' yellow, '?' anything else. Mismatches read at a glance.
-std::vector<std::string> pictureOf(const platform::Surface &surface);
+std::vector<std::string> pictureOf(const raster::Surface &surface);
 
 // A surface filled from such rows.
-platform::Surface surfaceOf(const std::vector<std::string> &picture);
+raster::Surface surfaceOf(const std::vector<std::string> &picture);
 
 } // namespace rastly::testing

@@ -46,7 +46,7 @@ class ColorBarsAt640x480 : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(ColorBarsAt640x480, EveryPixelBelongsToItsBar)
 {
-    platform::Surface surface(640, 480);
+    raster::Surface surface(640, 480);
     renderColorBars(surface, GetParam().options);
     const auto picture = pictureOf(surface);
     if (GetParam().options.vertical) {
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ColorBarsAt640x480, ::testing::ValuesIn(Layout
 
 TEST(ColorBars, StartingPictureMatchesItsGoldenImage)
 {
-    platform::Surface surface(640, 480);
+    raster::Surface surface(640, 480);
     renderColorBars(surface, options(true, true, true));
     EXPECT_TRUE(rastly::testing::matchesGolden(surface, "color_bars"));
 }
 
 TEST(ColorBars, SeparatorColourMattersOnlyWithSeparators)
 {
-    platform::Surface black(640, 480), white(640, 480);
+    raster::Surface black(640, 480), white(640, 480);
     renderColorBars(black, options(true, false, true));
     renderColorBars(white, options(true, false, false));
     EXPECT_EQ(pictureOf(black), pictureOf(white));
@@ -101,8 +101,8 @@ TEST(ColorBars, CoverEveryPixelAtOddSizes)
     for (const auto &[w, h] : {std::pair{641, 480}, {480, 480}, {1023, 767}}) {
         for (const bool vertical : {true, false}) {
             for (const bool separators : {true, false}) {
-                platform::Surface surface(w, h);
-                surface.filledBox({0, 0}, {float(w), float(h)}, platform::rgb(1, 2, 3));
+                raster::Surface surface(w, h);
+                surface.filledBox({0, 0}, {float(w), float(h)}, raster::rgb(1, 2, 3));
                 renderColorBars(surface, options(vertical, separators, true));
                 EXPECT_EQ(rastly::testing::expectedColourBars(w, h, vertical, separators, true,
                                                               SharedSettings().barColorOrder)
@@ -128,7 +128,7 @@ TEST(ShiftBarColors, ShiftedOrderPutsBlueAtBothEnds)
 {
     std::array<int, 6> order = SharedSettings().barColorOrder;
     shiftBarColors(order);
-    platform::Surface surface(640, 480);
+    raster::Surface surface(640, 480);
     renderColorBars(surface, {true, true, true, order});
     EXPECT_EQ(runsOf(pictureOf(surface)[0]),
               (Runs{{0, 'B'}, {36, '.'}, {71, 'M'}, {142, '.'}, {178, 'R'}, {249, '.'}, {284, 'Y'},

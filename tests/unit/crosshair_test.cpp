@@ -1,11 +1,11 @@
-#include "shell/crosshair.h"
+#include "display/crosshair.h"
 #include "support/qt_printers.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
 TEST(CrosshairReadout, TheExamplesEdgesAndCentre)
@@ -75,4 +75,4 @@ TEST(ReadoutAfterDrag, EmptiesTheFirstLineAndKeepsTheOthers)
 }
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

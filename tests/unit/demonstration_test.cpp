@@ -1,15 +1,15 @@
-#include "shell/demonstration.h"
+#include "display/demonstration.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
 // A repeatable source for the tests.
-class SeededRandom : public platform::RandomSource {
+class SeededRandom : public display::RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : m_engine(seed) {}
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
@@ -20,7 +20,7 @@ private:
 };
 
 // A source that gives the values it was given, in order.
-class ScriptedRandom : public platform::RandomSource {
+class ScriptedRandom : public display::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<double> values) : m_values(std::move(values)) {}
     double next() override { return m_values.at(m_next++); }
@@ -114,4 +114,4 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
 }
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 
 // The program started, its panel hidden: the display has the keyboard and the mouse.
 struct PanelHidden : ::testing::Test {
@@ -84,7 +84,7 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "no separators: L does nothing";
     // Test 7: M does nothing, H inverts.
     type('7');
-    const platform::Colour before = display().surface().pixel(0, 0);
+    const raster::Colour before = display().surface().pixel(0, 0);
     type('m');
     EXPECT_EQ(display().surface().pixel(0, 0), before);
     rastly::testing::PresentationWatch presented(display());
@@ -340,11 +340,11 @@ TEST_F(Demonstration, AfterTheHiddenTestTheListsTestIsDrawnAgain)
         program.display().demonstrationStep();
     }
     ASSERT_EQ(program.settings().currentTest, 8);
-    const platform::Colour corner = program.display().surface().pixel(0, 0);
+    const raster::Colour corner = program.display().surface().pixel(0, 0);
     EXPECT_TRUE(corner == rgb(255, 0, 255) || corner == rgb(0, 0, 255) || corner == rgb(255, 0, 0) ||
                 corner == rgb(255, 255, 0) || corner == rgb(0, 255, 0) || corner == rgb(0, 255, 255))
         << "the colour bars, not the studio chart";
 }
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

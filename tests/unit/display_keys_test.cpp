@@ -1,8 +1,8 @@
-#include "shell/display_keys.h"
+#include "display/display_keys.h"
 
 #include <gtest/gtest.h>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
 struct KeyCase {
@@ -56,4 +56,4 @@ const KeyCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, DisplayKeys, ::testing::ValuesIn(Cases));
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

@@ -1,6 +1,6 @@
 #include "app/program.h"
 #include "panel/panel_face.h"
-#include "shell/screen_check.h"
+#include "display/screen_check.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
 #include "support/settled_program.h"
@@ -22,10 +22,10 @@
 
 #include <cmath>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 
 // The program's windows on the test's screen, shown.
 struct ShownProgram : ::testing::Test {
@@ -36,7 +36,7 @@ struct ShownProgram : ::testing::Test {
         ASSERT_TRUE(rastly::testing::startUpIsOver(program));
     }
     DisplayWindow &display() { return program.display(); }
-    platform::Surface &surface() { return display().surface(); }
+    raster::Surface &surface() { return display().surface(); }
 
     rastly::testing::ProgramDirectory directory;
     app::Program program{directory.path()};
@@ -49,9 +49,9 @@ rastly::testing::ExpectedPicture expectedBars(int w, int h)
 }
 
 // An image's pixels as colours, row by row.
-std::vector<platform::Colour> coloursOf(const QImage &image)
+std::vector<raster::Colour> coloursOf(const QImage &image)
 {
-    std::vector<platform::Colour> colours;
+    std::vector<raster::Colour> colours;
     colours.reserve(std::size_t(image.width()) * std::size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -78,7 +78,7 @@ TEST(ResampledScreenNotice, NamesTheFractionOrTheSizeTheScaleDoesNotDivide)
         {{1278, 960}, {1280, 960}, 3, "its scale of 3 does not divide them"},
     };
     for (const auto &c : cases) {
-        const QString notice = shell::resampledScreenMessage(c.drawn, c.output, c.scale);
+        const QString notice = display::resampledScreenMessage(c.drawn, c.output, c.scale);
         EXPECT_TRUE(notice.contains(QString::fromUtf8(c.says))) << notice.toStdString();
         EXPECT_EQ(notice.contains(QStringLiteral("fraction")), QString::fromUtf8(c.says).contains("fraction"))
             << notice.toStdString();
@@ -116,7 +116,7 @@ TEST_F(ShownProgram, ThePanelFacesTextsHaveTheScreensOwnPixels)
                 mixedBlock |= shot.pixel(x + 1, y) != p || shot.pixel(x, y + 1) != p || shot.pixel(x + 1, y + 1) != p;
             }
         if (ratio == 1) {
-            const platform::Surface &drawn = t.widget == &panel ? panel.face() : panel.optionArea()->surface();
+            const raster::Surface &drawn = t.widget == &panel ? panel.face() : panel.optionArea()->surface();
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
                     ASSERT_EQ(rgb(qRed(shot.pixel(x, y)), qGreen(shot.pixel(x, y)), qBlue(shot.pixel(x, y))),
@@ -194,12 +194,12 @@ TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
     const QImage before = presentedPicture(display());
     display().showCrosshair(rgb(255, 0, 0));
     // Moved across the readout's old place and over the screen's middle, then hidden again.
-    for (const platform::PointF at : {platform::PointF{40, 30}, platform::PointF{44, 33},
-                                      platform::PointF{float(w / 2), float(h / 2)}}) {
+    for (const raster::PointF at : {raster::PointF{40, 30}, raster::PointF{44, 33},
+                                      raster::PointF{float(w / 2), float(h / 2)}}) {
         display().placeCrosshair(at.x, at.y);
         rastly::testing::handleWaitingEvents();
         const QImage shown = presentedPicture(display());
-        const int x = platform::pixelOf(at.x), y = platform::pixelOf(at.y);
+        const int x = raster::pixelOf(at.x), y = raster::pixelOf(at.y);
         EXPECT_EQ(shown.pixel(x, 0), qRgb(255, 0, 0)) << x;
         EXPECT_EQ(shown.pixel(0, y), qRgb(255, 0, 0)) << y;
         EXPECT_EQ(shown.pixel(x + 1, 0), before.pixel(x + 1, 0)) << "the bars beside the line";
@@ -291,7 +291,7 @@ TEST_F(ShownProgram, UnloadRestoresTheSavedCursorCount)
         int saved;
     } cases[] = {{0, 0, 0}, {1, 0, 0}, {5, 0, 0}, {0, 3, 0}, {2, 0, -1}, {0, 0, -1}, {0, 0, 2}};
     for (const auto &c : cases) {
-        platform::CursorCount &cursor = program.cursor();
+        desktop::CursorCount &cursor = program.cursor();
         while (cursor.count() != 0)
             cursor.count() < 0 ? cursor.show() : cursor.hide();
         for (int i = 0; i < c.hides; ++i)
@@ -308,11 +308,11 @@ TEST_F(ShownProgram, CursorIsHiddenOnTheDisplayWhileTheCountIsNegative)
 {
     program.cursor().hide();
     EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
-    display().setPointer(platform::Pointer::Hourglass);
+    display().setPointer(desktop::Pointer::Hourglass);
     EXPECT_EQ(display().cursor().shape(), Qt::BlankCursor);
     program.cursor().show();
     EXPECT_EQ(display().cursor().shape(), Qt::WaitCursor);
-    display().setPointer(platform::Pointer::Default);
+    display().setPointer(desktop::Pointer::Default);
     EXPECT_EQ(display().cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -340,14 +340,14 @@ TEST_F(ShownProgram, CrosshairStartsNearTheCornersHidden)
 TEST_F(ShownProgram, TheCrosshairLinesShowOverThePatternOneDevicePixelWide)
 {
     // Where the vertical and horizontal lines stand, in device pixels.
-    const int lx = platform::pixelOf(display().crosshairLines()[0].from.x);
-    const int ly = platform::pixelOf(display().crosshairLines()[1].from.y);
+    const int lx = raster::pixelOf(display().crosshairLines()[0].from.x);
+    const int ly = raster::pixelOf(display().crosshairLines()[1].from.y);
     display().showCrosshair(rgb(255, 0, 0));
     EXPECT_TRUE(display().isCrosshairVisible());
     EXPECT_TRUE(display().crosshairReadout()->isVisible());
     const auto patternAt = [&](int x, int y) {
-        const platform::Colour c = surface().pixel(x, y);
-        return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+        const raster::Colour c = surface().pixel(x, y);
+        return qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c));
     };
     QImage shown = display().grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixel(lx, 5), qRgb(255, 0, 0));
@@ -385,4 +385,4 @@ TEST(ScreenCheck, OnlyTheHeightCounts)
 }
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

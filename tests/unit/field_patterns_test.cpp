@@ -10,22 +10,22 @@
 namespace rastly::patterns {
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 using rastly::testing::matchesGolden;
 
 TEST(PurityScales, FullFieldCoversEveryPixel)
 {
     for (const auto &[choice, colour] : {std::pair{1, rgb(255, 0, 0)}, {2, rgb(0, 255, 0)}, {3, rgb(0, 0, 255)}}) {
-        platform::Surface s(640, 480);
-        renderPurityScales(s, {false, choice, platform::White});
+        raster::Surface s(640, 480);
+        renderPurityScales(s, {false, choice, raster::White});
         for (const auto &[x, y] : {std::pair{0, 0}, {639, 479}, {639, 0}, {0, 479}, {320, 240}})
             EXPECT_EQ(s.pixel(x, y), colour) << choice;
     }
 }
 
 // The colour of the column whose left edge is at n * W / 33, sampled in its middle.
-Colour column(const platform::Surface &s, int n) { return s.pixel(int((n + 0.5) * s.width() / 33), 100); }
+Colour column(const raster::Surface &s, int n) { return s.pixel(int((n + 0.5) * s.width() / 33), 100); }
 
 TEST(PurityScales, ScalesRiseThroughTheColourToWhite)
 {
@@ -41,7 +41,7 @@ TEST(PurityScales, ScalesRiseThroughTheColourToWhite)
         {0x0000FFFF, rgb(15, 15, 0), rgb(255, 255, 0), rgb(255, 255, 15), rgb(239, 239, 0)},
     };
     for (const auto &c : cases) {
-        platform::Surface s(640, 480);
+        raster::Surface s(640, 480);
         renderPurityScales(s, {true, 1, c.scale});
         EXPECT_EQ(column(s, 0), rgb(0, 0, 0));
         EXPECT_EQ(column(s, 1), c.first);
@@ -54,9 +54,9 @@ TEST(PurityScales, ScalesRiseThroughTheColourToWhite)
 
 TEST(PurityScales, WhiteGivesTheGreyScaleAndColumnsLeaveNoGap)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     s.filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
-    renderPurityScales(s, {true, 1, platform::White});
+    renderPurityScales(s, {true, 1, raster::White});
     EXPECT_EQ(column(s, 1), rgb(7, 7, 7));
     EXPECT_EQ(column(s, 2), rgb(15, 15, 15));
     EXPECT_EQ(column(s, 32), rgb(255, 255, 255));
@@ -75,19 +75,19 @@ TEST(PurityScales, WhiteGivesTheGreyScaleAndColumnsLeaveNoGap)
 TEST(WhiteBalance, ThreeLevelsOverEveryPixel)
 {
     for (const auto &[level, grey] : {std::pair{1, 255}, {2, 192}, {3, 128}}) {
-        platform::Surface s(641, 481);
+        raster::Surface s(641, 481);
         renderWhiteBalance(s, level);
         for (const auto &[x, y] : {std::pair{0, 0}, {640, 480}, {640, 0}, {0, 480}})
             EXPECT_EQ(s.pixel(x, y), rgb(grey, grey, grey)) << level;
     }
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderWhiteBalance(s, 2);
     EXPECT_TRUE(matchesGolden(s, "white_balance_two_thirds"));
 }
 
 TEST(StudioBars, RowsAndBoundariesAt640x480)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     s.filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
     renderStudioBars(s);
     const struct {

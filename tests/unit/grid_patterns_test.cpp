@@ -11,11 +11,11 @@
 namespace rastly::patterns {
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 using rastly::testing::matchesGolden;
 
-std::set<std::pair<int, int>> pixelsOf(const platform::Surface &s, Colour colour)
+std::set<std::pair<int, int>> pixelsOf(const raster::Surface &s, Colour colour)
 {
     std::set<std::pair<int, int>> found;
     for (int y = 0; y < s.height(); ++y)
@@ -45,27 +45,27 @@ std::vector<int> steps(int from, int step, int to, std::vector<int> extra = {})
 
 TEST(DotGrid, HighDensityAt640x480StandsOnTheEdges)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderDotGrid(s, 1, rgb(255, 0, 0));
     // 17 by 13: x = 0, 40, ..., 600 and 639; y = 0, 40, ..., 440 and 479.
     EXPECT_EQ(pixelsOf(s, rgb(255, 0, 0)), grid(steps(0, 40, 600, {639}), steps(0, 40, 440, {479})));
-    EXPECT_EQ(s.state().foreground, platform::White);
+    EXPECT_EQ(s.state().foreground, raster::White);
     EXPECT_TRUE(matchesGolden(s, "dots_high_red"));
 }
 
 TEST(DotGrid, LowDensityIsNineDots)
 {
-    platform::Surface s(640, 480);
-    renderDotGrid(s, 3, platform::White);
-    EXPECT_EQ(pixelsOf(s, platform::White), grid({0, 320, 639}, {0, 240, 479}));
+    raster::Surface s(640, 480);
+    renderDotGrid(s, 3, raster::White);
+    EXPECT_EQ(pixelsOf(s, raster::White), grid({0, 320, 639}, {0, 240, 479}));
 }
 
 TEST(DotGrid, FractionalSpacingRoundsEachDotByTheMappingRule)
 {
     // 1000 x 750 at high density: dx = 62.5, dy = 62.5; a dot at k * 62.5 is the pixel
     // floor(k * 62.5 + 0.5).
-    platform::Surface s(1000, 750);
-    renderDotGrid(s, 1, platform::White);
+    raster::Surface s(1000, 750);
+    renderDotGrid(s, 1, raster::White);
     std::vector<int> xs, ys;
     for (int k = 0; k * 62.5 <= 999.5; ++k)
         xs.push_back(int(k * 62.5 + 0.5));
@@ -73,12 +73,12 @@ TEST(DotGrid, FractionalSpacingRoundsEachDotByTheMappingRule)
         ys.push_back(int(k * 62.5 + 0.5));
     xs.push_back(999);
     ys.push_back(749);
-    EXPECT_EQ(pixelsOf(s, platform::White), grid(xs, ys));
+    EXPECT_EQ(pixelsOf(s, raster::White), grid(xs, ys));
 }
 
 TEST(LineGrid, HighDensityAt640x480)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderLineGrid(s, 1, rgb(0, 255, 255));
     const std::vector<int> columns = steps(0, 40, 600, {639}), rows = steps(0, 40, 440, {479});
     // Between the rows of the grid, a row is lit in the columns of the grid alone.
@@ -92,26 +92,26 @@ TEST(LineGrid, HighDensityAt640x480)
     for (int y : rows)
         for (int x = 0; x < 640; ++x)
             ASSERT_EQ(s.pixel(x, y), rgb(0, 255, 255)) << x << ", " << y;
-    EXPECT_EQ(s.state().foreground, platform::White);
+    EXPECT_EQ(s.state().foreground, raster::White);
     EXPECT_TRUE(matchesGolden(s, "lines_high_cyan"));
 }
 
 TEST(LineGrid, LowDensityIsTwoByTwoCells)
 {
-    platform::Surface s(640, 480);
-    renderLineGrid(s, 3, platform::White);
+    raster::Surface s(640, 480);
+    renderLineGrid(s, 3, raster::White);
     std::vector<int> lit;
     for (int x = 0; x < 640; ++x)
-        if (s.pixel(x, 100) == platform::White)
+        if (s.pixel(x, 100) == raster::White)
             lit.push_back(x);
     EXPECT_EQ(lit, (std::vector<int>{0, 320, 639}));
 }
 
 TEST(AspectCircles, RoundCirclesWithRingsAt640x480)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderAspectCircles(s, 1);
-    const Colour white = platform::White, black = rgb(0, 0, 0);
+    const Colour white = raster::White, black = rgb(0, 0, 0);
     // The centre circle: radius 192 across and down, its disc black over the grid.
     for (const auto &[x, y] : {std::pair{128, 240}, {512, 240}, {320, 48}, {320, 432}, {320, 240}})
         EXPECT_EQ(s.pixel(x, y), white) << x << ", " << y;
@@ -123,30 +123,30 @@ TEST(AspectCircles, RoundCirclesWithRingsAt640x480)
     for (const auto &[cx, cy] : {std::pair{80, 80}, {560, 80}, {80, 400}, {560, 400}})
         for (int d = 0; d <= 56; ++d)
             ASSERT_EQ(s.pixel(cx + d, cy), d % 2 == 0 ? white : black) << cx << "," << cy << " +" << d;
-    EXPECT_EQ(s.state(), platform::DrawingState{});
+    EXPECT_EQ(s.state(), raster::DrawingState{});
     EXPECT_TRUE(matchesGolden(s, "circles_high"));
 }
 
 TEST(AspectCircles, LowDetailIsTheFrameAndTheCircles)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderAspectCircles(s, 3);
     EXPECT_EQ(s.pixel(40, 10), rgb(0, 0, 0)) << "no grid";
-    EXPECT_EQ(s.pixel(0, 10), platform::White) << "the frame";
+    EXPECT_EQ(s.pixel(0, 10), raster::White) << "the frame";
     EXPECT_EQ(s.pixel(82, 80), rgb(0, 0, 0)) << "no rings";
-    EXPECT_EQ(s.pixel(80, 80), platform::White) << "the centre dot";
+    EXPECT_EQ(s.pixel(80, 80), raster::White) << "the centre dot";
 }
 
 TEST(AspectCircles, StayRoundOnAWideScreen)
 {
     // 1920 x 1080 is not 4:3: dx = 120, the centre circle has radius 576 across and down.
-    platform::Surface s(1920, 1080);
+    raster::Surface s(1920, 1080);
     renderAspectCircles(s, 2);
-    EXPECT_EQ(s.pixel(960 + 576, 540), platform::White);
-    EXPECT_EQ(s.pixel(960 - 576, 540), platform::White);
-    EXPECT_EQ(s.pixel(240, 180), platform::White) << "corner centre at (2dx, 2dy)";
-    EXPECT_EQ(s.pixel(240 + 168, 180), platform::White) << "corner radius 1.4 dx = 168";
-    EXPECT_EQ(s.pixel(240, 180 + 168), platform::White);
+    EXPECT_EQ(s.pixel(960 + 576, 540), raster::White);
+    EXPECT_EQ(s.pixel(960 - 576, 540), raster::White);
+    EXPECT_EQ(s.pixel(240, 180), raster::White) << "corner centre at (2dx, 2dy)";
+    EXPECT_EQ(s.pixel(240 + 168, 180), raster::White) << "corner radius 1.4 dx = 168";
+    EXPECT_EQ(s.pixel(240, 180 + 168), raster::White);
 }
 
 } // namespace

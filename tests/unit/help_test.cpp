@@ -1,11 +1,11 @@
 #include "patterns/catalogue.h"
 #include "patterns/test_help.h"
 #include "patterns/white_balance.h"
-#include "platform/help_document.h"
-#include "platform/help_file.h"
-#include "platform/help_search.h"
-#include "platform/help_viewer.h"
-#include "platform/surface.h"
+#include "help/help_document.h"
+#include "help/help_file.h"
+#include "help/help_search.h"
+#include "help/help_viewer.h"
+#include "raster/surface.h"
 #include "support/program_directory.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@
 
 #include <sys/stat.h>
 
-namespace rastly::platform {
+namespace rastly::help {
 namespace {
 
 QString textOf(const HelpViewer &viewer) { return viewer.window()->findChild<QTextBrowser *>()->toPlainText(); }
@@ -76,9 +76,9 @@ TEST(HelpDocument, EveryLanguagesHelpNamesTheGreysAndTheKeysAsTheProgramHasThem)
         const HelpTopic *balance = d.topic(QStringLiteral("Balance"));
         ASSERT_NE(balance, nullptr);
         for (const int level : {2, 3}) {
-            platform::Surface surface(1, 1);
+            raster::Surface surface(1, 1);
             patterns::renderWhiteBalance(surface, level);
-            const QString grey = QString::number(platform::redOf(surface.pixel(0, 0)));
+            const QString grey = QString::number(raster::redOf(surface.pixel(0, 0)));
             EXPECT_TRUE(balance->text.contains(grey)) << language.toStdString() << ": no grey " << grey.toStdString();
         }
         EXPECT_FALSE(balance->text.contains(QRegularExpression(QStringLiteral("third|Drittel|tiers"))))
@@ -340,4 +340,4 @@ TEST_F(Viewer, ShowTestHelpOpensEachTestsTopicOrTheIndex)
 }
 
 } // namespace
-} // namespace rastly::platform
+} // namespace rastly::help

@@ -219,7 +219,7 @@ public:
             for (const int value : row)
                 if (value != 0 && value != 1)
                     return "a kept check value is " + std::to_string(value);
-        if (display().surface().state() != platform::DrawingState{})
+        if (display().surface().state() != raster::DrawingState{})
             return "the drawing state was not restored";
         if (display().cursor().shape() != Qt::ArrowCursor || panel().cursor().shape() != Qt::ArrowCursor)
             return "a mouse pointer is still the hourglass";
@@ -235,7 +235,7 @@ public:
     }
 
 private:
-    shell::DisplayWindow &display() { return m_program.display(); }
+    display::DisplayWindow &display() { return m_program.display(); }
     panel::ControlPanel &panel() { return m_program.panel(); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
     int pick(std::size_t n) { return int(std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random)); }
@@ -372,7 +372,7 @@ private:
         using namespace rastly::testing;
         const patterns::SharedSettings &s = m_program.settings();
         auto checked = [&](int i) { return panel().optionCheckValue(i) != 0; };
-        const platform::Colour colour = checkBoxColour(checked(0), checked(1), checked(2));
+        const raster::Colour colour = checkBoxColour(checked(0), checked(1), checked(2));
         const int w = display().surface().width(), h = display().surface().height();
         switch (s.currentTest) {
         case 1:

@@ -6,11 +6,11 @@
 namespace rastly::resources {
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 
 TEST(StandardColours, HalfAndFullIntensityTable)
 {
-    const platform::Colour expected[16] = {
+    const raster::Colour expected[16] = {
         rgb(0, 0, 0),     rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
         rgb(128, 0, 0),   rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
         rgb(128, 128, 128), rgb(0, 0, 255), rgb(0, 255, 0),   rgb(0, 255, 255),
@@ -26,7 +26,7 @@ TEST(DisplayPalette, FixedEntries)
     const Palette &p = displayPalette();
     for (int i = 0; i <= 9; ++i)
         EXPECT_EQ(p[i], rgb(0, 0, 0)) << i;
-    const std::pair<int, platform::Colour> fixed[] = {
+    const std::pair<int, raster::Colour> fixed[] = {
         {10, rgb(23, 23, 23)},   {11, rgb(32, 32, 32)},   {12, rgb(52, 52, 52)},
         {13, rgb(226, 226, 226)}, {14, rgb(0, 43, 135)},  {15, rgb(103, 0, 135)},
         {247, rgb(234, 234, 69)}, {248, rgb(69, 234, 234)}, {249, rgb(52, 241, 52)},

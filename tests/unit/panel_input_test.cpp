@@ -65,7 +65,7 @@ TEST_F(PanelShown, EscHidesThePanelFromEveryControl)
 
 TEST_F(PanelShown, TheScrewsAndTheOptionAreaShowTheirFocusRoundTheirEdges)
 {
-    for (platform::PictureBox *box : {panel().aboutScrew(), panel().sourceScrew(), panel().optionArea()}) {
+    for (controls::PictureBox *box : {panel().aboutScrew(), panel().sourceScrew(), panel().optionArea()}) {
         box->setFocus();
         QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int right = shown.width() - 1, bottom = shown.height() - 1;
@@ -77,8 +77,8 @@ TEST_F(PanelShown, TheScrewsAndTheOptionAreaShowTheirFocusRoundTheirEdges)
                 << name << " at " << x << ", " << y;
         panel().testStrip()->setFocus();
         shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const platform::Colour c = box->surface().pixel(0, 0);
-        EXPECT_EQ(shown.pixel(0, 0), qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)))
+        const raster::Colour c = box->surface().pixel(0, 0);
+        EXPECT_EQ(shown.pixel(0, 0), qRgb(raster::redOf(c), raster::greenOf(c), raster::blueOf(c)))
             << name << ": the focus has gone";
     }
 }
@@ -202,7 +202,7 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
           static_cast<QWidget *>(panel().optionCheck(2)), static_cast<QWidget *>(panel().modeCheck()),
           static_cast<QWidget *>(panel().optionButton(0)), static_cast<QWidget *>(panel().shiftButton())})
         EXPECT_FALSE(control->isVisibleTo(&panel())) << control->objectName().toStdString();
-    EXPECT_EQ(program.display().surface().pixel(0, 0), platform::rgb(222, 222, 222)) << "the chart";
+    EXPECT_EQ(program.display().surface().pixel(0, 0), raster::rgb(222, 222, 222)) << "the chart";
 
     // One key let go: an ordinary tile click.
     release(Qt::Key_S);
@@ -229,7 +229,7 @@ TEST_F(PanelShown, TheScrewFocusesTheStripAndOpensTheAboutBox)
     panel().testList()->setFocus();
     QTest::mousePress(panel().aboutScrew(), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(panel().focusWidget(), panel().testStrip());
-    EXPECT_EQ(panel().face().pixel(50, 46), platform::rgb(255, 255, 255)) << "white brackets before the box opens";
+    EXPECT_EQ(panel().face().pixel(50, 46), raster::rgb(255, 255, 255)) << "white brackets before the box opens";
 
     QString title;
     QTimer closer;

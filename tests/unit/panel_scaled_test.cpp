@@ -54,7 +54,7 @@ TEST_F(ScaledPanel, TheListEndsAboveItsLightEdgesWhichShowEveryPixel)
 
 TEST_F(ScaledPanel, FaceAtKeyPixels)
 {
-    const platform::Surface &f = panel().face();
+    const raster::Surface &f = panel().face();
     const struct {
         int x, y, colour;
     } pixels[] = {
@@ -71,17 +71,17 @@ TEST_F(ScaledPanel, FaceAtKeyPixels)
     for (const auto &p : pixels)
         EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;
 
-    const platform::Surface &screw = panel().sourceScrew()->surface();
+    const raster::Surface &screw = panel().sourceScrew()->surface();
     for (const auto &[x, y] : {std::pair{406, 9}, {9, 216}})
         for (int dy = 0; dy < screw.height(); ++dy)
             for (int dx = 0; dx < screw.width(); ++dx)
                 ASSERT_EQ(f.pixel(x + dx, y + dy), screw.pixel(dx, dy)) << x << "," << y;
 
-    const platform::Surface &options = panel().optionArea()->surface();
+    const raster::Surface &options = panel().optionArea()->surface();
     EXPECT_EQ(options.width(), 261);
-    EXPECT_EQ(options.pixel(16, 18), platform::rgb(0, 255, 255));
-    EXPECT_EQ(options.pixel(62, 18), platform::rgb(0, 255, 255));
-    EXPECT_EQ(options.pixel(63, 18), platform::rgb(0, 0, 0));
+    EXPECT_EQ(options.pixel(16, 18), raster::rgb(0, 255, 255));
+    EXPECT_EQ(options.pixel(62, 18), raster::rgb(0, 255, 255));
+    EXPECT_EQ(options.pixel(63, 18), raster::rgb(0, 0, 0));
 }
 
 } // namespace

@@ -27,7 +27,7 @@
 namespace rastly::panel {
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 using resources::standardColour;
 
 struct LoadedPanel : ::testing::Test {
@@ -39,7 +39,7 @@ struct LoadedPanel : ::testing::Test {
     }
     ControlPanel &panel() { return program.panel(); }
     patterns::SharedSettings &settings() { return program.settings(); }
-    platform::Surface &display() { return program.display().surface(); }
+    raster::Surface &display() { return program.display().surface(); }
 
     // Chooses a test in the list as the user would.
     void choose(int test) { panel().testList()->select(test - 1); }
@@ -159,7 +159,7 @@ TEST_F(LoadedPanel, TheListsLightEdgesShowEveryPixelEndPointsIncluded)
 
 TEST_F(LoadedPanel, TheOpenListIsBlackWithCyanText)
 {
-    platform::DropDownList *list = panel().testList();
+    controls::DropDownList *list = panel().testList();
     list->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->view()->window()));
     const QImage shown = list->view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -228,7 +228,7 @@ TEST_F(LoadedPanel, OptionIndicatorsShowOnTheBlackAreaSetAndClear)
 
 TEST_F(LoadedPanel, FaceAtKeyPixels)
 {
-    const platform::Surface &f = panel().face();
+    const raster::Surface &f = panel().face();
     const struct {
         int x, y, colour;
     } pixels[] = {
@@ -248,14 +248,14 @@ TEST_F(LoadedPanel, FaceAtKeyPixels)
         EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;
 
     // Screw heads at the four corners, 9 pixels from the edges.
-    const platform::Surface &screw = panel().sourceScrew()->surface();
+    const raster::Surface &screw = panel().sourceScrew()->surface();
     for (const auto &[x, y] : {std::pair{320, 9}, {9, 168}})
         for (int dy = 0; dy < 16; ++dy)
             for (int dx = 0; dx < 16; ++dx)
                 ASSERT_EQ(f.pixel(x + dx, y + dy), screw.pixel(dx, dy)) << x << "," << y;
 
     // "Mode:" underlined in the option area.
-    const platform::Surface &options = panel().optionArea()->surface();
+    const raster::Surface &options = panel().optionArea()->surface();
     EXPECT_EQ(options.pixel(14, 15), rgb(0, 255, 255));
     EXPECT_EQ(options.pixel(52, 15), rgb(0, 255, 255));
     EXPECT_EQ(options.pixel(53, 15), rgb(0, 0, 0));
@@ -265,7 +265,7 @@ TEST_F(LoadedPanel, StripBracketsFollowTheFocusColours)
 {
     for (const auto &[line, label] : {std::pair{15, 14}, {7, 7}}) {
         panel().drawStripBrackets(line, label);
-        const platform::Surface &f = panel().face();
+        const raster::Surface &f = panel().face();
         EXPECT_EQ(f.pixel(50, 46), standardColour(line));  // top of the "Setup" bracket
         EXPECT_EQ(f.pixel(50, 53), standardColour(line));  // its tick
         EXPECT_EQ(f.pixel(294, 53), standardColour(line)); // the "Test" bracket's right tick
@@ -302,7 +302,7 @@ TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
 TEST_F(LoadedPanel, TheStripMarksTheCurrentTestsTileWithItsWholeBoxAndNothingElse)
 {
     const QImage bitmap = resources::testStripBitmap().convertToFormat(QImage::Format_RGB32);
-    const platform::Surface &strip = panel().testStrip()->surface();
+    const raster::Surface &strip = panel().testStrip()->surface();
     ASSERT_EQ(QSize(strip.width(), strip.height()), bitmap.size());
     auto expectMark = [&](int test) {
         const int left = (test - 1) * 35 + 2, top = 2, right = left + 29, bottom = top + 21;
@@ -312,7 +312,7 @@ TEST_F(LoadedPanel, TheStripMarksTheCurrentTestsTileWithItsWholeBoxAndNothingEls
                 const bool onBox = test <= 8 && ((x >= left && x <= right && (y == top || y == bottom)) ||
                                                  (y >= top && y <= bottom && (x == left || x == right)));
                 const QRgb b = bitmap.pixel(x, y);
-                const platform::Colour expected = onBox ? rgb(0, 192, 192) : rgb(qRed(b), qGreen(b), qBlue(b));
+                const raster::Colour expected = onBox ? rgb(0, 192, 192) : rgb(qRed(b), qGreen(b), qBlue(b));
                 if (strip.pixel(x, y) != expected && ++wrong <= 3)
                     ADD_FAILURE() << "test " << test << ": the strip at " << x << "," << y;
             }
@@ -470,7 +470,7 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     EXPECT_EQ(display().pixel(3, 4), rgb(0, 0, 0));
     EXPECT_EQ(settings().keptChecks[patterns::ResolutionAndTypeChecks][2], 1);
     EXPECT_FALSE(program.display().redrawTimer().isActive()) << "no redraw";
-    EXPECT_EQ(display().state(), platform::DrawingState{});
+    EXPECT_EQ(display().state(), raster::DrawingState{});
     EXPECT_FALSE(settings().busy);
     presented.emplace(program.display());
     panel().optionCheck(0)->setValue(0);
@@ -513,7 +513,7 @@ TEST_F(LoadedPanel, WhileADrawingRunsTheTestStaysAndOptionChangesAreRemembered)
     EXPECT_TRUE(program.display().redrawTimer().isActive());
     settings().busy = false;
     settle();
-    EXPECT_EQ(rastly::testing::expectedDotGrid(640, 480, 3, platform::White).differences(display()), "");
+    EXPECT_EQ(rastly::testing::expectedDotGrid(640, 480, 3, raster::White).differences(display()), "");
 }
 
 // A second copy started with --test: the running copy shows that test, as a click on its tile
@@ -530,7 +530,7 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
     } passes[] = {
         {"balance", 5, 4, 0, expectedWhiteBalance(640, 480, 1)},
         {"purity", 1, 0, 0, expectedPurityField(640, 480, 1)},
-        {"scales", 1, 0, 1, expectedColourScales(640, 480, platform::White)},
+        {"scales", 1, 0, 1, expectedColourScales(640, 480, raster::White)},
         {"purity", 1, 0, 0, expectedPurityField(640, 480, 1)},
         {"studio", 9, -1, 0, expectedStudioChart(640, 480)},
         {"bars", 8, 7, 0, expectedColourBars(640, 480, true, true, true, StartingBarOrder)},
@@ -552,7 +552,7 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
     settings().busy = false;
     ASSERT_TRUE(QTest::qWaitFor([&] { return settings().currentTest == 2; }, 1000));
     settle();
-    EXPECT_EQ(expectedDotGrid(640, 480, 2, platform::White).differences(display()), "");
+    EXPECT_EQ(expectedDotGrid(640, 480, 2, raster::White).differences(display()), "");
 }
 
 TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)

@@ -23,13 +23,13 @@
 namespace rastly::patterns {
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 using testing::ExpectedPicture;
 
 struct Definition {
     std::string name;
-    std::function<void(platform::Surface &)> render;
+    std::function<void(raster::Surface &)> render;
     std::function<ExpectedPicture(int w, int h)> expected;
     bool clearedFirst = false; // the display is cleared before it; the others paint every pixel
 };
@@ -43,41 +43,41 @@ std::vector<Definition> definitions()
     const char *choices[] = {"High", "Medium", "Low"};
     for (int choice = 1; choice <= 3; ++choice) {
         const std::string level = choices[choice - 1];
-        all.push_back({"Dots" + level, [=](platform::Surface &s) { renderDotGrid(s, choice, rgb(255, 0, 0)); },
+        all.push_back({"Dots" + level, [=](raster::Surface &s) { renderDotGrid(s, choice, rgb(255, 0, 0)); },
                        [=](int w, int h) { return expectedDotGrid(w, h, choice, rgb(255, 0, 0)); }, true});
-        all.push_back({"Lines" + level, [=](platform::Surface &s) { renderLineGrid(s, choice, rgb(0, 255, 255)); },
+        all.push_back({"Lines" + level, [=](raster::Surface &s) { renderLineGrid(s, choice, rgb(0, 255, 255)); },
                        [=](int w, int h) { return expectedLineGrid(w, h, choice, rgb(0, 255, 255)); }, true});
-        all.push_back({"Circles" + level, [=](platform::Surface &s) { renderAspectCircles(s, choice); },
+        all.push_back({"Circles" + level, [=](raster::Surface &s) { renderAspectCircles(s, choice); },
                        [=](int w, int h) { return expectedAspectCircles(w, h, choice); }, true});
         all.push_back({"PurityField" + std::to_string(choice),
-                       [=](platform::Surface &s) {
-                           renderPurityScales(s, {false, choice, platform::White});
+                       [=](raster::Surface &s) {
+                           renderPurityScales(s, {false, choice, raster::White});
                        },
                        [=](int w, int h) { return expectedPurityField(w, h, choice); }});
-        all.push_back({"Balance" + std::to_string(choice), [=](platform::Surface &s) { renderWhiteBalance(s, choice); },
+        all.push_back({"Balance" + std::to_string(choice), [=](raster::Surface &s) { renderWhiteBalance(s, choice); },
                        [=](int w, int h) { return expectedWhiteBalance(w, h, choice); }});
     }
     const std::pair<const char *, Colour> scales[] = {
         {"Red", rgb(255, 0, 0)},    {"Green", rgb(0, 255, 0)},     {"Blue", rgb(0, 0, 255)},
         {"Cyan", rgb(0, 255, 255)}, {"Magenta", rgb(255, 0, 255)}, {"Yellow", rgb(255, 255, 0)},
-        {"Grey", platform::White},
+        {"Grey", raster::White},
     };
     for (const auto &[name, colour] : scales)
         all.push_back({std::string("Scales") + name,
-                       [colour = colour](platform::Surface &s) {
+                       [colour = colour](raster::Surface &s) {
                            renderPurityScales(s, {true, 1, colour});
                        },
                        [colour = colour](int w, int h) { return expectedColourScales(w, h, colour); }});
     for (const bool vertical : {true, false})
         for (const bool onePixel : {true, false})
             all.push_back({std::string("Grating") + (vertical ? "Vertical" : "Horizontal") + (onePixel ? "1" : "2"),
-                           [=](platform::Surface &s) {
+                           [=](raster::Surface &s) {
                                renderResolutionLines(s, {vertical, onePixel});
                            },
                            [=](int w, int h) { return expectedGrating(w, h, vertical, onePixel); }, true});
     for (const bool inverted : {false, true})
         all.push_back({inverted ? "TypeInverted" : "Type",
-                       [=](platform::Surface &s) { renderReadabilityText(s, resources::readabilityTile(), inverted); },
+                       [=](raster::Surface &s) { renderReadabilityText(s, resources::readabilityTile(), inverted); },
                        [=](int w, int h) { return expectedTypeField(w, h, inverted); }});
     // The bars in their starting order and shifted once.
     const std::array<int, 6> start = SharedSettings().barColorOrder, shifted{9, 13, 12, 14, 10, 11};
@@ -90,14 +90,14 @@ std::vector<Definition> definitions()
                                     : separators == 1 ? "Black"
                                                       : "White") +
                                    (shift ? "Shifted" : ""),
-                               [=](platform::Surface &s) {
+                               [=](raster::Surface &s) {
                                    renderColorBars(s, {vertical, separators != 0, separators != 2, order});
                                },
                                [=](int w, int h) {
                                    return expectedColourBars(w, h, vertical, separators != 0, separators != 2, order);
                                }});
             }
-    all.push_back({"Studio", [](platform::Surface &s) { renderStudioBars(s); },
+    all.push_back({"Studio", [](raster::Surface &s) { renderStudioBars(s); },
                    [](int w, int h) { return expectedStudioChart(w, h); }});
     return all;
 }
@@ -107,7 +107,7 @@ class PatternDefinition : public ::testing::TestWithParam<std::tuple<Definition,
 TEST_P(PatternDefinition, RendersThePictureItsDefinitionGives)
 {
     const auto &[definition, size] = GetParam();
-    platform::Surface surface(size.width(), size.height());
+    raster::Surface surface(size.width(), size.height());
     // Where the display is not cleared first, a colour no pattern uses shows every pixel left
     // unpainted.
     if (!definition.clearedFirst)

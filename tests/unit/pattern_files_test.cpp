@@ -4,7 +4,7 @@
 #include "app/render_arguments.h"
 #include "app/render_command.h"
 #include "patterns/pattern_names.h"
-#include "platform/picture_file.h"
+#include "raster/picture_file.h"
 #include "resources/readability_tile.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
@@ -26,7 +26,7 @@
 namespace rastly {
 namespace {
 
-using platform::rgb;
+using raster::rgb;
 using testing::ExpectedPicture;
 
 constexpr int W = 640, H = 480;
@@ -47,9 +47,9 @@ QStringList renderLine(const QStringList &testArguments)
                        QStringLiteral("f.png")};
 }
 
-platform::Surface rendered(const patterns::PatternChoice &choice, int w = W, int h = H)
+raster::Surface rendered(const patterns::PatternChoice &choice, int w = W, int h = H)
 {
-    platform::Surface surface(w, h);
+    raster::Surface surface(w, h);
     patterns::renderPattern(surface, choice, resources::readabilityTile());
     return surface;
 }
@@ -70,9 +70,9 @@ TEST(RenderArguments, NameTheTestsAndTheirOptionsAsThePanelDoes)
     } cases[] = {
         {{"purity"}, testing::expectedPurityField(W, H, 1)},
         {{"1", "--colour", "blue"}, testing::expectedPurityField(W, H, 3)},
-        {{"scales"}, testing::expectedColourScales(W, H, platform::White)},
+        {{"scales"}, testing::expectedColourScales(W, H, raster::White)},
         {{"scales", "--colour=yellow"}, testing::expectedColourScales(W, H, rgb(255, 255, 0))},
-        {{"dots"}, testing::expectedDotGrid(W, H, 2, platform::White)},
+        {{"dots"}, testing::expectedDotGrid(W, H, 2, raster::White)},
         {{"2", "--density", "high", "--colour", "magenta"}, testing::expectedDotGrid(W, H, 1, rgb(255, 0, 255))},
         {{"lines", "--colour", "cyan", "--density", "low"}, testing::expectedLineGrid(W, H, 3, rgb(0, 255, 255))},
         {{"circles", "--detail", "high"}, testing::expectedAspectCircles(W, H, 1)},
@@ -230,7 +230,7 @@ TEST(PatternCombinations, AreEveryValueOfEveryPanelOptionEachWithAPictureOfItsOw
         EXPECT_TRUE(
             fileName.startsWith(QStringLiteral("%1-%2").arg(combination.name->test).arg(combination.name->name)))
             << fileName.toStdString();
-        const platform::Surface picture = rendered(combination.choice(), 320, 240);
+        const raster::Surface picture = rendered(combination.choice(), 320, 240);
         const std::uint32_t *bits = picture.scanLine(0);
         EXPECT_TRUE(pictures[combination.name->test].insert({bits, bits + 320 * 240}).second)
             << fileName.toStdString() << " draws the picture of another combination";
@@ -258,14 +258,14 @@ std::vector<std::string> chunksOf(const QByteArray &png)
 
 TEST(PictureFile, HoldsTheSurfacesPixelsAsTheyAreInEightBitsAChannel)
 {
-    platform::Surface surface(5, 3);
-    const platform::Colour colours[] = {rgb(255, 0, 0),     rgb(0, 255, 0),  rgb(0, 0, 255),  rgb(1, 2, 3),
-                                        rgb(254, 253, 252), platform::White, rgb(128, 64, 32)};
+    raster::Surface surface(5, 3);
+    const raster::Colour colours[] = {rgb(255, 0, 0),     rgb(0, 255, 0),  rgb(0, 0, 255),  rgb(1, 2, 3),
+                                        rgb(254, 253, 252), raster::White, rgb(128, 64, 32)};
     for (int i = 0; i < 15; ++i)
         surface.setPixel({float(i % 5), float(i / 5)}, colours[i % 7]);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("p.png"));
-    ASSERT_EQ(platform::writePictureFile(surface, path).toStdString(), "");
+    ASSERT_EQ(raster::writePictureFile(surface, path).toStdString(), "");
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -294,9 +294,9 @@ TEST(PictureFile, ThatCannotBeWrittenSaysWhyAndLeavesNothing)
     QTemporaryDir folder;
     const QDir dir(folder.path());
     ASSERT_TRUE(dir.mkdir(QStringLiteral("taken.png")));
-    const platform::Surface surface(4, 4);
+    const raster::Surface surface(4, 4);
     for (const QString &path : {dir.filePath(QStringLiteral("taken.png")), dir.filePath(QStringLiteral("no/p.png"))})
-        EXPECT_NE(platform::writePictureFile(surface, path), QString()) << path.toStdString();
+        EXPECT_NE(raster::writePictureFile(surface, path), QString()) << path.toStdString();
     EXPECT_EQ(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("taken.png")});
 }
 
@@ -311,7 +311,7 @@ TEST(RenderCommand, WritesTheRenderersPictureToTheFile)
     const QImage image(path);
     ASSERT_EQ(image.size(), QSize(1023, 767));
     const ExpectedPicture expected = testing::expectedGrating(1023, 767, true, false);
-    platform::Surface shown(1023, 767);
+    raster::Surface shown(1023, 767);
     for (int y = 0; y < 767; ++y)
         for (int x = 0; x < 1023; ++x) {
             const QRgb p = image.pixel(x, y);
@@ -415,7 +415,7 @@ private:
     int m_shifts = 0;
 };
 
-std::string differences(const platform::Surface &shown, const platform::Surface &expected)
+std::string differences(const raster::Surface &shown, const raster::Surface &expected)
 {
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)

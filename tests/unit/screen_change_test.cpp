@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rastly::shell {
+namespace rastly::display {
 namespace {
 
 struct TwoScreens : ::testing::Test {
@@ -36,7 +36,7 @@ struct TwoScreens : ::testing::Test {
     }
     bool showsBarsAt(int w, int h)
     {
-        const platform::Surface &shown = program.display().surface();
+        const raster::Surface &shown = program.display().surface();
         if (shown.width() != w || shown.height() != h)
             return false;
         return rastly::testing::expectedColourBars(w, h, true, true, true, rastly::testing::StartingBarOrder)
@@ -90,4 +90,4 @@ TEST_F(TwoScreens, ADrawingUnderWayKeepsItsSurfaceUntilItEnds)
 }
 
 } // namespace
-} // namespace rastly::shell
+} // namespace rastly::display

@@ -1,6 +1,6 @@
 #include "app/program.h"
-#include "platform/single_instance.h"
-#include "platform/unix_socket.h"
+#include "single_copy/single_instance.h"
+#include "single_copy/unix_socket.h"
 #include "support/program_directory.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace rastly::platform {
+namespace rastly::single_copy {
 namespace {
 
 using Outcome = SingleInstance::Outcome;
@@ -295,4 +295,4 @@ TEST(BringForward, RestoresAMinimisedDisplayWithThePanel)
 }
 
 } // namespace
-} // namespace rastly::platform
+} // namespace rastly::single_copy

@@ -15,12 +15,12 @@
 namespace rastly::patterns {
 namespace {
 
-using platform::Colour;
-using platform::rgb;
+using raster::Colour;
+using raster::rgb;
 using rastly::testing::matchesGolden;
 using rastly::testing::pictureOf;
 
-const Colour White = platform::White, Black = rgb(0, 0, 0);
+const Colour White = raster::White, Black = rgb(0, 0, 0);
 
 TEST(ResolutionLines, FourGratingsAt640x480)
 {
@@ -35,7 +35,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
         {{true, false}, 160, [](int x, int) { return x % 4 < 2; }},
     };
     for (const auto &c : cases) {
-        platform::Surface s(640, 480);
+        raster::Surface s(640, 480);
         int elements = 0;
         renderResolutionLines(s, c.options, [&] { ++elements; });
         EXPECT_EQ(elements, c.elements);
@@ -45,7 +45,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
                     << x << ", " << y << " vertical " << c.options.vertical << " one pixel " << c.options.onePixel;
     }
     // The last two-pixel vertical bar covers columns 636 and 637.
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     renderResolutionLines(s, {true, false});
     EXPECT_EQ(s.pixel(637, 0), White);
     EXPECT_EQ(s.pixel(638, 0), Black);
@@ -54,7 +54,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
 
 TEST(ResolutionLines, OddHeightEndsOnTheLastRow)
 {
-    platform::Surface s(640, 481);
+    raster::Surface s(640, 481);
     renderResolutionLines(s, {false, true});
     EXPECT_EQ(s.pixel(0, 480), White);
     EXPECT_EQ(s.pixel(0, 479), Black);
@@ -62,7 +62,7 @@ TEST(ResolutionLines, OddHeightEndsOnTheLastRow)
 
 TEST(ReadabilityTile, IsBuiltFromTheGlyphTable)
 {
-    const platform::Surface tile = resources::readabilityTile();
+    const raster::Surface tile = resources::readabilityTile();
     ASSERT_EQ(tile.width(), 86);
     ASSERT_EQ(tile.height(), 24);
     const auto p = pictureOf(tile);
@@ -91,8 +91,8 @@ TEST(ReadabilityTile, IsBuiltFromTheGlyphTable)
 
 TEST(ReadabilityText, BlackTypeOnWhiteCutAtTheEdgesAndInvertedExactly)
 {
-    const platform::Surface tile = resources::readabilityTile();
-    platform::Surface normal(640, 480), inverted(640, 480);
+    const raster::Surface tile = resources::readabilityTile();
+    raster::Surface normal(640, 480), inverted(640, 480);
     int copies = 0;
     renderReadabilityText(normal, tile, false, [&] { ++copies; });
     renderReadabilityText(inverted, tile, true);
@@ -108,18 +108,18 @@ TEST(ReadabilityText, BlackTypeOnWhiteCutAtTheEdgesAndInvertedExactly)
 
 TEST(ReadabilityText, InvertSurfaceTurnsOneSettingIntoTheOther)
 {
-    const platform::Surface tile = resources::readabilityTile();
-    platform::Surface a(300, 100), b(300, 100);
+    const raster::Surface tile = resources::readabilityTile();
+    raster::Surface a(300, 100), b(300, 100);
     renderReadabilityText(a, tile, false);
     renderReadabilityText(b, tile, true);
     invertSurface(a);
     EXPECT_EQ(pictureOf(a), pictureOf(b));
-    EXPECT_EQ(a.state(), platform::DrawingState{});
+    EXPECT_EQ(a.state(), raster::DrawingState{});
 }
 
 TEST(PowerOffCollapse, LeavesOnlyTheDotAt640x480)
 {
-    platform::Surface s(640, 480);
+    raster::Surface s(640, 480);
     s.filledBox({0, 0}, {639, 479}, rgb(255, 0, 0));
     int rings = 0;
     renderPowerOffCollapse(s, [&] { ++rings; });
@@ -138,7 +138,7 @@ TEST(PowerOffCollapse, LeavesOnlyTheDotAt640x480)
         {318, 240}, {319, 240}, {320, 240}, {321, 240}, {322, 240}, {318, 241}, {319, 241}, {320, 241},
         {321, 241}, {322, 241}, {319, 242}, {320, 242}, {321, 242}};
     EXPECT_EQ(lit, dot);
-    EXPECT_EQ(s.state(), platform::DrawingState{});
+    EXPECT_EQ(s.state(), raster::DrawingState{});
     EXPECT_TRUE(matchesGolden(s, "power_off"));
 }
 
@@ -147,7 +147,7 @@ TEST(PowerOffCollapse, RingsStepByTheRoundedSpacing)
     // W = 1024: s = 51.2 and the step 51; the rings have radii 512, 461, ..., 2, and each
     // black circle (r + 51.2) wipes the ring before. After each ring, the outermost white pixel
     // right of the centre is that ring (the first lies past the edge).
-    platform::Surface s(1024, 768);
+    raster::Surface s(1024, 768);
     std::vector<int> radii;
     renderPowerOffCollapse(s, [&] {
         int found = -1;

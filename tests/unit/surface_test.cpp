@@ -1,5 +1,5 @@
-#include "platform/saved_under.h"
-#include "platform/surface.h"
+#include "raster/saved_under.h"
+#include "raster/surface.h"
 #include "support/surface_picture.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-namespace rastly::platform {
+namespace rastly::raster {
 namespace {
 
 using rastly::testing::pictureOf;
@@ -283,4 +283,4 @@ TEST(DrawingState, DefaultsAreTheStateBetweenDrawingsAndTheGuardRestoresThem)
 }
 
 } // namespace
-} // namespace rastly::platform
+} // namespace rastly::raster

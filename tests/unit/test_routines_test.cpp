@@ -17,8 +17,8 @@
 namespace rastly::patterns {
 namespace {
 
-using platform::Pointer;
-using platform::rgb;
+using desktop::Pointer;
+using raster::rgb;
 using rastly::testing::FakeDisplay;
 using rastly::testing::FakePanel;
 using rastly::testing::pictureOf;
@@ -37,7 +37,7 @@ TEST_F(Routines, CurrentTestColorHasSevenResults)
 {
     const struct {
         std::array<int, 3> checks;
-        platform::Colour colour;
+        raster::Colour colour;
     } cases[] = {
         {{0, 0, 0}, rgb(255, 255, 255)}, {{1, 0, 0}, rgb(255, 0, 0)},     {{0, 1, 0}, rgb(0, 255, 0)},
         {{0, 0, 1}, rgb(0, 0, 255)},     {{1, 1, 0}, rgb(255, 255, 0)},   {{1, 0, 1}, rgb(255, 0, 255)},
@@ -61,7 +61,7 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
         EXPECT_EQ(display.pointer, Pointer::Hourglass);
     });
     display.surface().state().foreground = rgb(1, 2, 3);
-    const platform::DrawingState before = display.surface().state();
+    const raster::DrawingState before = display.surface().state();
 
     routines.drawColorBars();
 
@@ -106,7 +106,7 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
         {2, true, 1, false, Cleared}, // leaving test 3 hides it
         {0, false, 0, false, Kept},   {10, false, 0, false, Kept},
     };
-    const platform::Colour old = rgb(1, 2, 3);
+    const raster::Colour old = rgb(1, 2, 3);
     for (const auto &c : cases) {
         settings.currentTest = c.test;
         display.crosshairVisible = c.crosshairVisible;
@@ -119,7 +119,7 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
 
         EXPECT_EQ(display.crosshairVisible, c.crosshairAfter) << "test " << c.test;
         EXPECT_EQ(panel.markedTile, c.test);
-        const platform::Colour probe = display.surface().pixel(5, 2);
+        const raster::Colour probe = display.surface().pixel(5, 2);
         if (c.probe == Cleared)
             EXPECT_EQ(probe, rgb(0, 0, 0)) << "test " << c.test;
         else if (c.probe == Kept)
@@ -145,8 +145,8 @@ TEST_F(Routines, DrawCurrentTestOfTheBarsDrawsThemWithoutClearing)
 namespace rastly::patterns {
 namespace {
 
-using platform::Pointer;
-using platform::rgb;
+using desktop::Pointer;
+using raster::rgb;
 using rastly::testing::pictureOf;
 using namespace rastly::testing;
 
@@ -158,7 +158,7 @@ TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
             panel.modeCheck = mode;
             panel.optionChecks = {1, 0, 1};
             routines.drawCurrentTest();
-            EXPECT_EQ(display.surface().state(), platform::DrawingState{}) << "test " << test;
+            EXPECT_EQ(display.surface().state(), raster::DrawingState{}) << "test " << test;
             EXPECT_FALSE(settings.busy) << "test " << test;
             EXPECT_EQ(display.pointer, Pointer::Default);
             EXPECT_EQ(panel.pointer, Pointer::Default);
@@ -222,7 +222,7 @@ TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
         routines.drawCurrentTest();
         EXPECT_EQ(expectedTypeField(640, 480, toggles == 1).differences(display.surface()), "")
             << toggles << " toggles";
-        EXPECT_EQ(display.surface().state(), platform::DrawingState{});
+        EXPECT_EQ(display.surface().state(), raster::DrawingState{});
     }
 }
 
@@ -274,12 +274,12 @@ TEST_F(Routines, TheSteppedPatternsPresentWhatGrewAtMostEveryIntervalAndAllAtThe
         EXPECT_LE(display.presented.size(), std::size_t(took / PresentInterval) + 2) << "test " << test;
         // The picture grows down the screen, and all of it is shown by the end: the grating's
         // last line is at row 478, the type field's last tiles reach the bottom.
-        platform::Rect all = display.presented.front();
+        raster::Rect all = display.presented.front();
         for (std::size_t i = 1; i < display.presented.size(); ++i) {
             EXPECT_GE(display.presented[i].top, display.presented[i - 1].top) << "test " << test << ", present " << i;
             all = all.united(display.presented[i]);
         }
-        EXPECT_EQ(all, (platform::Rect{0, 0, 639, test == 6 ? 478 : 479})) << "test " << test;
+        EXPECT_EQ(all, (raster::Rect{0, 0, 639, test == 6 ? 478 : 479})) << "test " << test;
         EXPECT_TRUE(display.surface().takeChangedRect().isEmpty()) << "test " << test << ": drawn but not shown";
     }
 }

@@ -6,9 +6,9 @@
 #include "app/render_arguments.h"
 #include "app/terminal_commands.h"
 #include "patterns/panel_configuration.h"
-#include "platform/help_document.h"
-#include "platform/help_file.h"
-#include "platform/translations.h"
+#include "help/help_document.h"
+#include "help/help_file.h"
+#include "resources/translations.h"
 #include "support/key_events.h"
 #include "support/program_directory.h"
 
@@ -48,7 +48,7 @@ public:
 
 private:
     QLocale m_before;
-    platform::Translations m_translations;
+    resources::Translations m_translations;
 };
 
 TEST(ProgramLanguage, IsTheLocalesLanguageWhereThereIsATranslationAndEnglishElse)
@@ -60,7 +60,7 @@ TEST(ProgramLanguage, IsTheLocalesLanguageWhereThereIsATranslationAndEnglishElse
         {"en_US", ""},   {"en_GB", ""},   {"C", ""},       {"es_ES", ""},   {"ja_JP", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(platform::programLanguage(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
+        EXPECT_EQ(resources::programLanguage(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
             << c.locale;
 }
 
@@ -256,7 +256,7 @@ TEST_P(Translated, EveryTextOfEveryViewIsItsTranslation)
     for (int test = 1; test <= 8; ++test) {
         p.choose(test);
         expectView("test " + std::to_string(test));
-        platform::CheckBox *switching = test == 8 ? panel.optionCheck(1) : panel.modeCheck();
+        controls::CheckBox *switching = test == 8 ? panel.optionCheck(1) : panel.modeCheck();
         if (test == 1 || test == 3 || test == 8) {
             switching->setValue(1 - switching->value());
             expectView("test " + std::to_string(test) + " switched");
@@ -304,7 +304,7 @@ struct FaceWords {
 
 TEST_P(Translated, TheFaceChangesOnlyWhereItsWordsStand)
 {
-    std::optional<platform::Surface> english;
+    std::optional<raster::Surface> english;
     QPoint strip;
     {
         testing::ProgramDirectory directory;
@@ -316,7 +316,7 @@ TEST_P(Translated, TheFaceChangesOnlyWhereItsWordsStand)
     }
     ProgramIn p(GetParam().locale);
     ASSERT_TRUE(p.start());
-    const platform::Surface &face = p.program.panel().face();
+    const raster::Surface &face = p.program.panel().face();
     // The title's and the copyright's rows, and the gaps in the strip's brackets, between their
     // lines' shadows, in the rows of the labels.
     const FaceWords words{QRect(0, 0, face.width(), 45), QRect(0, 172, face.width(), 16),
@@ -336,16 +336,16 @@ TEST_P(Translated, TheFaceChangesOnlyWhereItsWordsStand)
     EXPECT_GT(changed, 0) << "the title and the copyright are translated";
 
     // "Mode:" in the option area, its underline as long as the caption: 38 pixels in English.
-    const platform::Surface &options = p.program.panel().optionArea()->surface();
+    const raster::Surface &options = p.program.panel().optionArea()->surface();
     const QFontMetrics metrics(p.program.panel().optionArea()->font());
     const QString mode = QCoreApplication::translate("PanelFace", "Mode:");
     EXPECT_NE(mode, QStringLiteral("Mode:"));
     const int left = 14, row = 15;
     int right = left;
-    while (options.pixel(right + 1, row) == platform::rgb(0, 255, 255))
+    while (options.pixel(right + 1, row) == raster::rgb(0, 255, 255))
         ++right;
     EXPECT_EQ(right - left, 38 + metrics.horizontalAdvance(mode) - metrics.horizontalAdvance(QStringLiteral("Mode:")));
-    EXPECT_EQ(options.pixel(right + 1, row), platform::rgb(0, 0, 0));
+    EXPECT_EQ(options.pixel(right + 1, row), raster::rgb(0, 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(German, French),
@@ -354,11 +354,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, Translated, ::testing::Values(German, French
 // Every topic's keyword, in the file's order, and every link's target.
 QStringList keywordsAndLinks(const QString &helpFile)
 {
-    const std::optional<QString> text = platform::readHelpFile(helpFile);
+    const std::optional<QString> text = help::readHelpFile(helpFile);
     if (!text)
         return {QStringLiteral("unreadable")};
     QStringList found;
-    for (const platform::HelpTopic &topic : platform::parseHelpDocument(*text).topics)
+    for (const help::HelpTopic &topic : help::parseHelpDocument(*text).topics)
         found << topic.keyword;
     static const QRegularExpression link(QStringLiteral("\\[\\[([^\\]|]+)"));
     for (auto match = link.globalMatch(*text); match.hasNext();)
@@ -379,7 +379,7 @@ TEST(HelpInLanguage, IsTheEnglishHelpWhereTheLanguagesFileIsMissing)
 {
     const SpokenLanguage language{QLocale(QStringLiteral("de_DE"))};
     testing::ProgramDirectory directory; // the English help file only
-    platform::HelpViewer viewer;
+    help::HelpViewer viewer;
     patterns::SharedSettings settings;
     patterns::TestHelp help(settings, viewer, directory.path());
     ASSERT_TRUE(help.checkHelpFile());

@@ -1,7 +1,7 @@
 // Draws the program's bitmaps and writes them as XPM files into the folder given on the
 // command line. The XPM files are the program's resources; run this (the regenerate-bitmaps
 // target) after changing a drawing here, or edit the XPM text directly.
-#include "platform/surface.h"
+#include "raster/surface.h"
 #include "resources/standard_colours.h"
 
 #include <cmath>
@@ -11,16 +11,16 @@
 
 namespace {
 
-using rastly::platform::Colour;
-using rastly::platform::PointF;
-using rastly::platform::Surface;
+using rastly::raster::Colour;
+using rastly::raster::PointF;
+using rastly::raster::Surface;
 using rastly::resources::standardColour;
 
 // Standard colour indices used below.
 enum : int { Black = 0, DarkRed = 4, DarkGreen = 2, DarkBlue = 1, LightGrey = 7, Grey = 8, Blue = 9,
              Green = 10, Cyan = 11, Red = 12, Magenta = 13, Yellow = 14, White = 15 };
 // Marks a pixel left transparent in the icon: no colour of the standard table.
-constexpr Colour Transparent = rastly::platform::rgb(1, 2, 3);
+constexpr Colour Transparent = rastly::raster::rgb(1, 2, 3);
 
 Colour c(int index) { return standardColour(index); }
 

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "panel/control_panel.h"
+#include "panel/display.h"
+#include "patterns/shared_settings.h"
+#include "patterns/test_help.h"
+#include "patterns/test_routines.h"
+#include "desktop/cursor_count.h"
+#include "desktop/modal_block.h"
+#include "desktop/presented_frame.h"
+#include "display/random_source.h"
+#include "raster/saved_under.h"
+#include "raster/surface.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace rastly::display {
+
+struct DisplayKeyCommand;
+
+// One of the crosshair's straight lines, in display pixels, end points included.
+struct CrosshairLine {
+    raster::PointF from;
+    raster::PointF to;
+    bool visible = false;
+    raster::Colour colour = raster::White;
+};
+
+// The borderless display window that covers a screen (the one given, or the primary one) and
+// shows the test patterns. Its surface holds one pixel per device pixel of the screen: where
+// the platform allows, it is the very image the window is presented from.
+class DisplayWindow : public QWidget, public panel::Display {
+public:
+    DisplayWindow(patterns::SharedSettings &settings, desktop::CursorCount &cursor, panel::ControlPanel &panel,
+                  patterns::TestRoutines &routines, patterns::TestHelp &help, display::RandomSource &random,
+                  QScreen *screen = nullptr);
+    ~DisplayWindow() override;
+
+    // Draws the current test again, as the window system asks when the window is exposed.
+    void redrawPattern();
+    // Restores the cursor's display count to savedCursorCount and ends the program.
+    void endProgram();
+    // Moves the crosshair's lines to the point and its mirror images and writes the readout.
+    void placeCrosshair(float x, float y);
+    // One step of the demonstration: another test with random options, and the next step's time.
+    void demonstrationStep();
+
+    const std::array<CrosshairLine, 4> &crosshairLines() const { return m_lines; }
+    QLabel *crosshairReadout() const { return m_crosshairReadout; }
+    QTimer &exitTimer() { return m_exitTimer; }
+    QTimer &redrawTimer() { return m_redrawTimer; }
+    QTimer &demonstrationTimer() { return m_demonstrationTimer; }
+    int moveCount() const { return m_moveCount; }
+
+    bool loadDisplay() override;
+    void moveToScreen(QScreen &screen) override;
+    void noticeResampledScreen() override;
+    QWidget *widget() override { return this; }
+    void showDisplay() override;
+    void afterFirstPicture(std::function<void()> then) override;
+    void hideDisplay() override { hide(); }
+    void minimiseDisplay() override;
+    bool isDisplayMinimised() const override { return isMinimized(); }
+    void startRedrawTimer() override { m_redrawTimer.start(); }
+    void startDemonstration() override;
+
+    raster::Surface &surface() override;
+    void presentChanges(patterns::Present when = patterns::Present::WithNextPaint) override;
+    void setPointer(desktop::Pointer pointer) override;
+    bool isCrosshairVisible() const override { return m_lines[0].visible; }
+    void showCrosshair(raster::Colour colour) override;
+    void hideCrosshair() override;
+    const raster::Surface &readabilityTile() const override { return m_readabilityTile; }
+    void startExitTimer() override { m_exitTimer.start(); }
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void characterTyped(QChar character);
+    void apply(const DisplayKeyCommand &command);
+    // Steps 3 to 5 of a button release, shared by the display and the readout.
+    bool releaseBringsPanelOrMinimises(Qt::MouseButton button);
+    raster::Point devicePixelOf(const QPointF &logical) const;
+
+    // The surface, the crosshair's lines and the readout's size for the window's screen.
+    void makeSurfaceForScreen();
+    // The surface over the presented image, or with pixels of its own where there is none.
+    void makeFrame();
+    // m_image over the surface's pixels, at the screen's ratio.
+    void wrapSurfaceImage();
+    enum class PictureKept { Yes, No };
+    // When Qt is to free the presented image or has moved it: a frame of the display's own in
+    // its place until the next redraw.
+    void standInForPresentedFrame(PictureKept kept);
+    // The surface over the presented image again, with the picture that stood in.
+    void returnToPresentedFrame();
+    void keepFrameCurrent();
+    // Whether this paint goes into the presented image, which holds the pattern already.
+    bool paintsIntoPresentedFrame() const;
+    // After a change of screen: the surface made again when the screen's size differs, and
+    // the window covering it.
+    void fitToScreen();
+    void applyCursor();
+    // Back from the icon, however the desktop brought it: full-screen again (a window manager
+    // may drop the state of a minimised window) with the panel above.
+    void returnFromIcon();
+    // The title and the panel after a change of the minimised state, once it is sure.
+    void followMinimisedState();
+    // Asks again for the full-screen state that an X11 window manager took the shown display
+    // out of (openbox now and then does as it brings the display back from its icon; a user's
+    // key for it does): docks would move the pattern and cover it.
+    void keepFullScreen();
+    // The pointers, and what waits for the first picture.
+    void firstPictureShown();
+    // The logical rectangle that holds a rectangle of device pixels.
+    QRect logicalRect(const raster::Rect &devicePixels) const;
+    raster::Rect crosshairLinePixels(const CrosshairLine &line) const;
+    void updateCrosshair();
+    void placeReadout();
+    // The readout's font, size and text, made when the crosshair first shows: the font costs
+    // milliseconds that the first picture does not wait for.
+    void prepareReadout();
+    // Keeps the pattern's pixels under the crosshair while it shows, and puts them back.
+    void saveUnderCrosshair();
+
+    patterns::SharedSettings &m_settings;
+    desktop::CursorCount &m_cursor;
+    panel::ControlPanel &m_panel;
+    patterns::TestRoutines &m_routines;
+    patterns::TestHelp &m_help;
+    display::RandomSource &m_random;
+    desktop::ModalBlock m_heldBackByPanel; // while the panel shows
+    desktop::PresentedFrame m_presentedFrame{*this};
+    raster::Surface m_surface;
+    QImage m_image; // the surface's pixels as Qt reads them, not a copy
+    bool m_drawsIntoPresented = false; // or into a frame of its own, blitted when painted
+    bool m_frameStale = false;          // a frame of its own stands in for the presented one
+    qreal m_ratio = 1; // device pixels per logical pixel of the screen the surface was made for
+    raster::SavedUnder m_underCrosshair; // the pattern under the lines and the readout
+    desktop::Pointer m_pointer = desktop::Pointer::Default;
+    bool m_exposed = false;
+    bool m_returnWhenInView = false; // back from its icon once the display shows
+    bool m_goingToIcon = false;      // asked to minimise, and still on the screen
+    bool m_followedMinimised = false; // the minimised state the titles and the panel follow
+    QTimer m_goingToIconTimer;
+    int m_goingToIconChecks = 0;
+    bool m_screenChanged = false; // the window is on another screen since the last drawing
+    std::array<CrosshairLine, 4> m_lines;
+    raster::PointF m_crosshairPoint;
+    QLabel *m_crosshairReadout = nullptr;
+    bool m_readoutPrepared = false;
+    QString m_readoutText; // kept until the readout is prepared
+    raster::Surface m_readabilityTile; // the picture the readability test stamps over the screen
+    QTimer m_exitTimer;
+    QTimer m_redrawTimer;
+    QTimer m_frameTimer; // returns to the presented frame once no drawing is under way
+    QTimer m_demonstrationTimer;
+    int m_moveCount = 0;
+    bool m_firstPictureShown = false; // pointers are made on the screen only from then on
+    std::function<void()> m_afterFirstPicture;
+    bool m_leftButtonDown = false;
+};
+
+} // namespace rastly::display

@@ -1,0 +1,180 @@
+#include "display_window.h"
+
+#include "crosshair.h"
+#include "display_keys.h"
+
+#include "desktop/keys.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+
+namespace rastly::display {
+
+namespace {
+
+void toggle(controls::CheckBox *box) { box->setValue(box->value() == 0 ? 1 : 0); }
+
+} // namespace
+
+bool DisplayWindow::event(QEvent *event)
+{
+    // Tab and Backtab are characters like any other here: they bring the panel back.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void DisplayWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool demonstration = m_settings.demonstrationRunning;
+    keyDown(event->key(), event->modifiers());
+    // Any key ends the demonstration and nothing else happens.
+    if (const std::optional<QChar> character = desktop::typedCharacter(*event); character && !demonstration)
+        characterTyped(*character);
+}
+
+void DisplayWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (m_settings.demonstrationRunning) {
+        close();
+        return;
+    }
+    if (key == Qt::Key_F1) {
+        m_settings.topicHelp = true;
+        m_help.showTestHelp();
+    }
+    if (key == Qt::Key_F4 && desktop::heldModifiers(modifiers) == Qt::AltModifier)
+        close();
+}
+
+void DisplayWindow::characterTyped(QChar character)
+{
+    if (m_settings.busy)
+        return;
+    if (character == QChar(27))
+        m_panel.minimise();
+    apply(displayKeyCommand(character, m_settings.currentTest));
+}
+
+void DisplayWindow::apply(const DisplayKeyCommand &command)
+{
+    const int i = command.index;
+    const bool modeClear = m_panel.modeCheckValue() == 0;
+    switch (command.action) {
+    case KeyAction::Nothing:
+        break;
+    case KeyAction::ShowPanel:
+        m_panel.showModal();
+        break;
+    case KeyAction::SelectTest:
+        m_panel.testList()->select(i);
+        break;
+    case KeyAction::ToggleModeCheck:
+        toggle(m_panel.modeCheck());
+        break;
+    case KeyAction::PressShift:
+        m_panel.shiftButton()->click();
+        break;
+    case KeyAction::SelectOptionOrToggleCheck:
+        if (modeClear)
+            m_panel.optionButton(i)->select();
+        else
+            toggle(m_panel.optionCheck(i));
+        break;
+    case KeyAction::SelectOption:
+        m_panel.optionButton(i)->select();
+        break;
+    case KeyAction::SelectOptionIfModeClear:
+        if (modeClear)
+            m_panel.optionButton(i)->select();
+        break;
+    case KeyAction::ToggleCheck:
+        toggle(m_panel.optionCheck(i));
+        break;
+    case KeyAction::ToggleCheckIfSeparators:
+        if (m_panel.optionCheckValue(1) != 0)
+            toggle(m_panel.optionCheck(i));
+        break;
+    }
+}
+
+void DisplayWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (m_settings.busy)
+        return;
+    if (m_settings.demonstrationRunning) {
+        close();
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        m_leftButtonDown = true;
+}
+
+bool DisplayWindow::releaseBringsPanelOrMinimises(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton && m_moveCount < 2) {
+        // A click, not a drag.
+        m_moveCount = 0;
+        if (!m_panel.isVisible())
+            m_panel.showModal();
+        return true;
+    }
+    m_moveCount = 0;
+    if (button == Qt::RightButton) {
+        m_panel.minimise();
+        m_panel.showModal();
+        return true;
+    }
+    return false;
+}
+
+void DisplayWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_settings.busy)
+        return;
+    m_leftButtonDown = false;
+    if (!releaseBringsPanelOrMinimises(event->button()))
+        m_crosshairReadout->setText(readoutAfterDrag(m_crosshairReadout->text()));
+}
+
+void DisplayWindow::wheelEvent(QWheelEvent *event)
+{
+    // A user waking the screen may turn the wheel: it ends the demonstration as a button does.
+    if (m_settings.demonstrationRunning)
+        close();
+    event->accept();
+}
+
+void DisplayWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_settings.demonstrationRunning && m_moveCount > 1) {
+        close();
+        return;
+    }
+    const raster::Point p = devicePixelOf(event->globalPosition() - QPointF(mapToGlobal(QPoint(0, 0))));
+    const bool leftAlone = event->buttons() == Qt::LeftButton;
+    const bool onCrosshair = m_settings.currentTest == 3 && m_panel.modeCheckValue() == 1;
+    if (onCrosshair && leftAlone && m_moveCount > 1) {
+        if (desktop::heldModifiers(event->modifiers()) == Qt::ShiftModifier) {
+            const auto [x, y] = symmetricCrosshairPoint(p.x, p.y, m_surface.width(), m_surface.height());
+            // The demonstration's flag keeps the "M=" line out of the readout.
+            m_settings.demonstrationRunning = true;
+            placeCrosshair(x, y);
+            m_settings.demonstrationRunning = false;
+        } else {
+            placeCrosshair(float(p.x), float(p.y));
+        }
+    }
+    if (((m_settings.currentTest == 3 && leftAlone) || m_settings.demonstrationRunning) && m_moveCount < 2)
+        ++m_moveCount;
+}
+
+} // namespace rastly::display
