@@ -38,18 +38,29 @@ std::vector<Case> cases()
     const raster::Surface tile = resources::readabilityTile();
     const auto order = patterns::SharedSettings().barColorOrder;
     std::vector<Case> c = {
-        {"1 purity field", false, [](auto &s) { patterns::renderPurityScales(s, {false, 2, raster::White}); }},
-        {"1 colour scales", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, 0x000000FF}); }},
-        {"1 grey scale", false, [](auto &s) { patterns::renderPurityScales(s, {true, 1, raster::White}); }},
+        {"1 purity field", false,
+         [](auto &s) {
+             patterns::renderPurityScales(s, {false, 2, raster::White});
+         }},
+        {"1 colour scales", false,
+         [](auto &s) {
+             patterns::renderPurityScales(s, {true, 1, 0x000000FF});
+         }},
+        {"1 grey scale", false,
+         [](auto &s) {
+             patterns::renderPurityScales(s, {true, 1, raster::White});
+         }},
         {"5 white balance", false, [](auto &s) { patterns::renderWhiteBalance(s, 2); }},
         {"9 studio bars", false, [](auto &s) { patterns::renderStudioBars(s); }},
         {"collapse", false, [](auto &s) { patterns::renderPowerOffCollapse(s); }},
     };
     for (const bool vertical : {true, false})
         for (const bool separators : {true, false})
-            c.push_back({std::string("8 bars ") + (vertical ? "vertical" : "horizontal") +
-                             (separators ? " separated" : ""),
-                         false, [=](auto &s) { patterns::renderColorBars(s, {vertical, separators, true, order}); }});
+            c.push_back(
+                {std::string("8 bars ") + (vertical ? "vertical" : "horizontal") + (separators ? " separated" : ""),
+                 false, [=](auto &s) {
+                     patterns::renderColorBars(s, {vertical, separators, true, order});
+                 }});
     for (int density = 1; density <= 3; ++density) {
         c.push_back({"2 dots density " + std::to_string(density), true,
                      [=](auto &s) { patterns::renderDotGrid(s, density, raster::White); }});
@@ -60,9 +71,11 @@ std::vector<Case> cases()
     }
     for (const bool vertical : {false, true})
         for (const bool onePixel : {false, true})
-            c.push_back({std::string("6 grating ") + (vertical ? "vertical" : "horizontal") +
-                             (onePixel ? " 1px" : " 2px"),
-                         true, [=](auto &s) { patterns::renderResolutionLines(s, {vertical, onePixel}); }});
+            c.push_back(
+                {std::string("6 grating ") + (vertical ? "vertical" : "horizontal") + (onePixel ? " 1px" : " 2px"),
+                 true, [=](auto &s) {
+                     patterns::renderResolutionLines(s, {vertical, onePixel});
+                 }});
     for (const bool invert : {false, true})
         c.push_back({std::string("7 type") + (invert ? " inverted" : ""), false,
                      [tile, invert](auto &s) { patterns::renderReadabilityText(s, tile, invert); }});

@@ -73,7 +73,10 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 long peakResidentKb(int pid)
 {
@@ -176,10 +179,12 @@ Results measure(int w, int h, int runs)
         }
         // The grating's last line, and the type field's last tile, at the bottom right.
         toGrating.push_back(timeKey("6", [&] {
-            return probe.at(w - 1, ((h - 1) / 4) * 4) == raster::White && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+            return probe.at(w - 1, ((h - 1) / 4) * 4) == raster::White &&
+                   probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
         }));
-        toType.push_back(timeKey("7", [&] { return probe.at(w - 1, h - 1) != raster::rgb(0, 0, 0) &&
-                                                   probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1); }));
+        toType.push_back(timeKey("7", [&] {
+            return probe.at(w - 1, h - 1) != raster::rgb(0, 0, 0) && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+        }));
         r.peakKb = std::max(r.peakKb, peakResidentKb(program.pid()));
     }
     r.startUp = median(startUps);
@@ -208,22 +213,36 @@ int main(int argc, char **argv)
             std::printf(format, value(r));
         std::printf("\n");
     };
-    row("start-up to the first colour-bar frame, ms", [](const Results &r) { return r.startUp; }, " %12.1f");
-    row("key to white balance (test 5) complete, ms", [](const Results &r) { return r.toBalance; }, " %12.1f");
-    row("key to colour bars (test 8) complete, ms", [](const Results &r) { return r.toBars; }, " %12.1f");
-    row("key to grating (test 6) complete, ms", [](const Results &r) { return r.toGrating; }, " %12.1f");
-    row("  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toGrating / r.toBalance; },
+    row(
+        "start-up to the first colour-bar frame, ms", [](const Results &r) { return r.startUp; }, " %12.1f");
+    row(
+        "key to white balance (test 5) complete, ms", [](const Results &r) { return r.toBalance; }, " %12.1f");
+    row(
+        "key to colour bars (test 8) complete, ms", [](const Results &r) { return r.toBars; }, " %12.1f");
+    row(
+        "key to grating (test 6) complete, ms", [](const Results &r) { return r.toGrating; }, " %12.1f");
+    row(
+        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toGrating / r.toBalance; },
         " %12.2f");
-    row("key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, " %12.1f");
-    row("  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, " %12.2f");
-    row("peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, " %12.1f");
+    row(
+        "key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, " %12.1f");
+    row(
+        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, " %12.2f");
+    row(
+        "peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, " %12.1f");
     std::printf("\n%-46s %12s %12s\n", "a minimal Qt full-screen window, same run", "1920x1080", "3840x2160");
-    row("start-up to its first frame, ms", [](const Results &r) { return r.floorStartUp; }, " %12.1f");
-    row("key to its full repaint, ms", [](const Results &r) { return r.floorKey; }, " %12.1f");
-    row("peak resident memory, MB", [](const Results &r) { return r.floorPeakKb / 1024.0; }, " %12.1f");
+    row(
+        "start-up to its first frame, ms", [](const Results &r) { return r.floorStartUp; }, " %12.1f");
+    row(
+        "key to its full repaint, ms", [](const Results &r) { return r.floorKey; }, " %12.1f");
+    row(
+        "peak resident memory, MB", [](const Results &r) { return r.floorPeakKb / 1024.0; }, " %12.1f");
     std::printf("\n%-46s %12s %12s\n", "the program as a ratio to that window", "1920x1080", "3840x2160");
-    row("start-up to the first frame", [](const Results &r) { return r.startUp / r.floorStartUp; }, " %12.2f");
-    row("key to a full-field pattern (test 5)", [](const Results &r) { return r.toBalance / r.floorKey; }, " %12.2f");
-    row("peak resident memory", [](const Results &r) { return double(r.peakKb) / r.floorPeakKb; }, " %12.2f");
+    row(
+        "start-up to the first frame", [](const Results &r) { return r.startUp / r.floorStartUp; }, " %12.2f");
+    row(
+        "key to a full-field pattern (test 5)", [](const Results &r) { return r.toBalance / r.floorKey; }, " %12.2f");
+    row(
+        "peak resident memory", [](const Results &r) { return double(r.peakKb) / r.floorPeakKb; }, " %12.2f");
     return 0;
 }

@@ -15,10 +15,10 @@ namespace rastly::about {
 namespace {
 
 const QString Title = QStringLiteral(" \u2022 Rastly \u2022 ");
-const char *const Description = QT_TRANSLATE_NOOP("AboutBox",
-                                                  "A Windows\u2122 application for adjusting and analizing\n"
-                                                  "the quality of the image on a computer\n"
-                                                  "Cathode-Ray Tube type monitor.");
+const char *const Description =
+    QT_TRANSLATE_NOOP("AboutBox", "A Windows\u2122 application for adjusting and analizing\n"
+                                  "the quality of the image on a computer\n"
+                                  "Cathode-Ray Tube type monitor.");
 
 // Between the double border's two lines.
 constexpr int FrameLineGap = 2;
@@ -55,10 +55,14 @@ AboutBox::AboutBox(const QIcon &icon, double twipsPerPixel, QWidget *parent)
         QFont font;
     } labels[] = {
         {"title", {56, 11, 241, 33}, Title, QFont(QStringLiteral("Times New Roman"), 17, QFont::Bold)},
-        {"version", {69, 38, 216, 16}, QCoreApplication::translate("AboutBox", "Version: %1").arg(patterns::AppVersion),
+        {"version",
+         {69, 38, 216, 16},
+         QCoreApplication::translate("AboutBox", "Version: %1").arg(patterns::AppVersion),
          QFont(QStringLiteral("MS Sans Serif"))},
         {"copyright", {8, 64, 289, 33}, patterns::appCopyright(), QFont(QStringLiteral("MS Serif"))},
-        {"description", {8, 112, 290, 46}, QCoreApplication::translate("AboutBox", Description),
+        {"description",
+         {8, 112, 290, 46},
+         QCoreApplication::translate("AboutBox", Description),
          QFont(QStringLiteral("Arial"), -1, QFont::Bold)},
     };
     const double pointSizes[] = {17, 8.25, 9.75, 8.25};

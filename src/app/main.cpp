@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     }
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!options.screen.isEmpty() && !(screen = rastly::app::findScreen(options.screen))) {
-        const QString message = QCoreApplication::translate(
-            "StartOptions", "there is no screen \"%1\" (rastly --list-screens lists them)");
+        const QString message =
+            QCoreApplication::translate("StartOptions", "there is no screen \"%1\" (rastly --list-screens lists them)");
         std::fprintf(stderr, "rastly: %s\n", qUtf8Printable(message.arg(options.screen)));
         return 2;
     }

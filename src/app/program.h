@@ -20,8 +20,7 @@ public:
     // programDirectory is where the help file must be: the executable's own directory;
     // runtimeDirectory the user's own, for the single-copy socket (empty: the system's); screen
     // the one to show the windows on (none: the primary one).
-    explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {},
-                     QScreen *screen = nullptr);
+    explicit Program(const QString &programDirectory, const QString &runtimeDirectory = {}, QScreen *screen = nullptr);
     ~Program();
 
     // AnotherCopyUnreachable: another copy (or something) holds the socket but did not take the

@@ -65,10 +65,10 @@ StartOptions readStartOptions(const QStringList &arguments)
             const QString test = valueOf(arguments, i, TestOption);
             const patterns::PatternName *name = patterns::findPatternName(test);
             if (!name) {
-                options.error = test.isEmpty()
-                                    ? QCoreApplication::translate("StartOptions", "--test needs %1")
-                                          .arg(patterns::testWantedText())
-                                    : patterns::noSuchTestText(test);
+                options.error =
+                    test.isEmpty()
+                        ? QCoreApplication::translate("StartOptions", "--test needs %1").arg(patterns::testWantedText())
+                        : patterns::noSuchTestText(test);
                 return options;
             }
             options.test = name->name;

@@ -4,10 +4,7 @@
 
 namespace rastly::controls {
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void PictureBox::resizeSurface(int width, int height, raster::Colour background)
 {

@@ -30,7 +30,8 @@ bool pressAccessKey(QWidget &window, const QKeyEvent &key)
     // In the window's tab order, the one after the focused control.
     std::vector<QAbstractButton *> inOrder;
     for (QWidget *w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
-        if (auto *button = qobject_cast<QAbstractButton *>(w); button && std::count(owners.begin(), owners.end(), button))
+        if (auto *button = qobject_cast<QAbstractButton *>(w);
+            button && std::count(owners.begin(), owners.end(), button))
             inOrder.push_back(button);
     const auto focused = std::find(inOrder.begin(), inOrder.end(), window.focusWidget());
     QAbstractButton *next = focused == inOrder.end() || focused + 1 == inOrder.end() ? inOrder.front() : *(focused + 1);

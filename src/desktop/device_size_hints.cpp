@@ -29,8 +29,8 @@ void removeSizeSteps(xcb_connection_t *connection, xcb_window_t window)
 {
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                XCB_ATOM_WM_SIZE_HINTS, 0, SizeHintsValues),
+                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                                                0, SizeHintsValues),
                                nullptr),
         &std::free);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
@@ -42,8 +42,8 @@ void removeSizeSteps(xcb_connection_t *connection, xcb_window_t window)
     std::uint32_t hints[SizeHintsValues] = {};
     std::copy(values, values + std::min(count, SizeHintsValues), hints);
     hints[0] &= ~(ResizeIncrementFlag | BaseSizeFlag);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
-                        32, SizeHintsValues, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        SizeHintsValues, hints);
     xcb_flush(connection);
 }
 

@@ -4,9 +4,6 @@
 
 namespace rastly::desktop {
 
-void letWaitingMessagesThrough()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void letWaitingMessagesThrough() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 } // namespace rastly::desktop

@@ -22,10 +22,7 @@ QImage *PresentedFrame::presentedImage() const
     return static_cast<QImage *>(device);
 }
 
-bool PresentedFrame::platformAllows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool PresentedFrame::platformAllows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 std::optional<raster::Surface> PresentedFrame::surfaceOf(QSize devicePixels)
 {
@@ -52,7 +49,7 @@ std::optional<raster::Surface> PresentedFrame::surfaceOf(QSize devicePixels)
     m_image = image;
     m_bits = bits;
     return raster::Surface::over(reinterpret_cast<std::uint32_t *>(bits), devicePixels.width(), devicePixels.height(),
-                         int(image->bytesPerLine()));
+                                 int(image->bytesPerLine()));
 }
 
 bool PresentedFrame::isCurrent() const

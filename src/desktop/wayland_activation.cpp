@@ -47,7 +47,8 @@ bool requestWaylandActivation(QWindow &window, const QString &token, bool forThe
     xdg_activation_v1 *activation = nullptr;
     WaylandRegistry registry([&](wl_registry *globals, std::uint32_t name, const char *interface, std::uint32_t) {
         if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0 && !activation)
-            activation = static_cast<xdg_activation_v1 *>(wl_registry_bind(globals, name, &xdg_activation_v1_interface, 1));
+            activation =
+                static_cast<xdg_activation_v1 *>(wl_registry_bind(globals, name, &xdg_activation_v1_interface, 1));
     });
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     const auto surfaceOf = [native](QWindow &of) {

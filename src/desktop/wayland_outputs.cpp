@@ -76,7 +76,8 @@ public:
         for (const auto &output : m_outputs) {
             // Qt names an output as the compositor does, or "Screen" and the output's global
             // number where the compositor gives no name.
-            const bool same = screen.name() == output->name || screen.name() == QStringLiteral("Screen%1").arg(output->global);
+            const bool same =
+                screen.name() == output->name || screen.name() == QStringLiteral("Screen%1").arg(output->global);
             if ((same || m_outputs.size() == 1) && output->mode.isValid())
                 found = output->mode;
         }

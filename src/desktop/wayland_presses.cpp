@@ -85,7 +85,8 @@ private:
         static_cast<PressWatch *>(data)->m_pointerFocus = nullptr;
     }
     static void motion(void *, wl_pointer *, std::uint32_t, wl_fixed_t, wl_fixed_t) {}
-    static void button(void *data, wl_pointer *, std::uint32_t serial, std::uint32_t, std::uint32_t, std::uint32_t state)
+    static void button(void *data, wl_pointer *, std::uint32_t serial, std::uint32_t, std::uint32_t,
+                       std::uint32_t state)
     {
         auto *watch = static_cast<PressWatch *>(data);
         if (state == WL_POINTER_BUTTON_STATE_PRESSED && watch->m_pointerFocus)
@@ -110,8 +111,7 @@ private:
     }
     static void modifiers(void *, wl_keyboard *, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
                           std::uint32_t)
-    {
-    }
+    {}
 
     // Version 1 of the seat: its pointer and keyboard send only these; the later events' slots
     // stay empty.
@@ -166,7 +166,8 @@ std::optional<WaylandPress> lastWaylandPress()
     if (!press || !native)
         return std::nullopt;
     for (QWindow *window : QGuiApplication::topLevelWindows())
-        if (window->isVisible() && window->handle() && native->nativeResourceForWindow("surface", window) == press->surface)
+        if (window->isVisible() && window->handle() &&
+            native->nativeResourceForWindow("surface", window) == press->surface)
             return WaylandPress{window, press->serial, watch.seat()};
     return std::nullopt;
 }

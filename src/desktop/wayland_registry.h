@@ -16,7 +16,8 @@ namespace rastly::desktop {
 // these ones Qt's). For the protocols Qt 6.4 offers no call for.
 class WaylandRegistry {
 public:
-    using GlobalHandler = std::function<void(wl_registry *, std::uint32_t name, const char *interface, std::uint32_t version)>;
+    using GlobalHandler =
+        std::function<void(wl_registry *, std::uint32_t name, const char *interface, std::uint32_t version)>;
     // Empty (no display()) when the program is not a Wayland client. Every global the
     // compositor offers is passed to onGlobal in the first round trip.
     explicit WaylandRegistry(GlobalHandler onGlobal);

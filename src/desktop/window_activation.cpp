@@ -37,7 +37,9 @@ void adoptLaunchTime(const QString &startupId, QScreen *screen)
     const auto timestamp = std::uint32_t(time.captured(1).toULongLong());
     using SetTime = void (*)(QScreen *, std::uint32_t);
     for (const char *name : {"setappusertime", "setapptime"})
-        if (auto set = reinterpret_cast<SetTime>(native->nativeResourceFunctionForScreen(name)))
+        // Qt hands out every such function as one type; this one takes a time.
+        if (auto set =
+                reinterpret_cast<SetTime>(reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen(name))))
             set(screen, timestamp);
 }
 
@@ -63,7 +65,7 @@ QString launcherToken()
     // compositors that offer both accept as an activation token.
     if (onWayland())
         return qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN") ? qEnvironmentVariable("DESKTOP_STARTUP_ID")
-                                                                    : qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+                                                                   : qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
     // Qt's X11 support takes the id out of the environment at its start.
     if (QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface())
         if (const auto *id = static_cast<const char *>(native->nativeResourceForIntegration("startupid")))
@@ -112,9 +114,9 @@ void takeKeyboardFocus(QWidget &window)
     // The X server's time of the last event the program took: a focus change no older than the
     // focus it replaces.
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    const auto time = native ? std::uint32_t(reinterpret_cast<quintptr>(
-                                   native->nativeResourceForScreen("apptime", window.screen())))
-                             : std::uint32_t(XCB_CURRENT_TIME);
+    const auto time =
+        native ? std::uint32_t(reinterpret_cast<quintptr>(native->nativeResourceForScreen("apptime", window.screen())))
+               : std::uint32_t(XCB_CURRENT_TIME);
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), time);
     xcb_flush(connection);
 }

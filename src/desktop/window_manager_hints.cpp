@@ -28,7 +28,8 @@ namespace {
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+                              nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -114,7 +115,8 @@ void addStatesBeforeMapping(QWidget &window, std::initializer_list<const char *>
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     std::vector<std::uint32_t> atoms = property32(connection, id, state, XCB_ATOM_ATOM);
     for (const char *name : names)
-        if (const xcb_atom_t added = atom(connection, name); std::find(atoms.begin(), atoms.end(), added) == atoms.end())
+        if (const xcb_atom_t added = atom(connection, name);
+            std::find(atoms.begin(), atoms.end(), added) == atoms.end())
             atoms.push_back(added);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
                         atoms.data());
@@ -170,7 +172,8 @@ void endLaunchFeedback(QWidget &window, const QString &startupId)
         piece.format = 8;
         piece.window = from;
         piece.type = at == 0 ? begin : more;
-        std::memcpy(piece.data.data8, message.constData() + at, std::size_t(std::min<qsizetype>(20, message.size() - at)));
+        std::memcpy(piece.data.data8, message.constData() + at,
+                    std::size_t(std::min<qsizetype>(20, message.size() - at)));
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&piece));
     }
     xcb_flush(connection);
@@ -213,8 +216,8 @@ std::optional<QPoint> innerPlaceOnScreen(QWidget &window)
         return std::nullopt;
     const xcb_window_t id = xcb_window_t(window.winId());
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, rootOf(connection, id), 0, 0),
-                                        nullptr),
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, rootOf(connection, id), 0, 0), nullptr),
         &std::free);
     if (!reply)
         return std::nullopt;

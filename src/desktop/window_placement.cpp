@@ -47,8 +47,8 @@ void placeCentredAQuarterDown(QWidget &window)
     const QMargins frame = frameMarginsOf(window);
     const QSize outer = window.size().grownBy(frame);
     placeFrameAt(window,
-                 screen.topLeft() + QPoint(int((screen.width() - outer.width()) / 2.0),
-                                           int((screen.height() - outer.height()) / 4.0)),
+                 screen.topLeft() +
+                     QPoint(int((screen.width() - outer.width()) / 2.0), int((screen.height() - outer.height()) / 4.0)),
                  frame);
 }
 

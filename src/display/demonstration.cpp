@@ -62,8 +62,8 @@ DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &s, display
             const double f = whole(21 * random.next()) * 5 / 100.0;
             choice.crosshair = {{float((w / 2) * f), float((h / 2) * f)}};
         } else {
-            choice.crosshair = {{float(whole((w / 2) * random.next() + 1) - 1),
-                                 float(whole((h / 2) * random.next() + 1) - 1)}};
+            choice.crosshair = {
+                {float(whole((w / 2) * random.next() + 1) - 1), float(whole((h / 2) * random.next() + 1) - 1)}};
         }
         break;
     case 4:

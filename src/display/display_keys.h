@@ -7,15 +7,15 @@ namespace rastly::display {
 // What a character typed on the display does to the panel's controls, as a click would.
 enum class KeyAction {
     Nothing,
-    ShowPanel,                  // any character without a command, Esc included
-    SelectTest,                 // index: the test's list entry
+    ShowPanel,  // any character without a command, Esc included
+    SelectTest, // index: the test's list entry
     ToggleModeCheck,
     PressShift,
-    SelectOptionOrToggleCheck,  // the option button while the mode check box is clear, else the check box
+    SelectOptionOrToggleCheck, // the option button while the mode check box is clear, else the check box
     SelectOption,
     SelectOptionIfModeClear,
     ToggleCheck,
-    ToggleCheckIfSeparators,    // only while "Separator bars" is checked
+    ToggleCheckIfSeparators, // only while "Separator bars" is checked
 };
 
 struct DisplayKeyCommand {

@@ -40,8 +40,8 @@ constexpr int GoingToIconChecks = 200;
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::CursorCount &cursor,
                              panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
                              display::RandomSource &random, QScreen *screen)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor),
-      m_panel(panel), m_routines(routines), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor), m_panel(panel),
+      m_routines(routines), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
       m_readabilityTile(resources::readabilityTile())
 {
     setObjectName(QStringLiteral("displayWindow"));
@@ -62,8 +62,8 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
     m_crosshairReadout = new QLabel(this);
     m_crosshairReadout->setObjectName(QStringLiteral("crosshairReadout"));
     m_crosshairReadout->setStyleSheet(QStringLiteral("background: black; color: rgb(192, 192, 192);"));
-    // A fixed-pitch font in place of the old system one, so the numbers line up, and like it
-    // crisp: every pixel of a glyph is the text's colour or the background's.
+    // A fixed-pitch font, so that the numbers line up, and crisp: every pixel of a glyph is the
+    // text's colour or the background's.
     QFont readoutFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     readoutFont.setPointSize(9);
     readoutFont.setStyleStrategy(QFont::NoAntialias);
@@ -77,7 +77,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
 
     m_cursor.setVisibilityListener([this] { applyCursor(); });
 
-    // The exit after the power-off picture; the display's unload does not run.
+    // The exit after the power-off picture, which leaves the cursor's count as it is.
     m_exitTimer.setInterval(2000);
     m_exitTimer.setSingleShot(true);
     connect(&m_exitTimer, &QTimer::timeout, this, [this] {
@@ -120,10 +120,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
     connect(&m_demonstrationTimer, &QTimer::timeout, this, [this] { demonstrationStep(); });
 }
 
-DisplayWindow::~DisplayWindow()
-{
-    m_cursor.setVisibilityListener({});
-}
+DisplayWindow::~DisplayWindow() { m_cursor.setVisibilityListener({}); }
 
 bool DisplayWindow::loadDisplay()
 {
@@ -176,8 +173,8 @@ void DisplayWindow::fitToScreen()
 {
     QScreen *screen = this->screen();
     const QSize device = desktop::deviceSizeOf(*screen);
-    const bool sameSize = device == QSize(m_surface.width(), m_surface.height()) &&
-                          screen->devicePixelRatio() == m_ratio;
+    const bool sameSize =
+        device == QSize(m_surface.width(), m_surface.height()) && screen->devicePixelRatio() == m_ratio;
     desktop::coverScreen(*this, *screen);
     // A screen too small for the patterns keeps the picture made for the last one.
     if (!sameSize && isScreenTallEnough(device.height())) {
@@ -394,8 +391,7 @@ void DisplayWindow::paintEvent(QPaintEvent *)
             continue;
         const raster::Rect r = crosshairLinePixels(line);
         painter.fillRect(QRect(r.left, r.top, r.width(), r.height()),
-                         QColor(raster::redOf(line.colour), raster::greenOf(line.colour),
-                                raster::blueOf(line.colour)));
+                         QColor(raster::redOf(line.colour), raster::greenOf(line.colour), raster::blueOf(line.colour)));
     }
 }
 

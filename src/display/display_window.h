@@ -97,7 +97,8 @@ private:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void characterTyped(QChar character);
     void apply(const DisplayKeyCommand &command);
-    // Steps 3 to 5 of a button release, shared by the display and the readout.
+    // What a release of a button does on the display and on the readout alike: a click brings
+    // the panel, a right click minimises; false for neither.
     bool releaseBringsPanelOrMinimises(Qt::MouseButton button);
     raster::Point devicePixelOf(const QPointF &logical) const;
 
@@ -151,15 +152,15 @@ private:
     desktop::ModalBlock m_heldBackByPanel; // while the panel shows
     desktop::PresentedFrame m_presentedFrame{*this};
     raster::Surface m_surface;
-    QImage m_image; // the surface's pixels as Qt reads them, not a copy
-    bool m_drawsIntoPresented = false; // or into a frame of its own, blitted when painted
-    bool m_frameStale = false;          // a frame of its own stands in for the presented one
-    qreal m_ratio = 1; // device pixels per logical pixel of the screen the surface was made for
+    QImage m_image;                      // the surface's pixels as Qt reads them, not a copy
+    bool m_drawsIntoPresented = false;   // or into a frame of its own, blitted when painted
+    bool m_frameStale = false;           // a frame of its own stands in for the presented one
+    qreal m_ratio = 1;                   // device pixels per logical pixel of the screen the surface was made for
     raster::SavedUnder m_underCrosshair; // the pattern under the lines and the readout
     desktop::Pointer m_pointer = desktop::Pointer::Default;
     bool m_exposed = false;
-    bool m_returnWhenInView = false; // back from its icon once the display shows
-    bool m_goingToIcon = false;      // asked to minimise, and still on the screen
+    bool m_returnWhenInView = false;  // back from its icon once the display shows
+    bool m_goingToIcon = false;       // asked to minimise, and still on the screen
     bool m_followedMinimised = false; // the minimised state the titles and the panel follow
     QTimer m_goingToIconTimer;
     int m_goingToIconChecks = 0;
@@ -168,7 +169,7 @@ private:
     raster::PointF m_crosshairPoint;
     QLabel *m_crosshairReadout = nullptr;
     bool m_readoutPrepared = false;
-    QString m_readoutText; // kept until the readout is prepared
+    QString m_readoutText;             // kept until the readout is prepared
     raster::Surface m_readabilityTile; // the picture the readability test stamps over the screen
     QTimer m_exitTimer;
     QTimer m_redrawTimer;

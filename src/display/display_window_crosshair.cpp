@@ -14,8 +14,8 @@ raster::Rect DisplayWindow::crosshairLinePixels(const CrosshairLine &line) const
 {
     const raster::Point a{raster::pixelOf(line.from.x), raster::pixelOf(line.from.y)};
     const raster::Point b{raster::pixelOf(line.to.x), raster::pixelOf(line.to.y)};
-    return raster::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}
-        .intersected(m_surface.bounds());
+    return raster::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.intersected(
+        m_surface.bounds());
 }
 
 void DisplayWindow::updateCrosshair()
@@ -83,8 +83,8 @@ void DisplayWindow::placeReadout()
     const qreal ratio = m_ratio;
     const QSize size(int(std::ceil(m_crosshairReadout->width() * ratio)),
                      int(std::ceil(m_crosshairReadout->height() * ratio)));
-    const QPoint at = crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(),
-                                               m_surface.height(), size);
+    const QPoint at =
+        crosshairReadoutPosition(m_crosshairPoint.x, m_crosshairPoint.y, m_surface.width(), m_surface.height(), size);
     m_crosshairReadout->move(int(std::floor(at.x() / ratio)), int(std::floor(at.y() / ratio)));
 }
 
@@ -98,11 +98,13 @@ void DisplayWindow::saveUnderCrosshair()
     }
     const QRect readout = m_crosshairReadout->geometry();
     std::array<raster::Rect, 5> covered = {
-        crosshairLinePixels(m_lines[0]), crosshairLinePixels(m_lines[1]), crosshairLinePixels(m_lines[2]),
+        crosshairLinePixels(m_lines[0]),
+        crosshairLinePixels(m_lines[1]),
+        crosshairLinePixels(m_lines[2]),
         crosshairLinePixels(m_lines[3]),
         raster::Rect{int(std::floor(readout.left() * m_ratio)), int(std::floor(readout.top() * m_ratio)),
-                       int(std::ceil((readout.right() + 1) * m_ratio)) - 1,
-                       int(std::ceil((readout.bottom() + 1) * m_ratio)) - 1},
+                     int(std::ceil((readout.right() + 1) * m_ratio)) - 1,
+                     int(std::ceil((readout.bottom() + 1) * m_ratio)) - 1},
     };
     m_underCrosshair.save(m_surface, covered);
 }

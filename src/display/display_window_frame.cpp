@@ -40,8 +40,8 @@ void DisplayWindow::standInForPresentedFrame(PictureKept kept)
 {
     // A drawing under way goes on into this frame, of the same size and drawing state; once
     // no drawing is under way the surface is made over Qt's new image again.
-    raster::Surface own = kept == PictureKept::Yes ? raster::Surface(m_surface)
-                                                     : raster::Surface(m_surface.width(), m_surface.height());
+    raster::Surface own =
+        kept == PictureKept::Yes ? raster::Surface(m_surface) : raster::Surface(m_surface.width(), m_surface.height());
     own.state() = m_surface.state();
     own.markChanged(own.bounds());
     if (kept == PictureKept::No)

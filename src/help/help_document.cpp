@@ -29,7 +29,8 @@ namespace {
 // Whether the line is the directive, alone or followed by a space and its words.
 bool isDirective(const QString &line, QLatin1String directive)
 {
-    return line.startsWith(directive) && (line.size() == directive.size() || line.at(directive.size()) == QLatin1Char(' '));
+    return line.startsWith(directive) &&
+           (line.size() == directive.size() || line.at(directive.size()) == QLatin1Char(' '));
 }
 
 } // namespace

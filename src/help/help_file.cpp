@@ -23,7 +23,8 @@ std::optional<QString> readHelpFile(const QString &path)
     bool readable = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     while (readable && bytes.size() < MaximumHelpFileSize) {
         char buffer[16 * 1024];
-        const ssize_t count = ::read(descriptor, buffer, std::size_t(std::min<qint64>(sizeof buffer, MaximumHelpFileSize - bytes.size())));
+        const ssize_t count = ::read(descriptor, buffer,
+                                     std::size_t(std::min<qint64>(sizeof buffer, MaximumHelpFileSize - bytes.size())));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {

@@ -42,9 +42,9 @@ void placeInsideTheScreen(QWidget &window, QSize size)
     const QMargins frame = desktop::frameMarginsOf(window);
     window.resize(size.boundedTo(free.size().shrunkBy(frame)));
     const QSize outer = window.size().grownBy(frame);
-    desktop::placeFrameAt(window,
-                 QPoint(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2),
-                 frame);
+    desktop::placeFrameAt(
+        window, QPoint(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2),
+        frame);
 }
 
 } // namespace
@@ -148,7 +148,8 @@ void HelpViewer::buildToolBar()
     searchField->setPlaceholderText(tr("Search all topics"));
     searchField->setClearButtonEnabled(true);
     bar->addWidget(searchField);
-    QObject::connect(searchField, &QLineEdit::textChanged, m_window.get(), [this](const QString &words) { search(words); });
+    QObject::connect(searchField, &QLineEdit::textChanged, m_window.get(),
+                     [this](const QString &words) { search(words); });
     QObject::connect(searchField, &QLineEdit::returnPressed, m_window.get(), [this] {
         if (!m_foundKeywords.isEmpty())
             openFound(0);
@@ -209,8 +210,9 @@ void HelpViewer::displayTopic(const QString &keyword, bool remember)
         topic = m_document.index();
     m_currentKeyword = topic ? topic->keyword : QString();
     m_browser->setHtml((topic ? topicHtml(*topic) : contentsHtml(m_document)) + navigationHtml(topic));
-    m_window->setWindowTitle(
-        topic ? tr("%1: %2", "the help's title and the topic's").arg(m_document.title, topic->title) : m_document.title);
+    m_window->setWindowTitle(topic
+                                 ? tr("%1: %2", "the help's title and the topic's").arg(m_document.title, topic->title)
+                                 : m_document.title);
     if (remember && (m_visitedAt < 0 || m_visited[m_visitedAt] != m_currentKeyword)) {
         m_visited.resize(m_visitedAt + 1);
         m_visited.append(m_currentKeyword);
@@ -236,7 +238,8 @@ QString HelpViewer::navigationHtml(const HelpTopic *topic) const
     const auto next = at == order.end() ? order.begin() : at + 1;
     if (next != order.end())
         links << topicLinkHtml((*next)->keyword, (*next)->title) + QStringLiteral(" \u2192");
-    return links.isEmpty() ? QString() : QStringLiteral("<hr><p>%1</p>").arg(links.join(QStringLiteral(" &nbsp;\u00B7&nbsp; ")));
+    return links.isEmpty() ? QString()
+                           : QStringLiteral("<hr><p>%1</p>").arg(links.join(QStringLiteral(" &nbsp;\u00B7&nbsp; ")));
 }
 
 void HelpViewer::goBack()

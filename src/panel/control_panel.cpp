@@ -73,7 +73,8 @@ int logicalDpiOf(const QScreen &screen) { return int(screen.logicalDotsPerInchX(
 ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
                            patterns::TestHelp &help, Display &display)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
-      m_routines(routines), m_help(help), m_display(display), m_layout(panelLayoutFor(logicalDpiOf(*display.widget()->screen())))
+      m_routines(routines), m_help(help), m_display(display),
+      m_layout(panelLayoutFor(logicalDpiOf(*display.widget()->screen())))
 {
     setObjectName(QStringLiteral("controlPanel"));
     setScreen(display.widget()->screen());
@@ -199,9 +200,12 @@ void ControlPanel::placeControls()
     m_testList->setFixedSize(l.testList.size());
     m_testList->move(l.testList.topLeft());
     for (const auto &[control, place] : {std::pair<QWidget *, QRect>{m_powerButton, l.powerButton},
-                                         {m_helpButton, l.helpButton}, {m_hideButton, l.hideButton},
-                                         {m_aboutScrew, l.aboutScrew}, {m_sourceScrew, l.sourceScrew},
-                                         {m_optionArea, l.optionArea}, {m_shiftButton, l.shiftButton},
+                                         {m_helpButton, l.helpButton},
+                                         {m_hideButton, l.hideButton},
+                                         {m_aboutScrew, l.aboutScrew},
+                                         {m_sourceScrew, l.sourceScrew},
+                                         {m_optionArea, l.optionArea},
+                                         {m_shiftButton, l.shiftButton},
                                          {m_modeCheck, l.modeCheck}}) {
         control->setGeometry(place);
     }
@@ -280,10 +284,10 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     m_testList->select(m_lastListIndex);
     // The display's entry in task lists bears the program's title; where the window manager would
     // number the panel's title bar for bearing it too, the panel adds the name on its face.
-    setWindowTitle(desktop::windowManagerNumbersEqualTitles(*this)
-                       ? QStringLiteral("%1 %2").arg(patterns::AppTitle,
-                                                     QCoreApplication::translate("PanelFace", "Control Panel"))
-                       : patterns::AppTitle);
+    setWindowTitle(
+        desktop::windowManagerNumbersEqualTitles(*this)
+            ? QStringLiteral("%1 %2").arg(patterns::AppTitle, QCoreApplication::translate("PanelFace", "Control Panel"))
+            : patterns::AppTitle);
     if (listed)
         configureForTest();
     else

@@ -44,10 +44,10 @@ void ControlPanel::routeEvents()
                  // F1 on the list opens the help index too, as on every other control.
                  {m_testList, K::HelpKey, C::EscHides, false}};
     // The screws too: a user cannot tell which control would swallow a key.
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             m_optionChecks[0], m_optionChecks[1], m_optionChecks[2], m_modeCheck, m_optionButtons[0],
-             m_optionButtons[1], m_optionButtons[2], m_powerButton, m_helpButton, m_hideButton, m_shiftButton,
-             m_aboutScrew, m_sourceScrew})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_optionChecks[0], m_optionChecks[1], m_optionChecks[2], m_modeCheck,
+                                          m_optionButtons[0], m_optionButtons[1], m_optionButtons[2], m_powerButton,
+                                          m_helpButton, m_hideButton, m_shiftButton, m_aboutScrew, m_sourceScrew})
         m_routing.push_back({control, K::HelpKey, C::PanelCharacters, true});
     for (const Routing &r : m_routing)
         r.control->installEventFilter(this);
@@ -65,8 +65,8 @@ bool ControlPanel::eventFilter(QObject *watched, QEvent *event)
         });
     if (watched == m_testList && event->type() == QEvent::FocusIn)
         m_lastListIndex = m_testList->currentIndex();
-    const auto routing = std::find_if(m_routing.begin(), m_routing.end(),
-                                      [watched](const Routing &r) { return r.control == watched; });
+    const auto routing =
+        std::find_if(m_routing.begin(), m_routing.end(), [watched](const Routing &r) { return r.control == watched; });
     if (routing == m_routing.end())
         return QDialog::eventFilter(watched, event);
 

@@ -65,8 +65,7 @@ FaceMetrics FaceMetrics::forLayout(bool scaled)
 PanelFace::PanelFace(raster::Surface &face, const FaceMetrics &metrics, const FaceGeometry &geometry,
                      raster::SharpTexts *sharpTexts)
     : m_face(face), m_metrics(metrics), m_geometry(geometry), m_sharpTexts(sharpTexts)
-{
-}
+{}
 
 void PanelFace::line(int x1, int y1, int x2, int y2, int colour)
 {
@@ -87,8 +86,7 @@ void PanelFace::text(QPoint position, const QString &s, const QFont &font, int c
         raster::drawText(m_face, {position.x(), position.y()}, s, font, m_face.state().foreground);
 }
 
-void PanelFace::drawFace(raster::Surface &optionArea, const QFont &optionAreaFont,
-                         raster::SharpTexts *optionAreaTexts)
+void PanelFace::drawFace(raster::Surface &optionArea, const QFont &optionAreaFont, raster::SharpTexts *optionAreaTexts)
 {
     const int sw = m_geometry.client.width(), sh = m_geometry.client.height();
     const FaceMetrics &m = m_metrics;

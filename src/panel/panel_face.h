@@ -27,12 +27,12 @@ struct FaceMetrics {
 
 // Where the face's drawings sit: the controls' places on the panel, in its pixels.
 struct FaceGeometry {
-    QSize client;          // SW x SH
-    QRect stripAsLaidOut;  // the groove goes round this
-    QPoint strip;          // the strip's place after it took its bitmap's size (and moved)
+    QSize client;         // SW x SH
+    QRect stripAsLaidOut; // the groove goes round this
+    QPoint strip;         // the strip's place after it took its bitmap's size (and moved)
     QRect optionArea;
-    QPoint powerButton;    // its top-left
-    int logicalDpi = 96;   // for the sizes of the face's fonts
+    QPoint powerButton;  // its top-left
+    int logicalDpi = 96; // for the sizes of the face's fonts
 };
 
 // The engraved face of the control panel, drawn on the panel's persistent surface.

@@ -2,10 +2,7 @@
 
 namespace rastly::panel {
 
-TestStrip::TestStrip(QWidget *parent) : PictureBox(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
+TestStrip::TestStrip(QWidget *parent) : PictureBox(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void TestStrip::setStripPicture(const QImage &picture)
 {

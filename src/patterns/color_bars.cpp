@@ -22,9 +22,9 @@ struct BarBox {
 };
 
 constexpr BarBox WithSeparators[] = {
-    {0, 1, 1},          {1, 2, Separator},  {2, 2, 2},  {4, 2, Separator}, {5, 2, 3},
-    {7, 2, Separator},  {8, 2, 4},          {10, 2, Separator}, {11, 2, 5},
-    {13, 2, Separator}, {14, 2, 6},         {16, 2, Separator}, {17, 2, 1},
+    {0, 1, 1},         {1, 2, Separator},  {2, 2, 2},          {4, 2, Separator}, {5, 2, 3},
+    {7, 2, Separator}, {8, 2, 4},          {10, 2, Separator}, {11, 2, 5},        {13, 2, Separator},
+    {14, 2, 6},        {16, 2, Separator}, {17, 2, 1},
 };
 constexpr int UnitsWithSeparators = 18;
 
@@ -51,9 +51,8 @@ void renderColorBars(raster::Surface &surface, const ColorBarOptions &options)
     // are drawn, in their order, on one row (or column), which is then repeated.
     const auto drawBoxes = [&](raster::Surface &line) {
         for (const BarBox &box : boxes) {
-            const int index = box.colour == Separator
-                                  ? (options.blackSeparators ? BlackIndex : WhiteIndex)
-                                  : options.order[box.colour - 1];
+            const int index = box.colour == Separator ? (options.blackSeparators ? BlackIndex : WhiteIndex)
+                                                      : options.order[box.colour - 1];
             const raster::Colour colour = resources::standardColour(index);
             const auto start = float(box.start * unit);
             const auto extent = float(box.extent * unit);
@@ -69,9 +68,6 @@ void renderColorBars(raster::Surface &surface, const ColorBarOptions &options)
         drawRepeatedColumns(surface, drawBoxes);
 }
 
-void shiftBarColors(std::array<int, 6> &order)
-{
-    std::rotate(order.rbegin(), order.rbegin() + 1, order.rend());
-}
+void shiftBarColors(std::array<int, 6> &order) { std::rotate(order.rbegin(), order.rbegin() + 1, order.rend()); }
 
 } // namespace rastly::patterns

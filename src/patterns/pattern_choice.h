@@ -16,7 +16,7 @@ struct PatternChoice {
     bool scales = false;                            // test 1: the colour scales, not the full field
     int purityColor = SharedSettings{}.purityColor; // test 1's full field: 1 red, 2 green, 3 blue
     int density = SharedSettings{}.dotsDensity;     // tests 2 and 3: 1 high, 2 medium, 3 low
-    raster::Colour colour = raster::White;      // the colour scales and tests 2 and 3
+    raster::Colour colour = raster::White;          // the colour scales and tests 2 and 3
     int ratioDetail = SharedSettings{}.ratioDetail;
     int balanceLevel = SharedSettings{}.balanceLevel;
     GratingOptions grating;

@@ -16,13 +16,20 @@ using raster::Colour;
 int firstRampEntry(Colour scale)
 {
     switch (scale) {
-    case 0x000000FF: return 16;  // red
-    case 0x0000FF00: return 49;  // green
-    case 0x00FF0000: return 82;  // blue
-    case 0x00FFFF00: return 115; // cyan
-    case 0x00FF00FF: return 148; // magenta
-    case 0x0000FFFF: return 181; // yellow
-    default: return 214;         // white: the grey scale
+    case 0x000000FF:
+        return 16; // red
+    case 0x0000FF00:
+        return 49; // green
+    case 0x00FF0000:
+        return 82; // blue
+    case 0x00FFFF00:
+        return 115; // cyan
+    case 0x00FF00FF:
+        return 148; // magenta
+    case 0x0000FFFF:
+        return 181; // yellow
+    default:
+        return 214; // white: the grey scale
     }
 }
 

@@ -5,8 +5,8 @@
 namespace rastly::patterns {
 
 struct PurityOptions {
-    bool scales = false;                         // the 33 columns instead of the full field
-    int purityColor = 1;                         // 1 red, 2 green, 3 blue: the full field
+    bool scales = false;                        // the 33 columns instead of the full field
+    int purityColor = 1;                        // 1 red, 2 green, 3 blue: the full field
     raster::Colour scaleColour = raster::White; // one of the seven test colours
 };
 

@@ -18,8 +18,14 @@ inline QString appCopyright()
 }
 
 // Rows of keptChecks.
-enum PanelCheckRow { PurityChecks = 0, DotsChecks = 1, LinesChecks = 2, ResolutionAndTypeChecks = 3,
-                     BarsChecks = 4, ModeChecks = 5 };
+enum PanelCheckRow {
+    PurityChecks = 0,
+    DotsChecks = 1,
+    LinesChecks = 2,
+    ResolutionAndTypeChecks = 3,
+    BarsChecks = 4,
+    ModeChecks = 5
+};
 
 // The settings every part of the program shares, for the whole run, on the one user-interface
 // thread. Constructed, they hold the values the program starts with.

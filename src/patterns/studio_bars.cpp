@@ -7,9 +7,9 @@ namespace {
 using raster::rgb;
 
 constexpr raster::Colour Upper[] = {rgb(222, 222, 222), rgb(231, 231, 57), rgb(57, 231, 231), rgb(41, 239, 41),
-                                      rgb(231, 57, 231),  rgb(239, 41, 41),  rgb(41, 41, 239)};
-constexpr raster::Colour Middle[] = {rgb(41, 41, 239), rgb(24, 24, 24),   rgb(231, 57, 231), rgb(24, 24, 24),
-                                       rgb(57, 231, 231), rgb(24, 24, 24), rgb(222, 222, 222)};
+                                    rgb(231, 57, 231),  rgb(239, 41, 41),  rgb(41, 41, 239)};
+constexpr raster::Colour Middle[] = {rgb(41, 41, 239),  rgb(24, 24, 24), rgb(231, 57, 231), rgb(24, 24, 24),
+                                     rgb(57, 231, 231), rgb(24, 24, 24), rgb(222, 222, 222)};
 constexpr raster::Colour LowerLeft[] = {rgb(0, 33, 123), rgb(255, 255, 255), rgb(90, 0, 123), rgb(24, 24, 24)};
 constexpr raster::Colour LowerSteps[] = {rgb(16, 16, 16), rgb(24, 24, 24), rgb(41, 41, 41)};
 constexpr raster::Colour LowerLast = rgb(24, 24, 24);

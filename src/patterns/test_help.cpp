@@ -12,8 +12,7 @@ namespace rastly::patterns {
 
 TestHelp::TestHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory)
     : m_settings(settings), m_viewer(viewer), m_programDirectory(std::move(programDirectory))
-{
-}
+{}
 
 QString helpFileMissingMessage()
 {
@@ -50,9 +49,6 @@ void TestHelp::showTestHelp()
     }
 }
 
-void TestHelp::closeHelp()
-{
-    m_viewer.close();
-}
+void TestHelp::closeHelp() { m_viewer.close(); }
 
 } // namespace rastly::patterns

@@ -18,8 +18,7 @@ namespace rastly::patterns {
 
 TestRoutines::TestRoutines(SharedSettings &settings, DisplayTarget &display, PanelControls &panel)
     : m_settings(settings), m_display(display), m_panel(panel)
-{
-}
+{}
 
 void TestRoutines::drawCurrentTest()
 {
@@ -50,10 +49,7 @@ void TestRoutines::drawTestRoutine(int test)
         (this->*Routines[test - FirstTest])();
 }
 
-raster::Colour TestRoutines::currentTestColour() const
-{
-    return testColourOf(checked(0), checked(1), checked(2));
-}
+raster::Colour TestRoutines::currentTestColour() const { return testColourOf(checked(0), checked(1), checked(2)); }
 
 void TestRoutines::drawPurityScales()
 {
@@ -110,7 +106,8 @@ void TestRoutines::drawReadabilityText()
 {
     DrawingFrame frame(m_settings, m_display, m_panel, PassBeforeDrawing::None);
     const bool invert = checked(0);
-    renderReadabilityText(frame.surface(), m_display.readabilityTile(), invert, [&frame] { frame.letMessagesThrough(); });
+    renderReadabilityText(frame.surface(), m_display.readabilityTile(), invert,
+                          [&frame] { frame.letMessagesThrough(); });
     // "Invert" toggled meanwhile: inverting the finished screen gives what the new setting draws.
     if (checked(0) != invert)
         invertSurface(frame.surface());

@@ -7,10 +7,7 @@ namespace rastly::raster {
 // A colour as the program writes it: 0x00BBGGRR, red in the lowest byte.
 using Colour = std::uint32_t;
 
-constexpr Colour rgb(int r, int g, int b)
-{
-    return Colour(r & 0xFF) | Colour(g & 0xFF) << 8 | Colour(b & 0xFF) << 16;
-}
+constexpr Colour rgb(int r, int g, int b) { return Colour(r & 0xFF) | Colour(g & 0xFF) << 8 | Colour(b & 0xFF) << 16; }
 
 constexpr int redOf(Colour c) { return int(c & 0xFF); }
 constexpr int greenOf(Colour c) { return int(c >> 8 & 0xFF); }

@@ -31,8 +31,7 @@ struct Rect {
 
     Rect intersected(const Rect &o) const
     {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                std::min(bottom, o.bottom)};
+        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     }
 
     // The smallest rectangle holding both; an empty operand adds nothing.
@@ -42,8 +41,7 @@ struct Rect {
             return o;
         if (o.isEmpty())
             return *this;
-        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
-                std::max(bottom, o.bottom)};
+        return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
     }
 
     friend bool operator==(const Rect &, const Rect &) = default;

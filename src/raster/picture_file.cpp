@@ -151,7 +151,8 @@ QString replaceFile(const Target &target, const QByteArray &png)
         unlink(temporary.constData());
         return systemReason(error);
     }
-    if (const int folderDescriptor = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderDescriptor >= 0) {
+    if (const int folderDescriptor = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folderDescriptor >= 0) {
         fsync(folderDescriptor);
         close(folderDescriptor);
     }

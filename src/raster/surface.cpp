@@ -18,14 +18,10 @@ constexpr std::uint32_t ColourBits = 0x00FFFFFF;
 
 std::uint32_t toDevice(Colour c)
 {
-    return OpaqueAlpha | std::uint32_t(redOf(c)) << 16 | std::uint32_t(greenOf(c)) << 8 |
-           std::uint32_t(blueOf(c));
+    return OpaqueAlpha | std::uint32_t(redOf(c)) << 16 | std::uint32_t(greenOf(c)) << 8 | std::uint32_t(blueOf(c));
 }
 
-Colour fromDevice(std::uint32_t p)
-{
-    return rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
-}
+Colour fromDevice(std::uint32_t p) { return rgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)); }
 
 Point pixelPointOf(PointF p) { return {pixelOf(p.x), pixelOf(p.y)}; }
 
@@ -57,8 +53,7 @@ int pixelOf(float v)
 Surface::Surface(int width, int height)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_stride(m_width),
       m_owned(std::size_t(m_width) * std::size_t(m_height), toDevice(Black)), m_pixels(m_owned.data())
-{
-}
+{}
 
 Surface Surface::over(std::uint32_t *pixels, int width, int height, int bytesPerLine)
 {
@@ -106,10 +101,7 @@ Surface &Surface::operator=(Surface &&other) noexcept
     return *this;
 }
 
-Colour Surface::pixel(int x, int y) const
-{
-    return fromDevice(row(y)[x]);
-}
+Colour Surface::pixel(int x, int y) const { return fromDevice(row(y)[x]); }
 
 void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
 {
@@ -131,8 +123,7 @@ void Surface::fillClipped(const Rect &area, std::uint32_t device, DrawMode mode)
         // lines without reading them first, about twice as fast as a loop of stores.
         const std::uint32_t *source = colourRow(device);
         for (int y = area.top; y <= area.bottom; ++y)
-            std::memcpy(row(y) + area.left, source,
-                        std::size_t(count) * sizeof(std::uint32_t));
+            std::memcpy(row(y) + area.left, source, std::size_t(count) * sizeof(std::uint32_t));
     }
     markChanged(area);
 }
@@ -156,10 +147,7 @@ void Surface::plot(int x, int y, std::uint32_t device)
         plotClipped(x, y, device, m_state.drawMode);
 }
 
-void Surface::clear()
-{
-    fillClipped(bounds(), toDevice(Black), DrawMode::Copy);
-}
+void Surface::clear() { fillClipped(bounds(), toDevice(Black), DrawMode::Copy); }
 
 void Surface::filledBox(PointF corner, PointF opposite, Colour colour)
 {
@@ -222,8 +210,7 @@ void Surface::line(PointF from, PointF to, Colour colour)
         return;
     }
     for (int m = first; m <= last; ++m) {
-        const int n = span == 0 ? minor(a)
-                                : int(minor(a) + roundedQuotient((m - major(a)) * rise, span));
+        const int n = span == 0 ? minor(a) : int(minor(a) + roundedQuotient((m - major(a)) * rise, span));
         if (steep)
             plot(n, m, device);
         else
@@ -364,13 +351,12 @@ void Surface::setPixel(PointF at, Colour colour)
     markChanged({p.x, p.y, p.x, p.y});
 }
 
-void Surface::blockCopy(Point destination, int width, int height, const Surface &source,
-                        Point sourceOrigin, CopyMode mode)
+void Surface::blockCopy(Point destination, int width, int height, const Surface &source, Point sourceOrigin,
+                        CopyMode mode)
 {
     const int shiftX = sourceOrigin.x - destination.x;
     const int shiftY = sourceOrigin.y - destination.y;
-    const Rect sourceInDestination{-shiftX, -shiftY, source.m_width - 1 - shiftX,
-                                   source.m_height - 1 - shiftY};
+    const Rect sourceInDestination{-shiftX, -shiftY, source.m_width - 1 - shiftX, source.m_height - 1 - shiftY};
     const Rect area = Rect::fromSize(destination.x, destination.y, width, height)
                           .intersected(bounds())
                           .intersected(sourceInDestination);
@@ -378,9 +364,7 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
         return;
 
     const int count = area.width();
-    auto sourceRow = [&](int y) {
-        return source.row(y + shiftY) + area.left + shiftX;
-    };
+    auto sourceRow = [&](int y) { return source.row(y + shiftY) + area.left + shiftX; };
     // A copy within this surface reads from a snapshot so that overlapping blocks stay intact.
     std::vector<std::uint32_t> snapshot;
     if (&source == this) {
@@ -389,9 +373,8 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
             snapshot.insert(snapshot.end(), sourceRow(y), sourceRow(y) + count);
     }
     for (int y = area.top; y <= area.bottom; ++y) {
-        const std::uint32_t *from = snapshot.empty()
-                                        ? sourceRow(y)
-                                        : snapshot.data() + std::size_t(y - area.top) * count;
+        const std::uint32_t *from =
+            snapshot.empty() ? sourceRow(y) : snapshot.data() + std::size_t(y - area.top) * count;
         std::uint32_t *to = row(y) + area.left;
         if (mode == CopyMode::Plain) {
             std::memcpy(to, from, std::size_t(count) * sizeof(std::uint32_t));
@@ -403,9 +386,6 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
     markChanged(area);
 }
 
-Rect Surface::takeChangedRect()
-{
-    return std::exchange(m_changed, Rect{});
-}
+Rect Surface::takeChangedRect() { return std::exchange(m_changed, Rect{}); }
 
 } // namespace rastly::raster

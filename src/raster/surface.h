@@ -88,8 +88,7 @@ public:
 
     // Copies a width x height block of source, starting at sourceOrigin, to destination.
     // Clips to both surfaces; the draw mode does not apply. The source may be this surface.
-    void blockCopy(Point destination, int width, int height, const Surface &source,
-                   Point sourceOrigin, CopyMode mode);
+    void blockCopy(Point destination, int width, int height, const Surface &source, Point sourceOrigin, CopyMode mode);
 
     // The bounding rectangle of everything painted since the last call, then forgets it.
     Rect takeChangedRect();
@@ -111,7 +110,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    int m_stride = 0; // pixels from one row to the next
+    int m_stride = 0;                   // pixels from one row to the next
     std::vector<std::uint32_t> m_owned; // empty for a view
     std::uint32_t *m_pixels = nullptr;
     std::vector<std::uint32_t> m_colourRow;

@@ -18,10 +18,7 @@ QFont namedFont(const QString &family, int points, int logicalDpi, QFont::Weight
     return font;
 }
 
-int textWidth(const QString &text, const QFont &font)
-{
-    return QFontMetrics(font).horizontalAdvance(text);
-}
+int textWidth(const QString &text, const QFont &font) { return QFontMetrics(font).horizontalAdvance(text); }
 
 namespace {
 
@@ -39,8 +36,8 @@ Rect paintText(QPainter &painter, Point topLeft, const QString &text, const QFon
 
 void drawText(Surface &surface, Point topLeft, const QString &text, const QFont &font, Colour colour)
 {
-    QImage image(reinterpret_cast<uchar *>(surface.bits()), surface.width(), surface.height(),
-                 surface.bytesPerLine(), QImage::Format_RGB32);
+    QImage image(reinterpret_cast<uchar *>(surface.bits()), surface.width(), surface.height(), surface.bytesPerLine(),
+                 QImage::Format_RGB32);
     QPainter painter(&image);
     surface.markChanged(paintText(painter, topLeft, text, font, colour));
 }

@@ -33,8 +33,8 @@ const QByteArray TestLine = QByteArray(TestWord) + ' ';
 // Activation tokens and startup ids are short printable names; a longer line is no request.
 constexpr int MaxTokenLength = 256;
 constexpr int MaxTestLength = 32;
-constexpr int MaxRequestLength = int(sizeof TestWord) + MaxTestLength + 1 + int(sizeof ActivateWord - 1) + 1 +
-                                 MaxTokenLength + 1;
+constexpr int MaxRequestLength =
+    int(sizeof TestWord) + MaxTestLength + 1 + int(sizeof ActivateWord - 1) + 1 + MaxTokenLength + 1;
 constexpr std::chrono::milliseconds Wait{1000};
 // A first copy's answer to a request it took.
 const QByteArray TakenAnswer("ok\n");
@@ -143,7 +143,9 @@ SingleInstance::~SingleInstance()
 {
     if (m_server.joinable()) {
         const char stop = 0;
-        (void)::write(m_wake[1], &stop, 1);
+        // The server thread wakes on this byte; the pipe is its own, so only a signal can stop it.
+        while (::write(m_wake[1], &stop, 1) < 0 && errno == EINTR) {
+        }
         m_server.join();
     }
     for (const int end : m_wake)
@@ -154,8 +156,8 @@ SingleInstance::~SingleInstance()
         QFile::remove(m_socketPath);
 }
 
-SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activation &)> onActivate,
-                                              const QString &token, const QString &test)
+SingleInstance::Outcome SingleInstance::claim(std::function<void(const Activation &)> onActivate, const QString &token,
+                                              const QString &test)
 {
     if (m_socketPath.isEmpty())
         return Outcome::Failed;

@@ -41,7 +41,10 @@ bool waitFor(int descriptor, short events, std::chrono::milliseconds timeout)
     return ready > 0 && !(entry.revents & (POLLERR | POLLNVAL));
 }
 
-SocketDescriptor newSocket() { return SocketDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)); }
+SocketDescriptor newSocket()
+{
+    return SocketDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
 
 } // namespace
 
@@ -113,7 +116,8 @@ bool sendAll(const SocketDescriptor &socket, const QByteArray &bytes, std::chron
 {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t count = ::send(socket.get(), bytes.constData() + sent, std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t count =
+            ::send(socket.get(), bytes.constData() + sent, std::size_t(bytes.size() - sent), MSG_NOSIGNAL);
         if (count > 0) {
             sent += count;
         } else if (count < 0 && errno == EINTR) {

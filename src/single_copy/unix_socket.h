@@ -12,7 +12,8 @@ namespace rastly::single_copy {
 // A Unix-domain stream socket's descriptor, closed with the object.
 class SocketDescriptor {
 public:
-    explicit SocketDescriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    SocketDescriptor() = default;
+    explicit SocketDescriptor(int descriptor) : m_descriptor(descriptor) {}
     ~SocketDescriptor();
     SocketDescriptor(SocketDescriptor &&other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     SocketDescriptor &operator=(SocketDescriptor &&other) noexcept;
@@ -23,7 +24,7 @@ public:
     bool isValid() const { return m_descriptor >= 0; }
 
 private:
-    int m_descriptor;
+    int m_descriptor = -1;
 };
 
 // A connection to a listening socket, or why there is none.

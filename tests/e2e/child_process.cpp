@@ -19,7 +19,6 @@ std::vector<std::string> currentEnvironment()
     return env;
 }
 
-
 int spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env, const SpawnOptions &options)
 {
     std::vector<char *> args, envp;

@@ -51,9 +51,8 @@ GnomeSession::GnomeSession(int width, int height) : m_width(width), m_height(hei
     writeFile(extension + "/metadata.json", std::string("{\"uuid\": \"") + ExtensionId +
                                                 "\", \"name\": \"tests\", \"description\": \"tests\", "
                                                 "\"shell-version\": [\"43\"]}");
-    writeFile(extension + "/extension.js",
-              "function init() { return { enable() { global.context.unsafe_mode = true; },"
-              " disable() { global.context.unsafe_mode = false; } }; }\n");
+    writeFile(extension + "/extension.js", "function init() { return { enable() { global.context.unsafe_mode = true; },"
+                                           " disable() { global.context.unsafe_mode = false; } }; }\n");
     // What a launcher starts: the program, by its desktop entry.
     std::string entry = readFile(RASTLY_DESKTOP_ENTRY);
     entry = std::regex_replace(entry, std::regex("\nExec=[^\n]*"), std::string("\nExec=") + RASTLY_BINARY);
@@ -67,13 +66,19 @@ GnomeSession::GnomeSession(int width, int height) : m_width(width), m_height(hei
     std::vector<std::string> env = currentEnvironment();
     for (const std::string &variable : environment())
         env.push_back(variable);
-    const std::string script = "echo \"$DBUS_SESSION_BUS_ADDRESS\" > " + m_folder +
-                               "/session-bus.tmp && mv " + m_folder + "/session-bus.tmp " + m_folder +
+    const std::string script = "echo \"$DBUS_SESSION_BUS_ADDRESS\" > " + m_folder + "/session-bus.tmp && mv " +
+                               m_folder + "/session-bus.tmp " + m_folder +
                                "/session-bus; gsettings set org.gnome.shell enabled-extensions \"['" + ExtensionId +
-                               "']\"; gsettings set org.gnome.shell welcome-dialog-last-shown-version 999; exec gnome-shell --headless --wayland --wayland-display wayland-rastly "
-                               "--virtual-monitor " + std::to_string(width) + "x" + std::to_string(height);
+                               "']\"; gsettings set org.gnome.shell welcome-dialog-last-shown-version 999; exec "
+                               "gnome-shell --headless --wayland --wayland-display wayland-rastly "
+                               "--virtual-monitor " +
+                               std::to_string(width) + "x" + std::to_string(height);
     m_shell = spawn({"dbus-run-session", "--", "sh", "-c", script}, env,
-                    {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                    {.quiet = true,
+                     .closeFd = -1,
+                     .workingDirectory = {},
+                     .errorFile = {},
+                     .outputFile = {},
                      .processGroup = true});
     if (!waitUntil([&] { return fs::exists(m_folder + "/session-bus"); }, std::chrono::seconds(20)))
         return;
@@ -84,22 +89,24 @@ GnomeSession::GnomeSession(int width, int height) : m_width(width), m_height(hei
     // The shell takes JavaScript once the extension is on. Once started up it shows its
     // overview and greets a root session with a notice (a new user with a tour, which the
     // settings above have seen already): both go, and the test's input devices come.
-    if (!waitUntil([&] { return eval("imports.ui.main.layoutManager._startingUp") == std::optional<std::string>("false"); },
-                   std::chrono::seconds(30)))
+    if (!waitUntil(
+            [&] { return eval("imports.ui.main.layoutManager._startingUp") == std::optional<std::string>("false"); },
+            std::chrono::seconds(30)))
         return;
     m_failure = "the shell's overview stays";
-    const bool ready = eval("(() => { const Main = imports.ui.main; Main.overview.hide();"
-                   " Main.messageTray.getSources().forEach(s => s.destroy());"
-                   " const Clutter = imports.gi.Clutter;"
-                   " const seat = Clutter.get_default_backend().get_default_seat();"
-                   " global._testKeys = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
-                   " global._testPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
-                   " return true; })()") == std::optional<std::string>("true") &&
-              waitUntil([&] {
-                  // The overview ignores a hide while it is still coming in.
-                  return eval("(imports.ui.main.overview.hide(), imports.ui.main.overview.visible ||"
-                              " imports.ui.main.overview.animationInProgress)") == std::optional<std::string>("false");
-              });
+    const bool ready =
+        eval("(() => { const Main = imports.ui.main; Main.overview.hide();"
+             " Main.messageTray.getSources().forEach(s => s.destroy());"
+             " const Clutter = imports.gi.Clutter;"
+             " const seat = Clutter.get_default_backend().get_default_seat();"
+             " global._testKeys = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);"
+             " global._testPointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);"
+             " return true; })()") == std::optional<std::string>("true") &&
+        waitUntil([&] {
+            // The overview ignores a hide while it is still coming in.
+            return eval("(imports.ui.main.overview.hide(), imports.ui.main.overview.visible ||"
+                        " imports.ui.main.overview.animationInProgress)") == std::optional<std::string>("false");
+        });
     if (ready)
         m_failure.clear();
 }
@@ -129,13 +136,13 @@ std::optional<std::string> GnomeSession::eval(const std::string &script) const
     // The value goes through a file: gdbus would print it quoted as a GVariant.
     const std::string result = m_folder + "/eval-result";
     fs::remove(result);
-    const std::string wrapped = "imports.gi.GLib.file_set_contents('" + result + "', JSON.stringify(" + script +
-                                ")); true";
+    const std::string wrapped =
+        "imports.gi.GLib.file_set_contents('" + result + "', JSON.stringify(" + script + ")); true";
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_sessionBus);
     const auto answer = runToItsEnd({"gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
-                             "/org/gnome/Shell", "--method", "org.gnome.Shell.Eval", variantString(wrapped)},
-                            env, m_folder + "/eval-answer");
+                                     "/org/gnome/Shell", "--method", "org.gnome.Shell.Eval", variantString(wrapped)},
+                                    env, m_folder + "/eval-answer");
     if (!answer || answer->rfind("(true,", 0) != 0 || !fs::exists(result))
         return std::nullopt;
     return readFile(result);
@@ -145,8 +152,14 @@ bool GnomeSession::setScale(int scale)
 {
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_sessionBus);
-    const std::vector<std::string> call = {"gdbus", "call", "--session", "--dest", "org.gnome.Mutter.DisplayConfig",
-                                           "--object-path", "/org/gnome/Mutter/DisplayConfig", "--method"};
+    const std::vector<std::string> call = {"gdbus",
+                                           "call",
+                                           "--session",
+                                           "--dest",
+                                           "org.gnome.Mutter.DisplayConfig",
+                                           "--object-path",
+                                           "/org/gnome/Mutter/DisplayConfig",
+                                           "--method"};
     std::vector<std::string> getState = call;
     getState.push_back("org.gnome.Mutter.DisplayConfig.GetCurrentState");
     const auto state = runToItsEnd(getState, env, m_folder + "/display-state");
@@ -159,14 +172,12 @@ bool GnomeSession::setScale(int scale)
     if (!found.hasMatch())
         return false;
     std::vector<std::string> apply = call;
-    apply.insert(apply.end(), {"org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig", found.captured(1).toStdString(),
-                               "1",
-                               "[(0, 0, " + std::to_string(scale) + ".0, 0, true, [('" +
-                                   found.captured(2).toStdString() + "', '" + found.captured(3).toStdString() +
-                                   "', {})])]",
-                               "{}"});
-    return runToItsEnd(apply, env, m_folder + "/display-applied") &&
-           waitUntil([&] {
+    apply.insert(apply.end(),
+                 {"org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig", found.captured(1).toStdString(), "1",
+                  "[(0, 0, " + std::to_string(scale) + ".0, 0, true, [('" + found.captured(2).toStdString() + "', '" +
+                      found.captured(3).toStdString() + "', {})])]",
+                  "{}"});
+    return runToItsEnd(apply, env, m_folder + "/display-applied") && waitUntil([&] {
                return eval("global.display.get_monitor_scale(0)") == std::optional<std::string>(std::to_string(scale));
            });
 }
@@ -227,13 +238,15 @@ std::optional<int> GnomeSession::runAnotherCopy(Launch launch)
 
 std::vector<GnomeSession::Window> GnomeSession::windows() const
 {
-    const auto list = eval(
-        "global.display.sort_windows_by_stacking(global.display.list_all_windows())"
-        ".filter(w => w.get_pid() === " + std::to_string(m_program) + ").map(w => { const r = w.get_frame_rect();"
-        " return {title: w.get_title(), appId: w.get_wm_class(), x: r.x, y: r.y, width: r.width, height: r.height,"
-        " minimised: w.minimized, fullScreen: w.is_fullscreen(), focused: w.has_focus(),"
-        " attention: w.demands_attention || w.urgent, shown: w.showing_on_its_workspace(),"
-        " transient: w.get_transient_for() !== null}; })");
+    const auto list =
+        eval("global.display.sort_windows_by_stacking(global.display.list_all_windows())"
+             ".filter(w => w.get_pid() === " +
+             std::to_string(m_program) +
+             ").map(w => { const r = w.get_frame_rect();"
+             " return {title: w.get_title(), appId: w.get_wm_class(), x: r.x, y: r.y, width: r.width, height: r.height,"
+             " minimised: w.minimized, fullScreen: w.is_fullscreen(), focused: w.has_focus(),"
+             " attention: w.demands_attention || w.urgent, shown: w.showing_on_its_workspace(),"
+             " transient: w.get_transient_for() !== null}; })");
     return list ? windowsFromJson(*list) : std::vector<Window>{};
 }
 
@@ -244,7 +257,9 @@ std::vector<raster::Colour> GnomeSession::screenshot() const
     if (!eval("(() => { const Gio = imports.gi.Gio; const stream = Gio.File.new_for_path('" + file +
               "').replace(null, false, 0, null); const shooter = new imports.gi.Shell.Screenshot();"
               " shooter.screenshot(false, stream, (o, result) => { try { shooter.screenshot_finish(result); }"
-              " catch (e) {} stream.close(null); imports.gi.GLib.file_set_contents('" + done + "', 'done'); });"
+              " catch (e) {} stream.close(null); imports.gi.GLib.file_set_contents('" +
+              done +
+              "', 'done'); });"
               " return true; })()") ||
         !waitUntil([&] { return fs::exists(done); }, std::chrono::seconds(5)))
         return {};

@@ -43,10 +43,7 @@ class OnGnome : public ::testing::Test {
 protected:
     explicit OnGnome(int width = W, int height = H) : width(width), height(height), session(width, height) {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(session.isRunning()) << "GNOME Shell did not start: " << session.failure();
-    }
+    void SetUp() override { ASSERT_TRUE(session.isRunning()) << "GNOME Shell did not start: " << session.failure(); }
 
     // Started from the shell's launcher, as a user starts it on GNOME. GNOME gives the focus to
     // the display or to the panel, depending on which comes first; keys reach the panel either way.
@@ -81,8 +78,8 @@ protected:
     // The screen shows the picture round the panel (and its shadow), or whole.
     ::testing::AssertionResult shows(testing::ExpectedPicture picture, bool roundThePanel = true)
     {
-        return roundThePanel ? screenshotShowsRound(session, picture, [&] { return windowsOf(session).panel; }, 1,
-                                                           Shadow * scale)
+        return roundThePanel ? screenshotShowsRound(
+                                   session, picture, [&] { return windowsOf(session).panel; }, 1, Shadow * scale)
                              : screenshotShows(session, picture);
     }
 
@@ -147,7 +144,8 @@ TEST_F(OnGnome, ThePanelComesBackInItsPlaceAboveTheWholePatternAfterEscAndAKeyAn
         ASSERT_TRUE(waitUntil([&] {
             const Windows w = windowsOf(session);
             return w.display && w.display->focused && (!w.panel || !w.panel->shown);
-        })) << "Esc did not hide the panel, time " << i + 1;
+        })) << "Esc did not hide the panel, time "
+            << i + 1;
         session.pressKey('a');
         ASSERT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "after Esc and a key, time " << i + 1;
         const Windows w = windowsOf(session);
@@ -234,12 +232,15 @@ TEST_F(OnGnome, AClickOnThePatternBesideTheHelpBringsThePanelWithoutACallForAtte
     EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere));
     // GNOME answers a call for attention with a banner over the pattern.
     std::string calling;
-    EXPECT_FALSE(waitUntil([&] {
-        for (const GnomeSession::Window &window : session.windows())
-            if (window.attention)
-                calling = window.title + (window.transient ? " (dialog)" : "");
-        return !calling.empty();
-    }, 3s)) << "\"" << calling << "\" called for attention";
+    EXPECT_FALSE(waitUntil(
+        [&] {
+            for (const GnomeSession::Window &window : session.windows())
+                if (window.attention)
+                    calling = window.title + (window.transient ? " (dialog)" : "");
+            return !calling.empty();
+        },
+        3s))
+        << "\"" << calling << "\" called for attention";
 }
 
 TEST_F(OnGnomeThroughXwayland, TheDisplayIsFullScreenUnderThePanelTakesKeysAndComesBackFromItsIcon)

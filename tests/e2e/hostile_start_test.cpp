@@ -50,8 +50,8 @@ TEST(UnusualRuntimeFolder, IsWarnedOfOnceAndTheProgramRuns)
     const std::string temporary = temporaryPath("rastly-open-runtime-tmp");
     std::filesystem::create_directory(temporary);
     {
-        ProgramProcess program(server, {.environment = {{"TMPDIR", temporary}}, .runtimeDirectory = folder,
-                                        .errorFile = errors});
+        ProgramProcess program(
+            server, {.environment = {{"TMPDIR", temporary}}, .runtimeDirectory = folder, .errorFile = errors});
         ASSERT_TRUE(waitUntil([&] { return server.findWindow(AppTitle).has_value(); })) << "no panel";
     }
     std::ifstream file(errors);

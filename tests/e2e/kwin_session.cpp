@@ -100,7 +100,8 @@ std::optional<std::array<int, 2>> KWinSession::listenAsXServer()
             std::memcpy(address.sun_path, name.data(), name.size());
             fds[i] = socket(AF_UNIX, SOCK_STREAM, 0);
             if (fds[i] < 0 ||
-                bind(fds[i], reinterpret_cast<sockaddr *>(&address), socklen_t(offsetof(sockaddr_un, sun_path) + name.size())) != 0 ||
+                bind(fds[i], reinterpret_cast<sockaddr *>(&address),
+                     socklen_t(offsetof(sockaddr_un, sun_path) + name.size())) != 0 ||
                 listen(fds[i], 16) != 0) {
                 for (const int fd : fds)
                     if (fd >= 0)
@@ -139,22 +140,34 @@ KWinSession::KWinSession(int width, int height, int scale, X11 x11) : m_width(wi
     // The test is no installed application with the right to fake input and to take
     // screenshots.
     env.insert(env.end(), {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"});
-    std::vector<std::string> command{m_folder + "/kwin_wayland", "--virtual", "--width", std::to_string(width / scale),
-                                     "--height", std::to_string(height / scale), "--scale", std::to_string(scale),
-                                     "--socket", SocketName, "--no-lockscreen"};
+    std::vector<std::string> command{m_folder + "/kwin_wayland",
+                                     "--virtual",
+                                     "--width",
+                                     std::to_string(width / scale),
+                                     "--height",
+                                     std::to_string(height / scale),
+                                     "--scale",
+                                     std::to_string(scale),
+                                     "--socket",
+                                     SocketName,
+                                     "--no-lockscreen"};
     std::optional<std::array<int, 2>> xSockets;
     if (x11 == X11::WithXwayland) {
         m_failure = "no X server sockets";
         if (!(xSockets = listenAsXServer()))
             return;
         m_failure = "KWin did not start";
-        command.insert(command.end(), {"--xwayland", "--xwayland-fd", std::to_string((*xSockets)[0]), "--xwayland-fd",
-                                       std::to_string((*xSockets)[1]), "--xwayland-display",
-                                       ":" + std::to_string(m_xDisplay)});
+        command.insert(command.end(),
+                       {"--xwayland", "--xwayland-fd", std::to_string((*xSockets)[0]), "--xwayland-fd",
+                        std::to_string((*xSockets)[1]), "--xwayland-display", ":" + std::to_string(m_xDisplay)});
     }
     m_compositor = spawn(command, env,
-                         {.quiet = false, .closeFd = -1, .workingDirectory = m_folder,
-                          .errorFile = m_folder + "/kwin.log", .outputFile = "/dev/null", .processGroup = true});
+                         {.quiet = false,
+                          .closeFd = -1,
+                          .workingDirectory = m_folder,
+                          .errorFile = m_folder + "/kwin.log",
+                          .outputFile = "/dev/null",
+                          .processGroup = true});
     // KWin has them now; no other child of the test may keep them.
     if (xSockets)
         for (const int fd : *xSockets)
@@ -196,8 +209,8 @@ std::optional<std::string> KWinSession::script(const std::string &body) const
     writeFile(file, "print('" + name + " ' + JSON.stringify((() => { " + body + " })()));\n");
     std::vector<std::string> env = currentEnvironment();
     env.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_busAddress);
-    const std::vector<std::string> call = {"gdbus", "call", "--session", "--dest", "org.kde.KWin", "--object-path",
-                                           "/Scripting", "--method"};
+    const std::vector<std::string> call = {"gdbus",        "call",          "--session",  "--dest",
+                                           "org.kde.KWin", "--object-path", "/Scripting", "--method"};
     std::vector<std::string> load = call, start = call, unload = call;
     load.insert(load.end(), {"org.kde.kwin.Scripting.loadScript", file, name});
     start.push_back("org.kde.kwin.Scripting.start");
@@ -265,7 +278,8 @@ bool KWinSession::startDockAtTheBottom()
 std::vector<KWinSession::Window> KWinSession::windows() const
 {
     const auto list = script("return workspace.clientList().filter(c => c.pid === " + std::to_string(m_program) +
-                             ").sort((a, b) => a.stackingOrder - b.stackingOrder).map(c => ({title: c.caption, appId: c.desktopFileName, x: c.frameGeometry.x,"
+                             ").sort((a, b) => a.stackingOrder - b.stackingOrder).map(c => ({title: c.caption, appId: "
+                             "c.desktopFileName, x: c.frameGeometry.x,"
                              " y: c.frameGeometry.y, width: c.frameGeometry.width, height: c.frameGeometry.height,"
                              " minimised: c.minimized, fullScreen: c.fullScreen, focused: c.active,"
                              " attention: c.demandsAttention, shown: c.visible, transient: c.transient}));");
@@ -290,9 +304,9 @@ std::vector<raster::Colour> KWinSession::screenshot() const
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(m_busAddress),
                                                             QStringLiteral("rastly-kwin-screenshot"));
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
-            QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureArea"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                                           QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureArea"));
         call << 0 << 0 << unsigned(m_width / m_scale) << unsigned(m_height / m_scale)
              << QVariantMap{{QStringLiteral("native-resolution"), true}}
              << QVariant::fromValue(QDBusUnixFileDescriptor(pipeEnds[1]));

@@ -33,8 +33,7 @@ protected:
         : width(width), height(height), scale(scale), client(client),
           session(width, height, scale,
                   client == KWinSession::Client::X11 ? KWinSession::X11::WithXwayland : KWinSession::X11::Without)
-    {
-    }
+    {}
 
     void SetUp() override { ASSERT_TRUE(session.isRunning()) << "KWin did not start: " << session.failure(); }
 
@@ -59,7 +58,8 @@ protected:
                        w.display->x == 0 && w.display->y == 0 && w.display->width * scale == width &&
                        w.display->height * scale == height && w.all.back().transient && w.panel->focused &&
                        !w.display->attention && w.panel->title == "\u00B7 Rastly \u00B7 Control Panel" &&
-                       w.display->title == "\u00B7 Rastly \u00B7" && (w.display->appId == "org.rastly.rastly" || client == KWinSession::Client::X11);
+                       w.display->title == "\u00B7 Rastly \u00B7" &&
+                       (w.display->appId == "org.rastly.rastly" || client == KWinSession::Client::X11);
             }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << described(w.all) << "not the display with the panel above it";
@@ -68,7 +68,8 @@ protected:
     // The screen shows the picture round the panel, or whole.
     ::testing::AssertionResult shows(const testing::ExpectedPicture &picture, bool roundThePanel = true)
     {
-        return roundThePanel ? screenshotShowsRound(session, picture, [&] { return windowsOf(session).panel; }, scale)
+        return roundThePanel ? screenshotShowsRound(
+                                   session, picture, [&] { return windowsOf(session).panel; }, scale)
                              : screenshotShows(session, picture);
     }
 

@@ -134,11 +134,11 @@ TEST_F(RunningPanel, TheScrewOpensTheAboutBoxWhichClosesOnAClickAKeyOrAfterTenSe
         const auto at = [&](int x, int y) { return shown[std::size_t(box->y + y) * 640 + std::size_t(box->x + x)]; };
         const raster::Colour black = raster::rgb(0, 0, 0), grey = raster::rgb(192, 192, 192);
         const int right = box->width - 1, bottom = box->height - 1;
-        for (const auto &[x, y, dx, dy] : {std::array{150, 0, 0, 1}, std::array{150, bottom, 0, -1},
-                                           std::array{0, 170, 1, 0}, std::array{right, 170, -1, 0},
-                                           std::array{0, 0, 1, 1}, std::array{right, bottom, -1, -1}}) {
+        for (const auto &[x, y, dx, dy] :
+             {std::array{150, 0, 0, 1}, std::array{150, bottom, 0, -1}, std::array{0, 170, 1, 0},
+              std::array{right, 170, -1, 0}, std::array{0, 0, 1, 1}, std::array{right, bottom, -1, -1}}) {
             const std::vector<raster::Colour> across{at(x, y), at(x + dx, y + dy), at(x + 2 * dx, y + 2 * dy),
-                                                       at(x + 3 * dx, y + 3 * dy), at(x + 4 * dx, y + 4 * dy)};
+                                                     at(x + 3 * dx, y + 3 * dy), at(x + 4 * dx, y + 4 * dy)};
             EXPECT_EQ(across, (std::vector{black, grey, grey, black, grey})) << "inwards from " << x << "," << y;
         }
     }

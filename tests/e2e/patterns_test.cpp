@@ -160,15 +160,13 @@ TEST_P(PatternOnScreen, ShowsWhatItsDefinitionGivesAfterEveryStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, PatternOnScreen,
-                         ::testing::Combine(::testing::ValuesIn(Cases),
-                                            ::testing::Values(Screen{640, 480}, Screen{800, 600}, Screen{1024, 768},
-                                                              Screen{1920, 1080},
-                                                              // Sizes the scale factor does not divide.
-                                                              Screen{1024, 768, "1.5"}, Screen{1023, 767, "2"})),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PatternOnScreen,
+    ::testing::Combine(::testing::ValuesIn(Cases),
+                       ::testing::Values(Screen{640, 480}, Screen{800, 600}, Screen{1024, 768}, Screen{1920, 1080},
+                                         // Sizes the scale factor does not divide.
+                                         Screen{1024, 768, "1.5"}, Screen{1023, 767, "2"})),
+    [](const auto &info) { return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param)); });
 
 } // namespace
 } // namespace rastly::e2e

@@ -293,18 +293,17 @@ TEST(RenderCommand, AWriteThatFailsPartWayLeavesNoFileAndSaysWhy)
 {
     Folder folder;
     const fs::path file = folder.path / "c.png";
-    const Finished one = runWithoutDisplay(
-        {"--render", "circles", "--detail", "high", "--size", "1920x1080", "--output", file.string()}, folder.path, {},
-        FileSizeLimit);
+    const Finished one =
+        runWithoutDisplay({"--render", "circles", "--detail", "high", "--size", "1920x1080", "--output", file.string()},
+                          folder.path, {}, FileSizeLimit);
     EXPECT_EQ(one.status, 2);
     EXPECT_EQ(one.errors, "rastly: cannot write \"" + file.string() + "\": File too large\n");
     EXPECT_EQ(entriesOf(folder.path), std::vector<std::string>{}) << "a file or a temporary file left";
 
     // Every combination: the files before the one that failed are whole, that one is not there.
     const fs::path stick = folder.path / "stick";
-    const Finished all =
-        runWithoutDisplay({"--render-all", "--size", "1920x1080", "--output-dir", stick.string()}, folder.path, {},
-                          FileSizeLimit);
+    const Finished all = runWithoutDisplay({"--render-all", "--size", "1920x1080", "--output-dir", stick.string()},
+                                           folder.path, {}, FileSizeLimit);
     EXPECT_EQ(all.status, 2);
     EXPECT_EQ(std::count(all.errors.begin(), all.errors.end(), '\n'), 1) << all.errors;
     EXPECT_NE(all.errors.find("\": File too large"), std::string::npos) << all.errors;
@@ -352,7 +351,7 @@ TEST(RenderCommand, AFileIsReplacedWholeAPipeOrDeviceWrittenToAndALinkFollowedOn
 
     // A link to nothing is refused, and nothing is made where it points.
     const fs::path dangling = folder.path / "dangling.png";
-    fs::create_symlink(folder.path / "nowhere" , dangling);
+    fs::create_symlink(folder.path / "nowhere", dangling);
     const Finished toNothing = renderTo(dangling);
     EXPECT_EQ(toNothing.status, 2);
     EXPECT_EQ(toNothing.errors, "rastly: cannot write \"" + dangling.string() + "\": it is a link to nothing\n");

@@ -39,8 +39,12 @@ std::optional<std::string> runToItsEnd(const std::vector<std::string> &command, 
                                        const std::string &outputFile)
 {
     const int pid = spawn(command, env,
-                          {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = "/dev/null",
-                           .outputFile = outputFile, .processGroup = false});
+                          {.quiet = false,
+                           .closeFd = -1,
+                           .workingDirectory = {},
+                           .errorFile = "/dev/null",
+                           .outputFile = outputFile,
+                           .processGroup = false});
     int status = 0;
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
@@ -52,12 +56,17 @@ std::optional<PrivateBus> startPrivateBus(const std::string &folder, const std::
     const std::string socket = folder + "/" + type + "-bus";
     writeFile(socket + ".conf",
               "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\"><busconfig><type>" + type +
-                  "</type><listen>unix:path=" + socket + "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+              "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\"><busconfig><type>" +
+                  type + "</type><listen>unix:path=" + socket +
+                  "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                   "<allow user=\"*\"/><allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
                   "</policy></busconfig>");
     PrivateBus bus{spawn({"dbus-daemon", "--nofork", "--config-file=" + socket + ".conf"}, currentEnvironment(),
-                         {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                         {.quiet = true,
+                          .closeFd = -1,
+                          .workingDirectory = {},
+                          .errorFile = {},
+                          .outputFile = {},
                           .processGroup = true}),
                    "unix:path=" + socket};
     if (bus.pid <= 0 || !waitUntil([&] { return std::filesystem::exists(socket); })) {
@@ -75,9 +84,9 @@ std::vector<DesktopWindow> windowsFromJson(const std::string &json)
         const auto number = [&](const char *name) { return w[QLatin1String(name)].toInt(); };
         const auto flag = [&](const char *name) { return w[QLatin1String(name)].toBool(); };
         found.push_back({w[QStringLiteral("title")].toString().toStdString(),
-                         w[QStringLiteral("appId")].toString().toStdString(), number("x"), number("y"),
-                         number("width"), number("height"), flag("minimised"), flag("fullScreen"), flag("focused"),
-                         flag("attention"), flag("shown"), flag("transient")});
+                         w[QStringLiteral("appId")].toString().toStdString(), number("x"), number("y"), number("width"),
+                         number("height"), flag("minimised"), flag("fullScreen"), flag("focused"), flag("attention"),
+                         flag("shown"), flag("transient")});
     }
     return found;
 }

@@ -87,11 +87,13 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstForwardAndEndsShowingNothing)
     EXPECT_TRUE(waitUntil([&] {
         messages = server.startupMessages();
         return std::count(messages.begin(), messages.end(), removed) == 1;
-    })) << "the launch was not said to be complete: " << messages.size() << " messages";
+    })) << "the launch was not said to be complete: "
+        << messages.size() << " messages";
 }
 
 // Starts a second copy for the same user, which must end at once with success.
-void startASecondCopy(const XvfbServer &server, const std::string &runtime, const std::vector<std::string> &arguments = {})
+void startASecondCopy(const XvfbServer &server, const std::string &runtime,
+                      const std::vector<std::string> &arguments = {})
 {
     ProgramProcess second(server, {.arguments = arguments, .runtimeDirectory = runtime});
     const std::optional<int> status = second.waitForExit(10s);
@@ -101,7 +103,8 @@ void startASecondCopy(const XvfbServer &server, const std::string &runtime, cons
 
 // The first copy's panel, shown round the first picture, then hidden with Esc: what a
 // request to come forward would show again.
-::testing::AssertionResult panelHiddenOnceStarted(const XvfbServer &server, std::optional<XvfbServer::WindowInfo> &panel)
+::testing::AssertionResult panelHiddenOnceStarted(const XvfbServer &server,
+                                                  std::optional<XvfbServer::WindowInfo> &panel)
 {
     if (!waitUntil([&] { return (panel = shownPanel(server)).has_value(); }))
         return ::testing::AssertionFailure() << "no panel";
@@ -286,17 +289,19 @@ TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
             copies.push_back(std::make_unique<ProgramProcess>(server, ProgramStart{.runtimeDirectory = runtime.path}));
         std::vector<int> statuses;
         std::vector<ProgramProcess *> running;
-        waitUntil([&] {
-            running.clear();
-            for (auto &copy : copies)
-                if (copy->pid() > 0) {
-                    if (const auto status = copy->waitForExit(0ms))
-                        statuses.push_back(*status);
-                    else
-                        running.push_back(copy.get());
-                }
-            return running.size() <= 1;
-        }, 15s);
+        waitUntil(
+            [&] {
+                running.clear();
+                for (auto &copy : copies)
+                    if (copy->pid() > 0) {
+                        if (const auto status = copy->waitForExit(0ms))
+                            statuses.push_back(*status);
+                        else
+                            running.push_back(copy.get());
+                    }
+                return running.size() <= 1;
+            },
+            15s);
         const auto ended = std::chrono::steady_clock::now() - started;
         ASSERT_EQ(running.size(), 1u) << "round " << round;
         // Every later copy was answered (status 0; one left waiting for an answer ends with 1),
@@ -313,10 +318,9 @@ TEST(SingleCopy, EightStartedAtOnceLeaveExactlyOneRunning)
 std::vector<testing::ExpectedPicture> otherTestsPictures(int w, int h)
 {
     using namespace rastly::testing;
-    const raster::Colour colours[] = {
-        raster::White,           raster::rgb(255, 0, 0),   raster::rgb(0, 255, 0),
-        raster::rgb(0, 0, 255),  raster::rgb(255, 255, 0), raster::rgb(255, 0, 255),
-        raster::rgb(0, 255, 255)};
+    const raster::Colour colours[] = {raster::White,           raster::rgb(255, 0, 0),   raster::rgb(0, 255, 0),
+                                      raster::rgb(0, 0, 255),  raster::rgb(255, 255, 0), raster::rgb(255, 0, 255),
+                                      raster::rgb(0, 255, 255)};
     std::vector<ExpectedPicture> pictures;
     for (const raster::Colour colour : colours) {
         pictures.push_back(expectedColourScales(w, h, colour));

@@ -76,22 +76,20 @@ TEST_P(StartsWithTheColourBars, CoveringTheScreenPixelForPixelUnderTheCentredPan
     EXPECT_NEAR(panel->y, int((logicalHeight - 193) / 4.0) * scale, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StartsWithTheColourBars,
-                         ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""},
-                                           ScreenCase{1024, 768, ""}, ScreenCase{480, 480, ""},
-                                           ScreenCase{7680, 4320, ""},
-                                           ScreenCase{1280, 960, "2"}, ScreenCase{800, 600, "1.25"},
-                                           // Sizes the scale factor does not divide.
-                                           ScreenCase{1024, 768, "1.5"}, ScreenCase{1366, 768, "1.5"},
-                                           ScreenCase{1023, 767, "2"}),
-                         [](const auto &info) {
-                             std::string name = std::to_string(info.param.width) + "x" +
-                                                std::to_string(info.param.height);
-                             if (*info.param.scaleFactor)
-                                 name += std::string("_scale_") + info.param.scaleFactor;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StartsWithTheColourBars,
+    ::testing::Values(ScreenCase{640, 480, ""}, ScreenCase{800, 600, ""}, ScreenCase{1024, 768, ""},
+                      ScreenCase{480, 480, ""}, ScreenCase{7680, 4320, ""}, ScreenCase{1280, 960, "2"},
+                      ScreenCase{800, 600, "1.25"},
+                      // Sizes the scale factor does not divide.
+                      ScreenCase{1024, 768, "1.5"}, ScreenCase{1366, 768, "1.5"}, ScreenCase{1023, 767, "2"}),
+    [](const auto &info) {
+        std::string name = std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+        if (*info.param.scaleFactor)
+            name += std::string("_scale_") + info.param.scaleFactor;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 class RefusesASmallScreen : public ::testing::TestWithParam<int> {};
 
@@ -209,8 +207,8 @@ TEST(InstalledProgram, FindsItsHelpFileThroughTheCommandLink)
 {
     char folder[] = "/tmp/rastly-prefix-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
-    const std::string install = std::string("cmake --install '") + RASTLY_BUILD_DIR + "' --prefix '" + folder +
-                                "' > /dev/null";
+    const std::string install =
+        std::string("cmake --install '") + RASTLY_BUILD_DIR + "' --prefix '" + folder + "' > /dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0);
     XvfbServer server(640, 480);
     ASSERT_TRUE(server.isRunning());

@@ -161,7 +161,8 @@ TEST(HelpFileThatIsNoFile, LeavesTheProgramResponsiveAndTheViewerSaysSo)
     ASSERT_TRUE(server.isRunning());
     char folder[] = "/tmp/rastly-odd-help-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
-    const std::filesystem::path binary = std::filesystem::path(folder) / "rastly", help = binary.parent_path() / "rastly.hlp";
+    const std::filesystem::path binary = std::filesystem::path(folder) / "rastly",
+                                help = binary.parent_path() / "rastly.hlp";
     std::filesystem::copy_file(RASTLY_BINARY, binary);
     for (const char *kind : {"a FIFO", "a directory", "/dev/zero"}) {
         removeTree(help);
@@ -239,8 +240,7 @@ struct CompiledLocales {
             compiled = compiled && std::filesystem::exists(folder / (std::string(name) + ".UTF-8") / "LC_CTYPE");
     }
     ~CompiledLocales() { removeTree(folder.parent_path()); }
-    const std::filesystem::path folder =
-        std::filesystem::path(temporaryPath("rastly-locales")) / "compiled";
+    const std::filesystem::path folder = std::filesystem::path(temporaryPath("rastly-locales")) / "compiled";
     const std::filesystem::path empty = folder.parent_path() / "none";
     bool compiled = false;
 };
@@ -266,15 +266,14 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
     const std::filesystem::path errors = temporaryPath("rastly-language-errors.txt");
     for (const auto &c : cases)
         for (const std::filesystem::path &localeData : {locales.folder, locales.empty}) {
-            const std::string where = std::string(c.lang) + (localeData == locales.folder ? " with" : " without") +
-                                      " the locale's data";
+            const std::string where =
+                std::string(c.lang) + (localeData == locales.folder ? " with" : " without") + " the locale's data";
             XvfbServer server(640, 480);
             ASSERT_TRUE(server.isRunning());
             std::vector<raster::Colour> panelPixels;
             {
-                ProgramProcess program(
-                    server, {.environment = {{"LANG", c.lang}, {"LOCPATH", localeData.string()}},
-                             .errorFile = errors.string()});
+                ProgramProcess program(server, {.environment = {{"LANG", c.lang}, {"LOCPATH", localeData.string()}},
+                                                .errorFile = errors.string()});
                 std::optional<XvfbServer::WindowInfo> panel;
                 ASSERT_TRUE(waitUntil([&] { return (panel = shownOfWidth(server, 345)).has_value(); })) << where;
                 ASSERT_TRUE(screenShows(server, outside(startingBars(640, 480), *panel))) << where;
@@ -297,7 +296,8 @@ TEST(Language, TheEnvironmentsLanguageOrEnglish)
                     const std::vector<raster::Colour> before = face();
                     panelPixels = face();
                     return panelPixels == before && (!wantEnglish || panelPixels == englishPanel);
-                })) << where << ": " << differingPlace(panelPixels, englishPanel, panel->width);
+                })) << where
+                    << ": " << differingPlace(panelPixels, englishPanel, panel->width);
                 server.pressKey(panel->id, "Escape");
                 ASSERT_TRUE(waitUntil([&] { return !shownOfWidth(server, 345).has_value(); })) << where;
                 server.pressKey(shownOfWidth(server, 640)->id, "F1");

@@ -62,8 +62,7 @@ SwaySession::SwaySession(int width, int height, double scale, std::optional<Outp
         std::ofstream config(m_folder + "/config");
         // Its X server starts when the first X11 client comes.
         config << "xwayland enable\n";
-        config << "output HEADLESS-1 mode " << width << "x" << height << " scale " << scaleText(scale)
-               << " pos 0 0\n";
+        config << "output HEADLESS-1 mode " << width << "x" << height << " scale " << scaleText(scale) << " pos 0 0\n";
         if (second)
             config << "output HEADLESS-2 mode " << second->width << "x" << second->height << " scale "
                    << scaleText(second->scale) << " pos " << int(width / scale) << " 0\n";
@@ -72,7 +71,11 @@ SwaySession::SwaySession(int width, int height, double scale, std::optional<Outp
     std::vector<std::string> env = environment();
     env.insert(env.end(), {"WLR_BACKENDS=headless", "WLR_LIBINPUT_NO_DEVICES=1", "WLR_RENDERER=pixman"});
     m_compositor = spawn(asNobody({"sway", "-c", m_folder + "/config"}), env,
-                         {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                         {.quiet = true,
+                          .closeFd = -1,
+                          .workingDirectory = {},
+                          .errorFile = {},
+                          .outputFile = {},
                           .processGroup = true});
     // Ready once it answers on its socket with the output at its scale.
     m_ready = waitUntil([&] {
@@ -91,7 +94,11 @@ SwaySession::SwaySession(int width, int height, double scale, std::optional<Outp
     // shown without one never gets the focus.
     if (m_ready)
         m_keyboard = spawn(asNobody({"wtype", "-s", "3600000"}), environment(),
-                           {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                           {.quiet = true,
+                            .closeFd = -1,
+                            .workingDirectory = {},
+                            .errorFile = {},
+                            .outputFile = {},
                             .processGroup = false});
 }
 
@@ -114,7 +121,8 @@ std::vector<std::string> SwaySession::environment() const
     if (const char *leaks = std::getenv("LSAN_OPTIONS"))
         env.push_back(std::string("LSAN_OPTIONS=") + leaks);
     // The sway socket's name has the compositor's process number in it.
-    for (const auto &entry : std::filesystem::directory_iterator(m_runtime, std::filesystem::directory_options::skip_permission_denied))
+    for (const auto &entry :
+         std::filesystem::directory_iterator(m_runtime, std::filesystem::directory_options::skip_permission_denied))
         if (entry.path().filename().string().rfind("sway-ipc.", 0) == 0)
             env.push_back("SWAYSOCK=" + entry.path().string());
     return env;
@@ -152,7 +160,11 @@ bool SwaySession::startProgram(const std::vector<std::string> &arguments, Client
     std::vector<std::string> command{m_folder + "/rastly"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     m_program = spawn(asNobody(command), programEnvironment(),
-                      {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                      {.quiet = false,
+                       .closeFd = -1,
+                       .workingDirectory = {},
+                       .errorFile = {},
+                       .outputFile = {},
                        .processGroup = false});
     return m_program > 0;
 }
@@ -160,7 +172,11 @@ bool SwaySession::startProgram(const std::vector<std::string> &arguments, Client
 std::optional<int> SwaySession::runAnotherCopy()
 {
     const int pid = spawn(asNobody({m_folder + "/rastly"}), programEnvironment(),
-                          {.quiet = false, .closeFd = -1, .workingDirectory = {}, .errorFile = {}, .outputFile = {},
+                          {.quiet = false,
+                           .closeFd = -1,
+                           .workingDirectory = {},
+                           .errorFile = {},
+                           .outputFile = {},
                            .processGroup = false});
     int status = 0;
     if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
@@ -199,12 +215,12 @@ std::vector<SwaySession::View> SwaySession::views() const
             node.contains(QStringLiteral("app_id"))) {
             auto device = [&](double logical) { return int(std::lround(logical * next.scale)); };
             const int titleBar = device(node[QStringLiteral("deco_rect")].toObject()[QStringLiteral("height")].toInt());
-            found.push_back({node[QStringLiteral("id")].toInt(), next.output,
-                             node[QStringLiteral("name")].toString().toStdString(),
-                             device(rect[QStringLiteral("x")].toInt() - next.outputX), device(rect[QStringLiteral("y")].toInt()),
-                             device(rect[QStringLiteral("width")].toInt()), device(rect[QStringLiteral("height")].toInt()),
-                             titleBar, node[QStringLiteral("fullscreen_mode")].toInt() == 1,
-                             node[QStringLiteral("focused")].toBool(), node[QStringLiteral("urgent")].toBool()});
+            found.push_back(
+                {node[QStringLiteral("id")].toInt(), next.output, node[QStringLiteral("name")].toString().toStdString(),
+                 device(rect[QStringLiteral("x")].toInt() - next.outputX), device(rect[QStringLiteral("y")].toInt()),
+                 device(rect[QStringLiteral("width")].toInt()), device(rect[QStringLiteral("height")].toInt()),
+                 titleBar, node[QStringLiteral("fullscreen_mode")].toInt() == 1,
+                 node[QStringLiteral("focused")].toBool(), node[QStringLiteral("urgent")].toBool()});
         }
         for (const char *children : {"nodes", "floating_nodes"})
             for (const QJsonValue &child : node[QLatin1String(children)].toArray())

@@ -46,11 +46,12 @@ bool showsUnderThePanel(const SwaySession &sway, const std::string &output, int 
         differences = "the display does not cover the output";
         return false;
     }
-    const XvfbServer::WindowInfo framed{0, AppTitle, panel.x - 4, panel.y - panel.titleBar - 4, panel.width + 8,
-                                        panel.height + panel.titleBar + 8};
+    const XvfbServer::WindowInfo framed{
+        0, AppTitle, panel.x - 4, panel.y - panel.titleBar - 4, panel.width + 8, panel.height + panel.titleBar + 8};
     picture = outside(std::move(picture), framed);
     const std::vector<raster::Colour> shown = sway.screenshot(output);
-    const std::size_t face = std::size_t(panel.y + 100 * scale) * std::size_t(width) + std::size_t(panel.x + 10 * scale);
+    const std::size_t face =
+        std::size_t(panel.y + 100 * scale) * std::size_t(width) + std::size_t(panel.x + 10 * scale);
     if (shown.empty())
         differences = "no screenshot";
     else if (!picture.matches(shown))
@@ -103,7 +104,8 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     sway.pressKey("8");
     EXPECT_TRUE(waitUntil([&] {
         return shows(testing::expectedColourBars(c.width, c.height, true, true, true, testing::StartingBarOrder));
-    })) << "after the key 8: " << differences;
+    })) << "after the key 8: "
+        << differences;
     // sway leaves the focus on the display under the panel: the panel's access keys work there too.
     sway.pressWithAlt("d");
     EXPECT_TRUE(waitUntil(panelHiddenDisplayFocused)) << "Alt+D on the display did not hide the panel";
@@ -122,8 +124,7 @@ TEST_P(OnSway, TheDisplayIsFullScreenPixelForPixelUnderThePanelTakesKeysAndComes
     })) << "the panel did not come forward";
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OnSway,
-                         ::testing::Values(OutputCase{800, 600, 1}, OutputCase{1280, 960, 2}),
+INSTANTIATE_TEST_SUITE_P(Outputs, OnSway, ::testing::Values(OutputCase{800, 600, 1}, OutputCase{1280, 960, 2}),
                          [](const auto &info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     "_scale_" + std::to_string(info.param.scale);
@@ -137,8 +138,8 @@ TEST(OnSwayStartedOnATest, TheFirstPictureIsThatTestsOnACleanDisplay)
     ASSERT_TRUE(sway.startProgram({"--test", "dots"}));
     std::string differences;
     EXPECT_TRUE(waitUntil([&] {
-        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1,
-                                  testing::expectedDotGrid(800, 600, 2, raster::White), differences);
+        return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1, testing::expectedDotGrid(800, 600, 2, raster::White),
+                                  differences);
     })) << differences;
 }
 

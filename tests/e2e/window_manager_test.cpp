@@ -58,7 +58,7 @@ struct ManagedProgram {
     }
     ~ManagedProgram() { removeTree(runtime); }
     std::map<std::string, std::string> environment; // the program's, beside the test's own
-    int panelWidth = 345;                            // in device pixels
+    int panelWidth = 345;                           // in device pixels
 
     // With arguments, the first picture is the caller's to check.
     ::testing::AssertionResult start(const std::vector<std::string> &arguments = {})
@@ -131,7 +131,8 @@ struct ManagedProgram {
         if (desktop.manager != WindowManager::Mutter)
             return withThePanel ? picturedWithThePanel(picture) : picturedWhole(picture);
         std::vector<raster::Colour> drawn;
-        if (waitUntil([&] { return picture.matches(drawn = server.grabWindow(*display, server.width(), server.height())); }))
+        if (waitUntil(
+                [&] { return picture.matches(drawn = server.grabWindow(*display, server.width(), server.height())); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "in the display's own pixels: " << picture.differences(drawn);
     }
@@ -264,14 +265,13 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     // The display's entry stands for the program; its dialog, the panel, goes with it. A
     // compositing window manager (mutter) keeps a minimised window mapped, off the screen.
     const auto offTheScreen = [&](unsigned long window) {
-        return !server.isViewable(window) ||
-               (c.desktop.manager == WindowManager::Mutter && server.isIconic(window));
+        return !server.isViewable(window) || (c.desktop.manager == WindowManager::Mutter && server.isIconic(window));
     };
     ASSERT_TRUE(waitUntil([&] {
         return server.isIconic(*p.display) && offTheScreen(*p.panel) && offTheScreen(*p.display) &&
                server.title(*p.display) == AppShortName;
-    })) << "not minimised to one icon titled " << AppShortName << ": the panel " << state(server, *p.panel)
-        << ", the display " << state(server, *p.display);
+    })) << "not minimised to one icon titled "
+        << AppShortName << ": the panel " << state(server, *p.panel) << ", the display " << state(server, *p.display);
 
     switch (c.restore) {
     case Restore::Activation:
@@ -324,11 +324,10 @@ TEST_P(MinimiseAndRestore, LeavesTheDisplayFullScreenUnderTheActivePanelTakingKe
     EXPECT_TRUE(waitUntil([&] {
         const auto display = server.geometry(*p.display);
         const std::vector<std::string> states = server.atomNames(*p.display, "_NET_WM_STATE");
-        return server.isViewable(*p.display) && display && display->x == 0 && display->y == 0 &&
-               display->width == W && display->height == H &&
-               std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
-    })) << "the display is not back full-screen: the panel " << state(server, *p.panel) << ", the display "
-        << state(server, *p.display);
+        return server.isViewable(*p.display) && display && display->x == 0 && display->y == 0 && display->width == W &&
+               display->height == H && std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
+    })) << "the display is not back full-screen: the panel "
+        << state(server, *p.panel) << ", the display " << state(server, *p.display);
     EXPECT_TRUE(waitUntil([&] { return p.stackingPlace(*p.panel) > p.stackingPlace(*p.display); }))
         << "the panel is not above the display";
     EXPECT_TRUE(waitUntil([&] { return server.isActive(*p.panel); })) << "the panel is not active";
@@ -472,7 +471,8 @@ TEST_P(UnderAWindowManager, TheDisplayTakenOutOfItsFullScreenStateGoesBackIntoIt
         const std::vector<std::string> states = p.server.atomNames(*p.display, "_NET_WM_STATE");
         return display && display->x == 0 && display->y == 0 && display->width == W && display->height == H &&
                std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
-    })) << "the display " << state(p.server, *p.display);
+    })) << "the display "
+        << state(p.server, *p.display);
     EXPECT_TRUE(p.showsTheStartingBars());
 }
 
@@ -525,7 +525,8 @@ TEST_P(UnderAWindowManager, AtAScaleThatDoesNotDivideTheScreenTheDisplayCoversIt
             const std::vector<std::string> states = p.server.atomNames(*p.display, "_NET_WM_STATE");
             return display && display->width == 1023 && display->height == 767 &&
                    std::count(states.begin(), states.end(), "_NET_WM_STATE_FULLSCREEN") == 1;
-        })) << "the display " << state(p.server, *p.display);
+        })) << "the display "
+            << state(p.server, *p.display);
         p.server.pressKey(0, "Escape");
         EXPECT_TRUE(p.drew(testing::expectedColourBars(1023, 767, true, true, true, testing::StartingBarOrder), false));
     }
@@ -572,8 +573,9 @@ TEST_P(UnderAWindowManager, TheHelpWindowStaysAboveTheDisplayInsideTheScreen)
     ASSERT_TRUE(p.start());
     p.server.pressKey(0, "F1");
     std::optional<unsigned long> help;
-    ASSERT_TRUE(waitUntil([&] { return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help); }))
-        << "no help window";
+    ASSERT_TRUE(waitUntil([&] {
+        return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help);
+    })) << "no help window";
     // Inside the screen, frame and all.
     std::optional<XvfbServer::WindowInfo> placed;
     ASSERT_TRUE(waitUntil([&] {
@@ -619,13 +621,15 @@ TEST_P(UnderAWindowManager, TheHelpOpenedFromThePatternGivesTheKeyboardBackToThe
         ASSERT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); })) << c.how << ": the display has no focus";
         p.server.pressKey(0, "F1");
         std::optional<unsigned long> help;
-        ASSERT_TRUE(waitUntil([&] { return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help); }))
-            << "no help window before " << c.how;
+        ASSERT_TRUE(waitUntil([&] {
+            return (help = p.server.findClientWindow("Rastly Help")) && p.server.isViewable(*help);
+        })) << "no help window before "
+            << c.how;
         ASSERT_TRUE(waitUntil([&] { return p.server.hasFocus(*help); })) << c.how << ": the help has no focus";
         c.close(*help);
         EXPECT_TRUE(waitUntil([&] { return !p.server.isViewable(*help); })) << c.how << " did not close the help";
-        EXPECT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); })) << "after " << c.how << " the focus is on "
-                                                                             << state(p.server, *p.display);
+        EXPECT_TRUE(waitUntil([&] { return p.server.hasFocus(*p.display); }))
+            << "after " << c.how << " the focus is on " << state(p.server, *p.display);
         p.server.pressKey(0, c.digit);
         EXPECT_TRUE(p.drew(c.then, false)) << "after " << c.how << " the key " << c.digit << " did nothing";
     }
@@ -667,8 +671,8 @@ TEST_P(UnderAWindowManager, ASecondCopyStartedAsTheProgramGoesToItsIconBringsItB
             const auto display = p.server.geometry(*p.display);
             return p.server.isViewable(*p.display) && p.server.isViewable(*p.panel) && !p.server.isIconic(*p.display) &&
                    display && display->width == W && display->height == H;
-        })) << "round " << round << ": the panel " << state(p.server, *p.panel) << ", the display "
-            << state(p.server, *p.display);
+        })) << "round "
+            << round << ": the panel " << state(p.server, *p.panel) << ", the display " << state(p.server, *p.display);
         ASSERT_TRUE(p.picturedWithThePanel(startingBars())) << "round " << round;
     }
 }

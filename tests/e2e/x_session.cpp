@@ -20,7 +20,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-
 namespace rastly::e2e {
 
 namespace {
@@ -39,8 +38,9 @@ std::string textOf(Display *display, Window window, const char *property = "_NET
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
-                           &data) == Success && data) {
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data) {
         title.assign(reinterpret_cast<char *>(data), count);
         XFree(data);
     }
@@ -63,12 +63,18 @@ int startTint2(const std::string &folder, bool atTheTop, const std::vector<std::
     FILE *file = std::fopen(rc.c_str(), "w");
     if (!file)
         return -1;
-    std::fprintf(file, "panel_position = %s center horizontal\npanel_size = 100%% 30\nstrut_policy = follow_size\n"
-                       "panel_layer = top\npanel_items = T\n",
+    std::fprintf(file,
+                 "panel_position = %s center horizontal\npanel_size = 100%% 30\nstrut_policy = follow_size\n"
+                 "panel_layer = top\npanel_items = T\n",
                  atTheTop ? "top" : "bottom");
     std::fclose(file);
-    return spawn({"tint2", "-c", rc}, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
-                                             .outputFile = {}, .processGroup = true});
+    return spawn({"tint2", "-c", rc}, env,
+                 {.quiet = true,
+                  .closeFd = -1,
+                  .workingDirectory = {},
+                  .errorFile = {},
+                  .outputFile = {},
+                  .processGroup = true});
 }
 
 XvfbServer::XvfbServer(int width, int height, int secondWidth, int secondHeight)
@@ -78,11 +84,13 @@ XvfbServer::XvfbServer(int width, int height, int secondWidth, int secondHeight)
     if (pipe(pipeFds) != 0)
         return;
     auto size = [](int w, int h) { return std::to_string(w) + "x" + std::to_string(h) + "x24"; };
-    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", size(width, height)};
+    std::vector<std::string> command{"Xvfb",    "-displayfd", std::to_string(pipeFds[1]),
+                                     "-screen", "0",          size(width, height)};
     if (secondWidth > 0)
         command.insert(command.end(), {"-screen", "1", size(secondWidth, secondHeight)});
     command.insert(command.end(), {"-nolisten", "tcp", "-noreset"});
-    m_pid = spawn(command, currentEnvironment(), {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}, .errorFile = {}, .outputFile = {}});
+    m_pid = spawn(command, currentEnvironment(),
+                  {.quiet = true, .closeFd = pipeFds[0], .workingDirectory = {}, .errorFile = {}, .outputFile = {}});
     close(pipeFds[1]);
 
     // The server writes its display number once it accepts connections.
@@ -128,8 +136,9 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
     case WindowManager::Xfwm4:
         // Its settings come through a session bus of its own, which Xfce's panels share.
         command = {"dbus-run-session", "--", "sh", "-c",
-                   dock == Dock::XfcePanels ? "xfwm4 --compositor=off --sm-client-disable & exec xfce4-panel --sm-client-disable"
-                                            : "exec xfwm4 --compositor=off --sm-client-disable"};
+                   dock == Dock::XfcePanels
+                       ? "xfwm4 --compositor=off --sm-client-disable & exec xfce4-panel --sm-client-disable"
+                       : "exec xfwm4 --compositor=off --sm-client-disable"};
         break;
     case WindowManager::Metacity:
         command = {"metacity", "--replace", "--sm-disable", "--compositor=none"};
@@ -143,8 +152,13 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
         command = {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"};
         break;
     }
-    m_windowManagerPid = spawn(command, env, {.quiet = true, .closeFd = -1, .workingDirectory = {}, .errorFile = {},
-                                              .outputFile = {}, .processGroup = true});
+    m_windowManagerPid = spawn(command, env,
+                               {.quiet = true,
+                                .closeFd = -1,
+                                .workingDirectory = {},
+                                .errorFile = {},
+                                .outputFile = {},
+                                .processGroup = true});
     // The manager is there once it has said so on the root window (EWMH). What the desktop
     // takes to start is not the program's: on a loaded machine that can be many seconds.
     constexpr std::chrono::seconds DesktopStart(40);
@@ -164,10 +178,12 @@ bool XvfbServer::startWindowManager(WindowManager manager, Dock dock)
     if (dock == Dock::NoDock)
         return true;
     if (dock == Dock::XfcePanels)
-        return waitUntil([&] {
-                   const auto area = workArea();
-                   return area && area->height < m_height;
-               }, DesktopStart) ||
+        return waitUntil(
+                   [&] {
+                       const auto area = workArea();
+                       return area && area->height < m_height;
+                   },
+                   DesktopStart) ||
                failed("Xfce's panels reserved no edge", m_windowManagerPid);
     // Once in four suites run at once, tint2 ran and the work area never left room for it
     // (40 s). The dock is the desktop's, not the program's: it is started once more then.
@@ -388,8 +404,8 @@ std::vector<unsigned long> XvfbServer::windowProperty(unsigned long window, cons
     unsigned long count = 0, after = 0;
     unsigned char *data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property, False), 0, 1024, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property, False), 0, 1024, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data) == Success &&
         data) {
         if (format == 32) {
             const auto *list = reinterpret_cast<const unsigned long *>(data); // format 32 comes as longs
@@ -673,8 +689,12 @@ ProgramProcess::ProgramProcess(const XvfbServer &server, const ProgramStart &sta
         env.push_back(key + "=" + value);
     std::vector<std::string> argv{start.binary};
     argv.insert(argv.end(), start.arguments.begin(), start.arguments.end());
-    m_pid = spawn(argv, env, {.quiet = false, .closeFd = -1, .workingDirectory = start.workingDirectory,
-                          .errorFile = start.errorFile, .outputFile = start.outputFile});
+    m_pid = spawn(argv, env,
+                  {.quiet = false,
+                   .closeFd = -1,
+                   .workingDirectory = start.workingDirectory,
+                   .errorFile = start.errorFile,
+                   .outputFile = start.outputFile});
 }
 
 ProgramProcess::~ProgramProcess()

@@ -192,7 +192,9 @@ bool waitUntil(Condition condition, std::chrono::milliseconds timeout = std::chr
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        struct timespec pause{0, long(pollEvery.count()) * 1000};
+        struct timespec pause {
+            0, long(pollEvery.count()) * 1000
+        };
         nanosleep(&pause, nullptr);
     }
     return true;

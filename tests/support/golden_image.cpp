@@ -32,8 +32,8 @@ QImage imageOf(const raster::Surface &surface)
     }
     QImage golden(path);
     if (golden.isNull())
-        return ::testing::AssertionFailure() << "no golden image " << path.toStdString()
-                                             << " (RASTLY_UPDATE_GOLDEN=1 writes it)";
+        return ::testing::AssertionFailure()
+               << "no golden image " << path.toStdString() << " (RASTLY_UPDATE_GOLDEN=1 writes it)";
     golden = golden.convertToFormat(QImage::Format_RGB32);
     if (golden.size() != actual.size())
         return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", golden "

@@ -82,10 +82,8 @@ std::vector<int> outlineOffsets(int radius, int rowsFromCentre)
 
 // The readability tile's line A, one period of 43 pixels: "1 PIXEL TYPE" in its glyphs.
 constexpr const char *LineA[5] = {
-    "..#...##..###.#.#.###.#...###.#.#.##..###..",
-    ".##...#.#..#..#.#.#...#....#..#.#.#.#.#....",
-    "..#...##...#...#..##..#....#...#..##..##...",
-    "..#...#....#..#.#.#...#....#...#..#...#....",
+    "..#...##..###.#.#.###.#...###.#.#.##..###..", ".##...#.#..#..#.#.#...#....#..#.#.#.#.#....",
+    "..#...##...#...#..##..#....#...#..##..##...", "..#...#....#..#.#.#...#....#...#..#...#....",
     ".###..#...###.#.#.###.##...#...#..#...###..",
 };
 constexpr int TileWidth = 86, TileHeight = 24, LinePeriod = 43, LineBShift = 21;
@@ -102,11 +100,9 @@ bool tileIsWhite(int x, int y)
 } // namespace
 
 ExpectedPicture::ExpectedPicture(int width, int height, Colour fill)
-    : m_width(std::max(width, 0)),
-      m_height(std::max(height, 0)),
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(std::size_t(m_width) * std::size_t(m_height), fill)
-{
-}
+{}
 
 void ExpectedPicture::set(int x, int y, Colour colour)
 {

@@ -24,9 +24,8 @@ inline void handleWaitingEvents()
 inline bool startUpIsOver(app::Program &program)
 {
     const bool over = QTest::qWaitFor([&] {
-        return !program.settings().busy && !program.display().redrawTimer().isActive() &&
-               program.panel().isVisible() && program.panel().windowHandle() &&
-               program.panel().windowHandle()->isExposed();
+        return !program.settings().busy && !program.display().redrawTimer().isActive() && program.panel().isVisible() &&
+               program.panel().windowHandle() && program.panel().windowHandle()->isExposed();
     });
     handleWaitingEvents();
     return over;

@@ -10,9 +10,8 @@ using raster::Colour;
 using raster::rgb;
 
 const std::pair<char, Colour> Letters[] = {
-    {'.', rgb(0, 0, 0)},       {'W', rgb(255, 255, 255)}, {'R', rgb(255, 0, 0)},
-    {'G', rgb(0, 255, 0)},     {'B', rgb(0, 0, 255)},     {'C', rgb(0, 255, 255)},
-    {'M', rgb(255, 0, 255)},   {'Y', rgb(255, 255, 0)},
+    {'.', rgb(0, 0, 0)},   {'W', rgb(255, 255, 255)}, {'R', rgb(255, 0, 0)},   {'G', rgb(0, 255, 0)},
+    {'B', rgb(0, 0, 255)}, {'C', rgb(0, 255, 255)},   {'M', rgb(255, 0, 255)}, {'Y', rgb(255, 255, 0)},
 };
 
 } // namespace

@@ -97,8 +97,8 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
     }
     // Test 3 with Active flipped on: the crosshair at a share f of the half size, or at a
     // random point of the top-left quarter.
-    for (const auto &[coin, expected] : {std::pair{0.2, std::pair<float, float>{96, 72}},
-                                         {0.8, std::pair<float, float>{92, 60}}}) {
+    for (const auto &[coin, expected] :
+         {std::pair{0.2, std::pair<float, float>{96, 72}}, {0.8, std::pair<float, float>{92, 60}}}) {
         patterns::SharedSettings s;
         const double third = 250.0 / 550; // r = 251: test 3
         ScriptedRandom random({third, 0.0, 0.0, 0.0, coin, 0.29, 0.25, 0.5});

@@ -262,13 +262,19 @@ struct Demonstration : ::testing::Test {
 
 TEST_F(Demonstration, OnlyTheExactCommandLineInAnyCaseStartsIt)
 {
-    for (const auto &[line, starts] : {std::pair{"/auto", true}, {"/AUTO", true}, {"/Auto", true},
-                                       {" /auto", false}, {"/auto ", false}, {"auto", false}, {"", false}}) {
+    for (const auto &[line, starts] : {std::pair{"/auto", true},
+                                       {"/AUTO", true},
+                                       {"/Auto", true},
+                                       {" /auto", false},
+                                       {"/auto ", false},
+                                       {"auto", false},
+                                       {"", false}}) {
         app::Program program(directory.path());
         ASSERT_EQ(program.start(QString::fromLatin1(line)), app::Program::Start::Running) << line;
         EXPECT_EQ(program.settings().demonstrationRunning, starts) << "'" << line << "'";
-        if (!starts)
+        if (!starts) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.panel())) << "'" << line << "'";
+        }
         EXPECT_EQ(program.panel().isVisible(), !starts) << "'" << line << "'";
     }
 }

@@ -72,8 +72,11 @@ TEST(ResampledScreenNotice, NamesTheFractionOrTheSizeTheScaleDoesNotDivide)
     } cases[] = {
         {{1600, 1200}, {1200, 900}, 2, "scales it by a fraction: Rastly draws its patterns at 1600 x 1200"},
         {{2560, 1440}, {2400, 1350}, 2, "scales it by a fraction"},
-        {{1022, 766}, {1023, 767}, 2, "1023 x 767 pixels, and its scale of 2 does not divide them: a window there "
-                                      "can only be 1022 x 766 pixels"},
+        {{1022, 766},
+         {1023, 767},
+         2,
+         "1023 x 767 pixels, and its scale of 2 does not divide them: a window there "
+         "can only be 1022 x 766 pixels"},
         {{1023, 766}, {1023, 767}, 2, "its scale of 2 does not divide them"},
         {{1278, 960}, {1280, 960}, 3, "its scale of 3 does not divide them"},
     };
@@ -194,8 +197,8 @@ TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
     const QImage before = presentedPicture(display());
     display().showCrosshair(rgb(255, 0, 0));
     // Moved across the readout's old place and over the screen's middle, then hidden again.
-    for (const raster::PointF at : {raster::PointF{40, 30}, raster::PointF{44, 33},
-                                      raster::PointF{float(w / 2), float(h / 2)}}) {
+    for (const raster::PointF at :
+         {raster::PointF{40, 30}, raster::PointF{44, 33}, raster::PointF{float(w / 2), float(h / 2)}}) {
         display().placeCrosshair(at.x, at.y);
         rastly::testing::handleWaitingEvents();
         const QImage shown = presentedPicture(display());
@@ -228,7 +231,8 @@ TEST_F(ShownProgram, ANewPresentedImageGetsTheSurfaceAndThePatternAgain)
     EXPECT_EQ(surface().width(), w) << "still the screen's pattern";
     EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
     display().resize(size);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presentsTheSurface() && showsTheBarsExactly(presentedPicture(display()), w, h); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return presentsTheSurface() && showsTheBarsExactly(presentedPicture(display()), w, h); }));
 }
 
 TEST_F(ShownProgram, PresentingRepaintsOnlyWhatChanged)

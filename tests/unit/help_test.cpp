@@ -69,7 +69,7 @@ TEST(HelpDocument, TheProgramsHelpFileHasEveryTopicItNeeds)
 TEST(HelpDocument, EveryLanguagesHelpNamesTheGreysAndTheKeysAsTheProgramHasThem)
 {
     const testing::ProgramDirectory directory{{QStringLiteral("de"), QStringLiteral("fr")}};
-    for (const QString language : {QString(), QStringLiteral("de"), QStringLiteral("fr")}) {
+    for (const QString &language : {QString(), QStringLiteral("de"), QStringLiteral("fr")}) {
         QFile file(directory.helpFile(language));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const HelpDocument d = parseHelpDocument(QString::fromUtf8(file.readAll()));
@@ -155,11 +155,13 @@ TEST_F(Viewer, BrokenHelpFilesShowWhatTheyCanAndNeverHang)
     } cases[] = {
         {"empty", "", QStringLiteral("Help"), QStringLiteral("Help")},
         {"garbage", garbage, QStringLiteral("Help"), QStringLiteral("Help")},
-        {"a single line larger than the part read", hugeTopic, QStringLiteral("Contents\nxxx"), QStringLiteral("Contents\nxxx")},
+        {"a single line larger than the part read", hugeTopic, QStringLiteral("Contents\nxxx"),
+         QStringLiteral("Contents\nxxx")},
         {"malformed directives and links",
          "@title\n@topic\n@topic   \n@topicBars x\n@index\n[[\n[[|]] [[ | ]] [[Bars|\n- \n-\n@topic Bars\n[[Bars]]",
          QString(), QString()},
-        {"no index", "@topic Bars Colour bars\ntext\n", QStringLiteral("Help\nColour bars"), QStringLiteral("Colour bars\ntext")},
+        {"no index", "@topic Bars Colour bars\ntext\n", QStringLiteral("Help\nColour bars"),
+         QStringLiteral("Colour bars\ntext")},
     };
     for (const Case &c : cases) {
         QFile file(directory.helpFile());

@@ -29,7 +29,6 @@
 namespace rastly {
 namespace {
 
-
 std::uint64_t stormSeed()
 {
     if (const char *seed = std::getenv("RASTLY_STORM_SEED"))
@@ -45,11 +44,11 @@ long stormEvents()
 
 // The keys a user can press. Alt+F4 and the power button end the program and are left out.
 const Qt::Key Keys[] = {
-    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_3,     Qt::Key_4,        Qt::Key_5,   Qt::Key_6,
-    Qt::Key_7,     Qt::Key_8,      Qt::Key_9,    Qt::Key_X,     Qt::Key_R,        Qt::Key_G,   Qt::Key_B,
-    Qt::Key_H,     Qt::Key_M,      Qt::Key_L,    Qt::Key_A,     Qt::Key_S,        Qt::Key_T,   Qt::Key_Q,
-    Qt::Key_Space, Qt::Key_Escape, Qt::Key_F1,   Qt::Key_Tab,   Qt::Key_Return,   Qt::Key_Up,  Qt::Key_Down,
-    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Home, Qt::Key_End,   Qt::Key_PageDown, Qt::Key_Shift,
+    Qt::Key_0,     Qt::Key_1,      Qt::Key_2,    Qt::Key_3,   Qt::Key_4,        Qt::Key_5,     Qt::Key_6,
+    Qt::Key_7,     Qt::Key_8,      Qt::Key_9,    Qt::Key_X,   Qt::Key_R,        Qt::Key_G,     Qt::Key_B,
+    Qt::Key_H,     Qt::Key_M,      Qt::Key_L,    Qt::Key_A,   Qt::Key_S,        Qt::Key_T,     Qt::Key_Q,
+    Qt::Key_Space, Qt::Key_Escape, Qt::Key_F1,   Qt::Key_Tab, Qt::Key_Return,   Qt::Key_Up,    Qt::Key_Down,
+    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Shift,
 };
 
 QString textOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -137,8 +136,8 @@ public:
         case 3: {
             const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
             const QPoint from(pick(640), pick(480)), to(pick(640), pick(480));
-            what << "drag " << int(button) << " on the display from " << from.x() << "," << from.y() << " to "
-                 << to.x() << "," << to.y();
+            what << "drag " << int(button) << " on the display from " << from.x() << "," << from.y() << " to " << to.x()
+                 << "," << to.y();
             drag(from, to, button);
             break;
         }
@@ -198,7 +197,9 @@ public:
                 m_duringDrawing.stop();
                 return;
             }
-            QTest::qWaitFor([&] { return !display().redrawTimer().isActive() && !m_program.settings().busy; }, 1000);
+            // The next round looks again.
+            (void)QTest::qWaitFor([&] { return !display().redrawTimer().isActive() && !m_program.settings().busy; },
+                                  1000);
         }
     }
 
@@ -261,7 +262,10 @@ private:
                 shown.push_back(w);
         return shown.empty() ? &display() : shown[pick(shown.size())];
     }
-    static std::string nameOf(QWidget *w) { return w->objectName().isEmpty() ? "the display" : w->objectName().toStdString(); }
+    static std::string nameOf(QWidget *w)
+    {
+        return w->objectName().isEmpty() ? "the display" : w->objectName().toStdString();
+    }
 
     // The control a key on the target reaches: one on the display goes on to the panel while
     // the panel shows.

@@ -11,10 +11,9 @@ using raster::rgb;
 TEST(StandardColours, HalfAndFullIntensityTable)
 {
     const raster::Colour expected[16] = {
-        rgb(0, 0, 0),     rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
-        rgb(128, 0, 0),   rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
-        rgb(128, 128, 128), rgb(0, 0, 255), rgb(0, 255, 0),   rgb(0, 255, 255),
-        rgb(255, 0, 0),   rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255),
+        rgb(0, 0, 0),     rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),   rgb(128, 0, 0), rgb(128, 0, 128),
+        rgb(128, 128, 0), rgb(192, 192, 192), rgb(128, 128, 128), rgb(0, 0, 255),     rgb(0, 255, 0), rgb(0, 255, 255),
+        rgb(255, 0, 0),   rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(255, 255, 255),
     };
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(standardColour(i), expected[i]) << "index " << i;
@@ -27,10 +26,9 @@ TEST(DisplayPalette, FixedEntries)
     for (int i = 0; i <= 9; ++i)
         EXPECT_EQ(p[i], rgb(0, 0, 0)) << i;
     const std::pair<int, raster::Colour> fixed[] = {
-        {10, rgb(23, 23, 23)},   {11, rgb(32, 32, 32)},   {12, rgb(52, 52, 52)},
-        {13, rgb(226, 226, 226)}, {14, rgb(0, 43, 135)},  {15, rgb(103, 0, 135)},
-        {247, rgb(234, 234, 69)}, {248, rgb(69, 234, 234)}, {249, rgb(52, 241, 52)},
-        {250, rgb(234, 69, 234)}, {251, rgb(241, 52, 52)}, {252, rgb(52, 52, 241)},
+        {10, rgb(23, 23, 23)},   {11, rgb(32, 32, 32)},    {12, rgb(52, 52, 52)},    {13, rgb(226, 226, 226)},
+        {14, rgb(0, 43, 135)},   {15, rgb(103, 0, 135)},   {247, rgb(234, 234, 69)}, {248, rgb(69, 234, 234)},
+        {249, rgb(52, 241, 52)}, {250, rgb(234, 69, 234)}, {251, rgb(241, 52, 52)},  {252, rgb(52, 52, 241)},
     };
     for (const auto &[index, colour] : fixed)
         EXPECT_EQ(p[index], colour) << index;
@@ -46,8 +44,9 @@ TEST(DisplayPalette, RampsRiseInTheirOwnChannelsThenTowardsWhite)
     for (const auto &ramp : ramps) {
         auto level = [](bool own, int ownLevel, int otherLevel) { return own ? ownLevel : otherLevel; };
         // Black, the first step, the full colour, the first step past it, white.
-        const std::pair<int, std::pair<int, int>> steps[] = {
-            {0, {0, 0}}, {1, {15, 0}}, {2, {31, 0}}, {16, {255, 0}}, {17, {255, 15}}, {31, {255, 239}}, {32, {255, 255}}};
+        const std::pair<int, std::pair<int, int>> steps[] = {{0, {0, 0}},     {1, {15, 0}},    {2, {31, 0}},
+                                                             {16, {255, 0}},  {17, {255, 15}}, {31, {255, 239}},
+                                                             {32, {255, 255}}};
         for (const auto &[k, levels] : steps) {
             const auto [own, other] = levels;
             EXPECT_EQ(p[ramp.first + k],

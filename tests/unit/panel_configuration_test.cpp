@@ -24,12 +24,10 @@ std::string describe(const PanelConfiguration &c)
         return s;
     };
     auto group = [&](const char *name, const std::array<ControlChange, 3> &controls) {
-        const bool untouched = std::all_of(controls.begin(), controls.end(), [](const ControlChange &x) {
-            return !x.caption && !x.value && !x.visible;
-        });
-        const bool hidden = std::all_of(controls.begin(), controls.end(), [&](const ControlChange &x) {
-            return control(x) == "hidden";
-        });
+        const bool untouched = std::all_of(controls.begin(), controls.end(),
+                                           [](const ControlChange &x) { return !x.caption && !x.value && !x.visible; });
+        const bool hidden = std::all_of(controls.begin(), controls.end(),
+                                        [&](const ControlChange &x) { return control(x) == "hidden"; });
         out << name << (untouched ? " untouched" : hidden ? " hidden" : "");
         if (!untouched && !hidden)
             for (const ControlChange &x : controls)

@@ -71,8 +71,14 @@ TEST_F(PanelShown, TheScrewsAndTheOptionAreaShowTheirFocusRoundTheirEdges)
         const int right = shown.width() - 1, bottom = shown.height() - 1;
         const std::string name = box->objectName().toStdString();
         // Dots black and white by turns, at the corners and along every edge.
-        for (const auto &[x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {1, 0}, {0, 1},
-                                   {right / 2, bottom}, {right, bottom / 2}})
+        for (const auto &[x, y] : {std::pair{0, 0},
+                                   {right, 0},
+                                   {0, bottom},
+                                   {right, bottom},
+                                   {1, 0},
+                                   {0, 1},
+                                   {right / 2, bottom},
+                                   {right, bottom / 2}})
             EXPECT_EQ(shown.pixel(x, y), (x + y) % 2 == 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
                 << name << " at " << x << ", " << y;
         panel().testStrip()->setFocus();

@@ -70,7 +70,8 @@ TEST(StartUp, EndsItsHourglassAlsoWhenNoPictureFollows)
     } cases[] = {
         {"minimised", [](app::Program &p) { p.panel().minimise(); }},
         {"hidden", [](app::Program &p) { p.panel().hideButton()->click(); }},
-        {"minimised and brought forward", [](app::Program &p) {
+        {"minimised and brought forward",
+         [](app::Program &p) {
              p.panel().minimise();
              p.bringForward();
          }},
@@ -186,8 +187,10 @@ TEST_F(LoadedPanel, OptionIndicatorsShowOnTheBlackAreaSetAndClear)
 {
     // The box or circle: the left square of the control, as high as it is.
     const auto indicator = [](QAbstractButton *control) {
-        return control->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, control->height(),
-                                                                                     control->height());
+        return control->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, 0, control->height(), control->height());
     };
     const auto whitePixels = [](const QImage &image) {
         int count = 0;
@@ -217,7 +220,8 @@ TEST_F(LoadedPanel, OptionIndicatorsShowOnTheBlackAreaSetAndClear)
         std::vector<QImage> selected, unselected;
         for (int i = 0; i < 3; ++i)
             if (panel().optionButton(i)->isVisible())
-                (panel().optionButton(i)->isChecked() ? selected : unselected).push_back(indicator(panel().optionButton(i)));
+                (panel().optionButton(i)->isChecked() ? selected : unselected)
+                    .push_back(indicator(panel().optionButton(i)));
         for (const QImage &image : unselected) {
             EXPECT_GT(whitePixels(image), 20) << "test " << test;
             for (const QImage &chosen : selected)
@@ -232,17 +236,51 @@ TEST_F(LoadedPanel, FaceAtKeyPixels)
     const struct {
         int x, y, colour;
     } pixels[] = {
-        {0, 0, 8},     {1, 1, 8},     {2, 2, 8},     {3, 0, 7},     {0, 100, 7},   {1, 100, 7},
-        {344, 100, 0}, {343, 100, 0}, {100, 192, 0}, {100, 191, 0}, {344, 0, 0},   {3, 3, 8},
+        {0, 0, 8},
+        {1, 1, 8},
+        {2, 2, 8},
+        {3, 0, 7},
+        {0, 100, 7},
+        {1, 100, 7},
+        {344, 100, 0},
+        {343, 100, 0},
+        {100, 192, 0},
+        {100, 191, 0},
+        {344, 0, 0},
+        {3, 3, 8},
         // The groove round the strip and the list.
-        {23, 36, 0},   {320, 109, 0}, {24, 37, 7},   {321, 110, 7}, {321, 36, 0},  {23, 110, 0},
-        {100, 36, 0},  {100, 37, 7},  {100, 109, 0}, {100, 110, 7}, {22, 36, 8},   {322, 110, 8},
+        {23, 36, 0},
+        {320, 109, 0},
+        {24, 37, 7},
+        {321, 110, 7},
+        {321, 36, 0},
+        {23, 110, 0},
+        {100, 36, 0},
+        {100, 37, 7},
+        {100, 109, 0},
+        {100, 110, 7},
+        {22, 36, 8},
+        {322, 110, 8},
         // The brackets' shadows, the option area's sunken edge.
-        {51, 48, 0},   {51, 54, 0},   {51, 55, 8},   {51, 47, 0},   {101, 47, 0},  {102, 47, 8},
-        {104, 171, 7}, {313, 171, 7}, {313, 117, 7}, {313, 172, 7},
+        {51, 48, 0},
+        {51, 54, 0},
+        {51, 55, 8},
+        {51, 47, 0},
+        {101, 47, 0},
+        {102, 47, 8},
+        {104, 171, 7},
+        {313, 171, 7},
+        {313, 117, 7},
+        {313, 172, 7},
         // The power button's frames and the green lamp with its black outline.
-        {28, 117, 0},  {88, 167, 0},  {29, 118, 7},  {89, 168, 7},  {50, 124, 0},  {68, 134, 0},
-        {51, 125, 10}, {67, 133, 10},
+        {28, 117, 0},
+        {88, 167, 0},
+        {29, 118, 7},
+        {89, 168, 7},
+        {50, 124, 0},
+        {68, 134, 0},
+        {51, 125, 10},
+        {67, 133, 10},
     };
     for (const auto &p : pixels)
         EXPECT_EQ(f.pixel(p.x, p.y), standardColour(p.colour)) << "at " << p.x << ", " << p.y;

@@ -259,8 +259,8 @@ std::vector<std::string> chunksOf(const QByteArray &png)
 TEST(PictureFile, HoldsTheSurfacesPixelsAsTheyAreInEightBitsAChannel)
 {
     raster::Surface surface(5, 3);
-    const raster::Colour colours[] = {rgb(255, 0, 0),     rgb(0, 255, 0),  rgb(0, 0, 255),  rgb(1, 2, 3),
-                                        rgb(254, 253, 252), raster::White, rgb(128, 64, 32)};
+    const raster::Colour colours[] = {rgb(255, 0, 0),     rgb(0, 255, 0), rgb(0, 0, 255),  rgb(1, 2, 3),
+                                      rgb(254, 253, 252), raster::White,  rgb(128, 64, 32)};
     for (int i = 0; i < 15; ++i)
         surface.setPixel({float(i % 5), float(i / 5)}, colours[i % 7]);
     QTemporaryDir folder;

@@ -153,7 +153,8 @@ TEST(SingleInstance, ALaterCopyThatIsNotAnsweredAsAFirstCopyWouldSaysWhatItFound
         SingleInstance later(runtime.path());
         EXPECT_EQ(later.claim([](const Activation &) {}), c.outcome) << c.listener;
         listener.join();
-        EXPECT_TRUE(QFileInfo::exists(runtime.filePath(QStringLiteral("rastly.socket")))) << "taken over: " << c.listener;
+        EXPECT_TRUE(QFileInfo::exists(runtime.filePath(QStringLiteral("rastly.socket"))))
+            << "taken over: " << c.listener;
     }
 
     // One whose queue is full takes no request.
@@ -256,20 +257,25 @@ TEST(SingleInstance, WithoutARuntimeFolderOfTheUsersOwnUsesAPrivateFolderNeverTh
         const QString socket = instance.socketPath();
         const QFileInfo folder(QFileInfo(socket).absolutePath());
         EXPECT_TRUE(QFileInfo(socket).isAbsolute()) << socket.toStdString();
-        EXPECT_EQ(folder.absoluteFilePath(), QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid())));
+        EXPECT_EQ(folder.absoluteFilePath(),
+                  QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid())));
         EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::First);
-        EXPECT_EQ(int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)),
-                  0);
-        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList{});
+        EXPECT_EQ(
+            int(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)),
+            0);
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                  QStringList{});
     }
     // A private folder that is not private after all (another's, or open to others) is not used.
-    ASSERT_EQ(chmod(QFile::encodeName(QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid()))), 0755), 0);
+    ASSERT_EQ(
+        chmod(QFile::encodeName(QDir(temporary.path()).filePath(QStringLiteral("rastly-%1").arg(geteuid()))), 0755), 0);
     {
         SingleInstance instance;
         EXPECT_EQ(instance.socketPath(), QString());
         EXPECT_EQ(instance.claim([](const Activation &) {}), Outcome::Failed);
-        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System), QStringList{});
+        EXPECT_EQ(QDir(working.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+                  QStringList{});
     }
     QDir::setCurrent(cwd);
     if (hadRuntime)

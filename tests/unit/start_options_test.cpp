@@ -53,7 +53,8 @@ TEST(StartOptions, AreTakenOutWhereverTheyStandAndTheRestIsTheCommandLine)
         const app::StartOptions options = app::readStartOptions(QStringList{"rastly"} + c.arguments);
         const std::string what = c.arguments.join(QLatin1Char('|')).toStdString();
         if (c.error) {
-            EXPECT_TRUE(options.error.contains(QString::fromUtf8(c.error))) << what << ": " << options.error.toStdString();
+            EXPECT_TRUE(options.error.contains(QString::fromUtf8(c.error)))
+                << what << ": " << options.error.toStdString();
             continue;
         }
         EXPECT_EQ(options.error, QString()) << what;
@@ -89,8 +90,7 @@ TEST(StartOptions, FindTheScreenByItsNameOrItsNumberInTheList)
     EXPECT_EQ(app::findScreen(QStringLiteral("1")), only);
     for (const char *none : {"0", "2", "-1", "", "no-such-output", " 1", "1\n", "+1", "01x"})
         EXPECT_EQ(app::findScreen(QString::fromLatin1(none)), nullptr) << none;
-    EXPECT_EQ(app::screenList(),
-              QStringLiteral("1 %1: 640x480 pixels at 0,0, scale 1, primary\n").arg(only->name()));
+    EXPECT_EQ(app::screenList(), QStringLiteral("1 %1: 640x480 pixels at 0,0, scale 1, primary\n").arg(only->name()));
 }
 
 } // namespace

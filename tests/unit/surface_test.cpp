@@ -22,8 +22,8 @@ constexpr Colour Blue = rgb(0, 0, 255);
 TEST(PixelMapping, RoundsToTheNearestPixelHalvesUpwards)
 {
     const std::pair<float, int> cases[] = {
-        {0.0f, 0},   {0.49f, 0},  {0.5f, 1},   {1.5f, 2},    {639.0f, 639}, {639.5f, 640},
-        {-0.5f, 0},  {-0.51f, -1}, {35.555f, 36}, {604.44f, 604}, {2e30f, 1 << 29}, {-2e30f, -(1 << 29)},
+        {0.0f, 0},  {0.49f, 0},   {0.5f, 1},     {1.5f, 2},      {639.0f, 639},    {639.5f, 640},
+        {-0.5f, 0}, {-0.51f, -1}, {35.555f, 36}, {604.44f, 604}, {2e30f, 1 << 29}, {-2e30f, -(1 << 29)},
     };
     for (const auto &[v, pixel] : cases)
         EXPECT_EQ(pixelOf(v), pixel) << "for " << v;
@@ -48,19 +48,29 @@ TEST_P(DrawingOperation, PaintsExactlyThesePixels)
 
 const DrawCase DrawCases[] = {
     {"FilledBoxToLastPixelCoversAll",
-     [](Surface &s) { s.filledBox({0, 0}, {7, 5}, Red); },
+     [](Surface &s) {
+         s.filledBox({0, 0}, {7, 5}, Red);
+     },
      {"RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRRR", "RRRRRRRR"}},
     {"FilledBoxCornersInEitherOrder",
-     [](Surface &s) { s.filledBox({3, 2}, {1, 1}, Red); },
+     [](Surface &s) {
+         s.filledBox({3, 2}, {1, 1}, Red);
+     },
      {"........", ".RRR....", ".RRR....", "........", "........", "........"}},
     {"FilledBoxByExtentPaintsTheFarCorner",
-     [](Surface &s) { s.filledBoxByExtent({1, 1}, 2, 1, Green); },
+     [](Surface &s) {
+         s.filledBoxByExtent({1, 1}, 2, 1, Green);
+     },
      {"........", ".GGG....", ".GGG....", "........", "........", "........"}},
     {"FilledBoxFractionalCornersRound",
-     [](Surface &s) { s.filledBox({0.5f, 0.49f}, {2.5f, 2.49f}, Blue); },
+     [](Surface &s) {
+         s.filledBox({0.5f, 0.49f}, {2.5f, 2.49f}, Blue);
+     },
      {".BBB....", ".BBB....", ".BBB....", "........", "........", "........"}},
     {"FilledBoxPastTheEdgesClips",
-     [](Surface &s) { s.filledBoxByExtent({5, -3}, 100, 4, Red); },
+     [](Surface &s) {
+         s.filledBoxByExtent({5, -3}, 100, 4, Red);
+     },
      {".....RRR", ".....RRR", "........", "........", "........", "........"}},
     {"AdjacentBoxesShareTheirEdge",
      [](Surface &s) {
@@ -71,43 +81,69 @@ const DrawCase DrawCases[] = {
      },
      {"RRRGGBBB", "RRRGGBBB", "RRRGGBBB", "RRRGGBBB", "RRRGGBBB", "RRRGGBBB"}},
     {"FrameBoxTwoRowsHighFillsBothRows",
-     [](Surface &s) { s.frameBox({0, 2}, {7, 3}); },
+     [](Surface &s) {
+         s.frameBox({0, 2}, {7, 3});
+     },
      {"........", "........", "WWWWWWWW", "WWWWWWWW", "........", "........"}},
     {"FrameBoxOutlineOnly",
-     [](Surface &s) { s.frameBox({1, 1}, {5, 4}, Red); },
+     [](Surface &s) {
+         s.frameBox({1, 1}, {5, 4}, Red);
+     },
      {"........", ".RRRRR..", ".R...R..", ".R...R..", ".RRRRR..", "........"}},
     {"FrameBoxOneColumnWide",
-     [](Surface &s) { s.frameBox({2, 1}, {2, 4}, Green); },
+     [](Surface &s) {
+         s.frameBox({2, 1}, {2, 4}, Green);
+     },
      {"........", "..G.....", "..G.....", "..G.....", "..G.....", "........"}},
     {"FrameBoxPartlyOutsideKeepsItsVisibleEdges",
-     [](Surface &s) { s.frameBox({-2, 1}, {5, 9}, Red); },
+     [](Surface &s) {
+         s.frameBox({-2, 1}, {5, 9}, Red);
+     },
      {"........", "RRRRRR..", ".....R..", ".....R..", ".....R..", ".....R.."}},
     {"LineAcrossTheWholeRow",
-     [](Surface &s) { s.line({0, 3}, {7, 3}); },
+     [](Surface &s) {
+         s.line({0, 3}, {7, 3});
+     },
      {"........", "........", "........", "WWWWWWWW", "........", "........"}},
     {"LineShallowRoundsEachColumn",
-     [](Surface &s) { s.line({0, 0}, {7, 2}, Red); },
+     [](Surface &s) {
+         s.line({0, 0}, {7, 2}, Red);
+     },
      {"RR......", "..RRRR..", "......RR", "........", "........", "........"}},
     {"LineBackwardsPaintsTheSamePixels",
-     [](Surface &s) { s.line({7, 2}, {0, 0}, Red); },
+     [](Surface &s) {
+         s.line({7, 2}, {0, 0}, Red);
+     },
      {"RR......", "..RRRR..", "......RR", "........", "........", "........"}},
     {"LineSteep",
-     [](Surface &s) { s.line({1, 0}, {3, 5}, Blue); },
+     [](Surface &s) {
+         s.line({1, 0}, {3, 5}, Blue);
+     },
      {".B......", ".B......", "..B.....", "..B.....", "...B....", "...B...."}},
     {"LineSinglePoint",
-     [](Surface &s) { s.line({4.4f, 2.6f}, {4.4f, 2.6f}, Green); },
+     [](Surface &s) {
+         s.line({4.4f, 2.6f}, {4.4f, 2.6f}, Green);
+     },
      {"........", "........", "........", "....G...", "........", "........"}},
     {"LineFarOutsideClipsToTheSurface",
-     [](Surface &s) { s.line({-1e9f, -1e9f}, {1e9f, 1e9f}, Red); },
+     [](Surface &s) {
+         s.line({-1e9f, -1e9f}, {1e9f, 1e9f}, Red);
+     },
      {"R.......", ".R......", "..R.....", "...R....", "....R...", ".....R.."}},
     {"LineWithNaNDrawsNothingVisible",
-     [](Surface &s) { s.line({std::nanf(""), 2}, {std::nanf(""), 3}, Red); },
+     [](Surface &s) {
+         s.line({std::nanf(""), 2}, {std::nanf(""), 3}, Red);
+     },
      {"........", "........", "........", "........", "........", "........"}},
     {"CircleRadiusZeroIsTheCentre",
-     [](Surface &s) { s.circle({3, 2}, 0, Red); },
+     [](Surface &s) {
+         s.circle({3, 2}, 0, Red);
+     },
      {"........", "........", "...R....", "........", "........", "........"}},
     {"CircleOutline",
-     [](Surface &s) { s.circle({3, 2}, 2, Red); },
+     [](Surface &s) {
+         s.circle({3, 2}, 2, Red);
+     },
      {"..RRR...", ".R...R..", ".R...R..", ".R...R..", "..RRR...", "........"}},
     {"CircleSolidFillUnderTheOutline",
      [](Surface &s) {
@@ -117,13 +153,19 @@ const DrawCase DrawCases[] = {
      },
      {"..RRR...", ".RBBBR..", ".RBBBR..", ".RBBBR..", "..RRR...", "........"}},
     {"CircleFractionalRadiusRounds",
-     [](Surface &s) { s.circle({3, 3}, 2.5f, Green); },
+     [](Surface &s) {
+         s.circle({3, 3}, 2.5f, Green);
+     },
      {"..GGG...", ".G...G..", "G.....G.", "G.....G.", "G.....G.", ".G...G.."}},
     {"CircleNegativeRadiusDrawsNothing",
-     [](Surface &s) { s.circle({3, 3}, -1, Green); },
+     [](Surface &s) {
+         s.circle({3, 3}, -1, Green);
+     },
      {"........", "........", "........", "........", "........", "........"}},
     {"CircleCentreOffTheSurfaceClips",
-     [](Surface &s) { s.circle({-1, 2}, 2, Red); },
+     [](Surface &s) {
+         s.circle({-1, 2}, 2, Red);
+     },
      {"R.......", ".R......", ".R......", ".R......", "R.......", "........"}},
     {"SetPixelRoundsAndClips",
      [](Surface &s) {

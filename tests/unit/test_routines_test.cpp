@@ -67,8 +67,8 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
 
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(settings.busy);
-    EXPECT_EQ(display.log, (std::vector<std::string>{"panel hourglass", "display hourglass",
-                                                     "display default", "panel default"}));
+    EXPECT_EQ(display.log,
+              (std::vector<std::string>{"panel hourglass", "display hourglass", "display default", "panel default"}));
     EXPECT_EQ(display.surface().state(), before);
     ASSERT_FALSE(display.presented.empty());
     EXPECT_EQ(display.presented.back(), display.surface().bounds());
@@ -98,13 +98,14 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
         bool crosshairAfter;
         Probe probe;
     } cases[] = {
-        {2, false, 0, false, Cleared}, {4, false, 0, false, Cleared}, {6, false, 0, false, Cleared},
-        {3, false, 0, false, Cleared}, {1, false, 0, false, Painted}, {5, false, 0, false, Painted},
+        {2, false, 0, false, Cleared}, {4, false, 0, false, Cleared},
+        {6, false, 0, false, Cleared}, {3, false, 0, false, Cleared},
+        {1, false, 0, false, Painted}, {5, false, 0, false, Painted},
         {7, false, 0, false, Painted}, {9, false, 0, false, Painted},
         {3, true, 1, true, Kept},     // the crosshair is showing: no clear, no grid
         {3, true, 0, false, Cleared}, // Active cleared: hidden, then cleared and the grid drawn
         {2, true, 1, false, Cleared}, // leaving test 3 hides it
-        {0, false, 0, false, Kept},   {10, false, 0, false, Kept},
+        {0, false, 0, false, Kept},    {10, false, 0, false, Kept},
     };
     const raster::Colour old = rgb(1, 2, 3);
     for (const auto &c : cases) {
@@ -190,8 +191,10 @@ TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
         panel.optionChecks = {0, 0, 0};
         display.surface().clear();
         bool firstElementDrawn = false;
-        QTimer::singleShot(0, [&] { firstElementDrawn = display.surface().pixel(0, 0) != rgb(0, 0, 0) ||
-                                                         display.surface().pixel(1, 0) != rgb(0, 0, 0); });
+        QTimer::singleShot(0, [&] {
+            firstElementDrawn =
+                display.surface().pixel(0, 0) != rgb(0, 0, 0) || display.surface().pixel(1, 0) != rgb(0, 0, 0);
+        });
         routines.drawTestRoutine(test);
         EXPECT_TRUE(firstElementDrawn) << "test " << test;
     }

@@ -238,8 +238,9 @@ TEST_P(Translated, EveryTextOfEveryViewIsItsTranslation)
         translated.insert(t.value());
     auto expectTranslated = [&](const QString &shown, const std::string &where) {
         EXPECT_TRUE(translated.contains(shown)) << where << ": \"" << shown.toStdString() << "\" is no translation";
-        if (translations.contains(shown))
+        if (translations.contains(shown)) {
             EXPECT_EQ(translations.value(shown), shown) << where << ": \"" << shown.toStdString() << "\" is English";
+        }
     };
 
     ProgramIn p(GetParam().locale);
@@ -286,8 +287,8 @@ TEST_P(Translated, TheAboutBoxTextsFitTheirPlaces)
 {
     const SpokenLanguage language{QLocale(QString::fromLatin1(GetParam().locale))};
     about::AboutBox box(QIcon(), 15);
-    for (const about::AboutBox::Text text : {about::AboutBox::Text::Version, about::AboutBox::Text::Copyright,
-                                             about::AboutBox::Text::Description}) {
+    for (const about::AboutBox::Text text :
+         {about::AboutBox::Text::Version, about::AboutBox::Text::Copyright, about::AboutBox::Text::Description}) {
         const QLabel &label = *box.label(text);
         const QRect needed =
             label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());

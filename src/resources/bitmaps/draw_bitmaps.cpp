@@ -17,8 +17,21 @@ using rastly::raster::Surface;
 using rastly::resources::standardColour;
 
 // Standard colour indices used below.
-enum : int { Black = 0, DarkRed = 4, DarkGreen = 2, DarkBlue = 1, LightGrey = 7, Grey = 8, Blue = 9,
-             Green = 10, Cyan = 11, Red = 12, Magenta = 13, Yellow = 14, White = 15 };
+enum : int {
+    Black = 0,
+    DarkRed = 4,
+    DarkGreen = 2,
+    DarkBlue = 1,
+    LightGrey = 7,
+    Grey = 8,
+    Blue = 9,
+    Green = 10,
+    Cyan = 11,
+    Red = 12,
+    Magenta = 13,
+    Yellow = 14,
+    White = 15
+};
 // Marks a pixel left transparent in the icon: no colour of the standard table.
 constexpr Colour Transparent = rastly::raster::rgb(1, 2, 3);
 

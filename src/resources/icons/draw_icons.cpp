@@ -12,8 +12,13 @@
 namespace {
 
 const QColor Black(0, 0, 0), Grey(128, 128, 128), LightGrey(192, 192, 192), White(255, 255, 255);
-const QColor Bars[] = {White, QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0), QColor(255, 0, 255),
-                       QColor(255, 0, 0), QColor(0, 0, 255)};
+const QColor Bars[] = {White,
+                       QColor(255, 255, 0),
+                       QColor(0, 255, 255),
+                       QColor(0, 255, 0),
+                       QColor(255, 0, 255),
+                       QColor(255, 0, 0),
+                       QColor(0, 0, 255)};
 
 // The design's boxes are in the 32 x 32 icon's pixels, both corners included.
 void box(QPainter &p, double x1, double y1, double x2, double y2, const QColor &c)
