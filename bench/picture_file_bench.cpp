@@ -2,6 +2,7 @@
 // the same pixels written raw to a file, 4 bytes each, with one call. Then the whole
 // --render-all of 1920 x 1080. Prints the times and each one's ratio to the raw write.
 #include "app/render_command.h"
+#include "patterns/pattern_description.h"
 #include "patterns/pattern_names.h"
 #include "raster/picture_file.h"
 #include "resources/readability_tile.h"

@@ -9,7 +9,7 @@
 #include "patterns/purity_scales.h"
 #include "patterns/readability_text.h"
 #include "patterns/resolution_lines.h"
-#include "patterns/shared_settings.h"
+#include "patterns/pattern_choice.h"
 #include "patterns/studio_bars.h"
 #include "patterns/white_balance.h"
 #include "resources/readability_tile.h"
@@ -36,7 +36,7 @@ struct Case {
 std::vector<Case> cases()
 {
     const raster::Surface tile = resources::readabilityTile();
-    const auto order = patterns::SharedSettings().barColorOrder;
+    const auto order = patterns::StartingBarOrder;
     std::vector<Case> c = {
         {"1 purity field", false,
          [](auto &s) {

@@ -36,7 +36,7 @@ namespace {
 patterns::StartingTest startingTestNamed(const QString &name)
 {
     const patterns::PatternName *pattern = name.isEmpty() ? nullptr : patterns::findPatternName(name);
-    return pattern ? patterns::StartingTest{pattern->test, pattern->scales} : patterns::StartingTest{};
+    return pattern ? patterns::StartingTest{pattern->pattern, pattern->scales} : patterns::StartingTest{};
 }
 
 } // namespace

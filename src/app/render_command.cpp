@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include "patterns/pattern_description.h"
 #include "patterns/pattern_names.h"
 #include "raster/picture_file.h"
 #include "resources/readability_tile.h"

@@ -38,7 +38,7 @@ QString testsText()
             options << option.spelling();
         if (options.isEmpty())
             options << TerminalCommandTexts::tr("no options");
-        const QString number = name.scales ? QString() : QStringLiteral(" (%1)").arg(name.test);
+        const QString number = name.scales ? QString() : QStringLiteral(" (%1)").arg(patterns::numberOf(name.pattern));
         text += QStringLiteral("  %1 %2\n")
                     .arg(name.name + number, -13)
                     .arg(options.join(QStringLiteral("\n                ")));

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "patterns/shared_settings.h"
-#include "display/random_source.h"
+#include "random_source.h"
+
+#include "patterns/pattern_choice.h"
 
 #include <optional>
+#include <utility>
 
 namespace rastly::display {
 
-// The test that a draw r = 1..550 of the demonstration shows: 1 in 119, 2 in 90, 3 in 160,
-// 4, 5 in 30, 6 in 40, 7 in 20, 8 in 60, and test 9 once in 550.
-int demonstrationTestFor(int r);
+// The test that a draw r = 1..550 of the demonstration shows, by the tests' shares of the
+// draws (test 1 in 119, test 9 once in 550).
+patterns::Pattern demonstrationTestFor(int r);
 
 // What one demonstration step chose.
 struct DemonstrationChoice {
-    int test = 0;
-    std::optional<std::pair<float, float>> crosshair; // where to place it (test 3, Active)
+    patterns::PatternChoice shown;                    // the next test, with its random settings
+    std::optional<std::pair<float, float>> crosshair; // where to place it (the line grid, measuring)
     int nextIntervalMs = 5000;
 };
 
-// Chooses the next test, different from the current one, and its random settings, which it
-// stores in the settings (the new test becomes currentTest); W and H are the display's size.
-DemonstrationChoice chooseDemonstrationStep(patterns::SharedSettings &settings, display::RandomSource &random, int w,
-                                            int h);
+// Chooses the next test, different from the current one, and its random settings; W and H are
+// the display's size.
+DemonstrationChoice chooseDemonstrationStep(const patterns::PatternChoice &current, RandomSource &random, int w, int h);
 
 } // namespace rastly::display

@@ -1,29 +1,21 @@
 #pragma once
 
+#include "patterns/pattern_description.h"
+
 #include <QChar>
 
 namespace rastly::display {
 
-// What a character typed on the display does to the panel's controls, as a click would.
-enum class KeyAction {
-    Nothing,
-    ShowPanel,  // any character without a command, Esc included
-    SelectTest, // index: the test's list entry
-    ToggleModeCheck,
-    PressShift,
-    SelectOptionOrToggleCheck, // the option button while the mode check box is clear, else the check box
-    SelectOption,
-    SelectOptionIfModeClear,
-    ToggleCheck,
-    ToggleCheckIfSeparators, // only while "Separator bars" is checked
-};
+using patterns::KeyAction;
 
 struct DisplayKeyCommand {
     KeyAction action = KeyAction::Nothing;
     int index = 0; // the list entry, or the index of the option button or check box
 };
 
-// The command of a character on the display while the test is current.
-DisplayKeyCommand displayKeyCommand(QChar character, int currentTest);
+// The command of a character on the display while the test is current: a digit chooses a
+// test, a letter does what the current test's display keys say, and a character that is no
+// test's key brings the panel.
+DisplayKeyCommand displayKeyCommand(QChar character, patterns::Pattern currentTest);
 
 } // namespace rastly::display

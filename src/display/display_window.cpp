@@ -96,7 +96,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
             fitToScreen();
         if (m_frameStale)
             makeFrame();
-        m_routines.drawCurrentTest();
+        m_routines.drawCurrentTest(m_panel.choice());
     });
 
     m_frameTimer.setInterval(1);
@@ -195,9 +195,10 @@ void DisplayWindow::redrawPattern()
 {
     if (m_settings.busy || !isVisible())
         return;
-    if (m_settings.currentTest == 3 && m_panel.modeCheckValue() != 0)
+    // The crosshair is drawn as it moves.
+    if (m_panel.choice().measuring())
         return;
-    m_routines.drawTestRoutine(m_settings.currentTest);
+    m_routines.drawTestRoutine(m_panel.choice());
 }
 
 void DisplayWindow::showDisplay()

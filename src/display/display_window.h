@@ -48,7 +48,9 @@ public:
     // Restores the cursor's display count to savedCursorCount and ends the program.
     void endProgram();
     // Moves the crosshair's lines to the point and its mirror images and writes the readout.
-    void placeCrosshair(float x, float y);
+    // A drag that keeps the screen's proportions shows no "M=" line in the readout.
+    enum class Drag { Free, Proportional };
+    void placeCrosshair(float x, float y, Drag drag = Drag::Free);
     // One step of the demonstration: another test with random options, and the next step's time.
     void demonstrationStep();
 

@@ -45,7 +45,7 @@ void DisplayWindow::hideCrosshair()
     m_crosshairReadout->hide();
 }
 
-void DisplayWindow::placeCrosshair(float x, float y)
+void DisplayWindow::placeCrosshair(float x, float y, Drag drag)
 {
     const int w = m_surface.width(), h = m_surface.height();
     // Where the lines were shows the pattern again; where they go shows them.
@@ -56,7 +56,8 @@ void DisplayWindow::placeCrosshair(float x, float y)
     m_lines[3].from.y = m_lines[3].to.y = float(h - y - 1);
     updateCrosshair();
     m_crosshairPoint = {x, y};
-    const bool freeDrag = !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
+    const bool freeDrag =
+        drag == Drag::Free && !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
     m_readoutText = crosshairReadoutText(x, y, w, h, freeDrag);
     if (m_readoutPrepared) {
         m_crosshairReadout->setText(m_readoutText);

@@ -26,19 +26,10 @@ void DisplayWindow::demonstrationStep()
     }
     m_random.reseed();
     const DemonstrationChoice choice =
-        chooseDemonstrationStep(m_settings, m_random, m_surface.width(), m_surface.height());
+        chooseDemonstrationStep(m_panel.choice(), m_random, m_surface.width(), m_surface.height());
     if (choice.crosshair)
         placeCrosshair(choice.crosshair->first, choice.crosshair->second);
-    if (choice.test == 9) {
-        m_routines.drawCurrentTest();
-    } else if (m_panel.lastListIndex() == choice.test - 1) {
-        // The list already shows this test (test 9 came in between, which leaves the list
-        // alone): selecting it again would change nothing, so configure and draw here.
-        m_panel.configureForTest();
-        m_routines.drawCurrentTest();
-    } else {
-        m_panel.testList()->select(choice.test - 1);
-    }
+    m_panel.showChoice(choice.shown);
     m_moveCount = 0;
     m_demonstrationTimer.start(choice.nextIntervalMs);
 }

@@ -48,8 +48,7 @@ void DisplayWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return;
     }
     if (key == Qt::Key_F1) {
-        m_settings.topicHelp = true;
-        m_help.showTestHelp();
+        m_help.showTopicOf(m_panel.choice().pattern);
     }
     if (key == Qt::Key_F4 && desktop::heldModifiers(modifiers) == Qt::AltModifier)
         close();
@@ -61,13 +60,13 @@ void DisplayWindow::characterTyped(QChar character)
         return;
     if (character == QChar(27))
         m_panel.minimise();
-    apply(displayKeyCommand(character, m_settings.currentTest));
+    apply(displayKeyCommand(character, m_panel.choice().pattern));
 }
 
 void DisplayWindow::apply(const DisplayKeyCommand &command)
 {
     const int i = command.index;
-    const bool modeClear = m_panel.modeCheckValue() == 0;
+    const bool modeClear = m_panel.modeCheck()->value() == 0;
     switch (command.action) {
     case KeyAction::Nothing:
         break;
@@ -100,7 +99,7 @@ void DisplayWindow::apply(const DisplayKeyCommand &command)
         toggle(m_panel.optionCheck(i));
         break;
     case KeyAction::ToggleCheckIfSeparators:
-        if (m_panel.optionCheckValue(1) != 0)
+        if (m_panel.optionCheck(1)->value() != 0)
             toggle(m_panel.optionCheck(i));
         break;
     }
@@ -161,19 +160,17 @@ void DisplayWindow::mouseMoveEvent(QMouseEvent *event)
     }
     const raster::Point p = devicePixelOf(event->globalPosition() - QPointF(mapToGlobal(QPoint(0, 0))));
     const bool leftAlone = event->buttons() == Qt::LeftButton;
-    const bool onCrosshair = m_settings.currentTest == 3 && m_panel.modeCheckValue() == 1;
+    const bool onCrosshair = m_panel.choice().measuring();
     if (onCrosshair && leftAlone && m_moveCount > 1) {
         if (desktop::heldModifiers(event->modifiers()) == Qt::ShiftModifier) {
             const auto [x, y] = symmetricCrosshairPoint(p.x, p.y, m_surface.width(), m_surface.height());
-            // The demonstration's flag keeps the "M=" line out of the readout.
-            m_settings.demonstrationRunning = true;
-            placeCrosshair(x, y);
-            m_settings.demonstrationRunning = false;
+            placeCrosshair(x, y, Drag::Proportional);
         } else {
             placeCrosshair(float(p.x), float(p.y));
         }
     }
-    if (((m_settings.currentTest == 3 && leftAlone) || m_settings.demonstrationRunning) && m_moveCount < 2)
+    if (((patterns::hasCrosshair(m_panel.choice().pattern) && leftAlone) || m_settings.demonstrationRunning) &&
+        m_moveCount < 2)
         ++m_moveCount;
 }
 

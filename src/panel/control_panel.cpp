@@ -1,6 +1,6 @@
 #include "control_panel.h"
 
-#include "patterns/catalogue.h"
+#include "patterns/pattern_description.h"
 #include "patterns/color_bars.h"
 #include "desktop/restore_watch.h"
 #include "desktop/window_activation.h"
@@ -26,8 +26,6 @@
 namespace rastly::panel {
 
 namespace {
-
-using patterns::SharedSettings;
 
 // How long a Wayland compositor is given to take the keyboard from a window it minimises: a
 // frame or two, well under what a user notices.
@@ -247,22 +245,14 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
         m_display.noticeResampledScreen();
     m_display.setPointer(desktop::Pointer::Hourglass);
 
-    const SharedSettings start;
     m_settings.busy = false;
-    m_settings.keptChecks[patterns::BarsChecks] = start.keptChecks[patterns::BarsChecks];
-    for (int test = patterns::FirstTest; test <= patterns::ListedTests; ++test)
-        m_testList->addItem(patterns::listEntryText(*patterns::catalogueEntry(test)));
-    m_settings.purityColor = start.purityColor;
-    m_settings.dotsDensity = start.dotsDensity;
-    m_settings.linesDensity = start.linesDensity;
-    m_settings.ratioDetail = start.ratioDetail;
-    m_settings.balanceLevel = start.balanceLevel;
-    m_settings.barColorOrder = start.barColorOrder;
-    m_settings.currentTest = firstTest.test;
-    m_settings.keptChecks[patterns::ModeChecks][0] = firstTest.scales ? 1 : 0;
-    m_settings.topicHelp = true;
-    m_settings.scaledPanel = m_layout.scaled;
-    if (m_settings.scaledPanel) {
+    for (const patterns::Pattern test : patterns::AllPatterns)
+        if (patterns::isListed(test))
+            m_testList->addItem(patterns::listEntryText(test));
+    m_choice = {};
+    m_choice.pattern = firstTest.test;
+    m_choice.purity.scales = firstTest.scales;
+    if (m_layout.scaled) {
         m_listEdges = {scaled::ListEdges[0], scaled::ListEdges[1]};
         // The list ends above its light lower edge, as it does in the design layout.
         m_testList->setFixedHeight(scaled::ListEdges[0].y1() - m_testList->y());
@@ -279,8 +269,8 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     desktop::makeTransientFor(*this, *m_display.widget());
 
     // The list's first selection draws nothing: the display draws its first picture as it shows.
-    const bool listed = m_settings.currentTest <= patterns::ListedTests;
-    m_lastListIndex = listed ? m_settings.currentTest - 1 : -1;
+    const bool listed = patterns::isListed(m_choice.pattern);
+    m_lastListIndex = listed ? patterns::numberOf(m_choice.pattern) - 1 : -1;
     m_testList->select(m_lastListIndex);
     // The display's entry in task lists bears the program's title; where the window manager would
     // number the panel's title bar for bearing it too, the panel adds the name on its face.
@@ -292,7 +282,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
         configureForTest();
     else
         hideOptionControls();
-    markStripTile(m_settings.currentTest);
+    markStripTile(m_choice.pattern);
     m_display.showDisplay();
     if (demonstration) {
         m_display.startDemonstration();
@@ -382,13 +372,29 @@ void ControlPanel::changeEvent(QEvent *event)
         m_display.widget()->setWindowState(m_display.widget()->windowState() & ~Qt::WindowMinimized);
 }
 
+void ControlPanel::showChoice(const patterns::PatternChoice &choice)
+{
+    m_choice = choice;
+    // The hidden test leaves the list and the option controls as they are.
+    if (!patterns::isListed(choice.pattern)) {
+        m_routines.drawCurrentTest(m_choice);
+    } else if (m_lastListIndex == patterns::numberOf(choice.pattern) - 1) {
+        // The list already shows this test (the hidden test came in between): selecting it
+        // again would change nothing, so configure and draw here.
+        configureForTest();
+        m_routines.drawCurrentTest(m_choice);
+    } else {
+        selectListed(choice.pattern);
+    }
+}
+
 void ControlPanel::configureForTest()
 {
     // Busy while the controls change, so that nothing draws; a drawing that was running when
     // the user's click came goes on busy.
     const bool wasBusy = std::exchange(m_settings.busy, true);
     m_configuring = true;
-    applyConfiguration(patterns::panelConfigurationFor(m_settings));
+    applyConfiguration(patterns::panelConfigurationFor(m_choice, m_layout.scaled));
     m_configuring = false;
     m_settings.busy = wasBusy;
 }
@@ -488,10 +494,15 @@ void ControlPanel::listChanged()
     const int index = m_testList->currentIndex();
     if (m_lastListIndex == index)
         return;
-    m_settings.currentTest = index + 1;
+    // Cleared for the hidden test, which is shown by whoever cleared it.
+    if (index < 0) {
+        m_lastListIndex = index;
+        return;
+    }
+    m_choice.pattern = *patterns::listedPatternNumbered(index + 1);
     m_lastListIndex = index;
     configureForTest();
-    m_routines.drawCurrentTest();
+    m_routines.drawCurrentTest(m_choice);
 }
 
 // A click on an option control while a drawing runs (in one of its message passes) is
@@ -505,54 +516,31 @@ void ControlPanel::optionButtonSelected(int index)
 {
     if (m_configuring)
         return;
-    int *const stored[] = {&m_settings.purityColor, &m_settings.dotsDensity, &m_settings.linesDensity,
-                           &m_settings.ratioDetail, &m_settings.balanceLevel};
-    const int test = m_settings.currentTest;
-    if (test >= 1 && test <= 5) {
-        int &choice = *stored[test - 1];
-        if (choice == index + 1)
+    if (int *const choice = patterns::describe(m_choice.pattern).bindOptions(m_choice).choice) {
+        if (*choice == index + 1)
             return;
-        choice = index + 1;
+        *choice = index + 1;
     }
     if (m_settings.busy)
         m_display.startRedrawTimer();
     else
-        m_routines.drawCurrentTest();
+        m_routines.drawCurrentTest(m_choice);
 }
 
 void ControlPanel::optionCheckChanged(int index)
 {
     if (m_configuring)
         return;
-    const int value = m_optionChecks[index]->value();
-    auto &kept = m_settings.keptChecks;
-    switch (m_settings.currentTest) {
-    case 1:
-        kept[patterns::PurityChecks][index] = value;
-        break;
-    case 2:
-        kept[patterns::DotsChecks][index] = value;
-        break;
-    case 3:
-        kept[patterns::LinesChecks][index] = value;
-        break;
-    case 6:
-        kept[patterns::ResolutionAndTypeChecks][index] = value;
-        break;
-    case 7:
-        kept[patterns::ResolutionAndTypeChecks][2] = value;
-        if (!m_settings.busy)
-            invertDisplay();
+    const patterns::PatternDescription &test = patterns::describe(m_choice.pattern);
+    if (bool *const checked = test.bindOptions(m_choice).checks[std::size_t(index)])
+        *checked = m_optionChecks[std::size_t(index)]->value() != 0;
+    // A check box may show or hide another (the separators' colour).
+    configureForTest();
+    if (m_settings.busy)
         return;
-    case 8:
-        if (index == 1)
-            m_optionChecks[2]->setVisible(value == 1);
-        kept[patterns::BarsChecks][index] = value;
-        break;
-    default:
-        break;
-    }
-    if (!m_settings.busy)
+    if (test.checkChange == patterns::CheckChange::InvertInPlace)
+        invertDisplay();
+    else
         m_display.startRedrawTimer();
 }
 
@@ -576,11 +564,8 @@ void ControlPanel::modeCheckChanged()
 {
     if (m_configuring)
         return;
-    const int value = m_modeCheck->value();
-    if (m_settings.currentTest == 1)
-        m_settings.keptChecks[patterns::ModeChecks][0] = value;
-    else if (m_settings.currentTest == 3)
-        m_settings.keptChecks[patterns::ModeChecks][1] = value;
+    if (bool *const mode = patterns::describe(m_choice.pattern).bindOptions(m_choice).mode)
+        *mode = m_modeCheck->value() != 0;
     configureForTest();
     // The mode changes what the test draws (the scales, the crosshair): drawn again once a
     // drawing that is running has ended.
@@ -591,22 +576,17 @@ void ControlPanel::powerOff()
 {
     PanelFace(m_face, m_faceMetrics, faceGeometry()).darkenLamp();
     presentFace(true);
-    m_routines.powerOffCollapse();
+    m_routines.powerOffCollapse(m_choice);
 }
 
-void ControlPanel::openHelpIndex()
-{
-    m_settings.topicHelp = false;
-    m_help.showTestHelp();
-    m_settings.topicHelp = true;
-}
+void ControlPanel::openHelpIndex() { m_help.showLastTopic(); }
 
 void ControlPanel::shiftBars()
 {
     if (m_settings.busy)
         return;
-    patterns::shiftBarColors(m_settings.barColorOrder);
-    m_routines.drawColorBars();
+    patterns::shiftBarColors(m_choice.bars.order);
+    m_routines.drawTestRoutine(m_choice);
 }
 
 void ControlPanel::paintEvent(QPaintEvent *)

@@ -86,10 +86,13 @@ public:
     controls::OptionButton *optionButton(int index) const;
     const std::array<QLine, 2> &listEdges() const { return m_listEdges; }
 
-    int optionCheckValue(int index) const override { return optionCheck(index)->value(); }
-    int modeCheckValue() const override { return m_modeCheck->value(); }
+    // What is shown: the current test and the options of every test, as the controls edit them.
+    const patterns::PatternChoice &choice() const { return m_choice; }
+    // Shows a test with these options as the list would, the hidden test too (the
+    // demonstration's steps).
+    void showChoice(const patterns::PatternChoice &choice);
     void setPointer(desktop::Pointer pointer) override;
-    void markStripTile(int test) override { m_testStrip->markTest(test); }
+    void markStripTile(patterns::Pattern test) override { m_testStrip->markTest(patterns::numberOf(test)); }
     void hidePanel() override { hide(); }
 
 protected:
@@ -119,6 +122,8 @@ private:
     void routeKey(const Routing &routing, QKeyEvent *event);
     void stripKeyUp(int key);
     void stripPressed(Qt::MouseButton button, QPointF at);
+    // Chooses a listed test through the list, as a click on its entry would.
+    void selectListed(patterns::Pattern test);
     void showHiddenTest();
     // The hidden test has no options: its controls go.
     void hideOptionControls();
@@ -145,6 +150,7 @@ private:
     patterns::TestRoutines &m_routines;
     patterns::TestHelp &m_help;
     Display &m_display;
+    patterns::PatternChoice m_choice;
 
     PanelLayout m_layout;
     FaceMetrics m_faceMetrics;

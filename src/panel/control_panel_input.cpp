@@ -1,7 +1,7 @@
 #include "control_panel.h"
 
 #include "about/about_box.h"
-#include "patterns/catalogue.h"
+#include "patterns/pattern_description.h"
 
 #include "desktop/keys.h"
 #include "desktop/window_activation.h"
@@ -136,9 +136,11 @@ void ControlPanel::handleHelpKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key != Qt::Key_F1)
         return;
-    // Shift+F1 the current test's topic, F1 alone (or with Ctrl or Alt) the index.
-    m_settings.topicHelp = desktop::heldModifiers(modifiers) == Qt::ShiftModifier;
-    m_help.showTestHelp();
+    // Shift+F1 the current test's topic, F1 alone (or with Ctrl or Alt) the help where it was left.
+    if (desktop::heldModifiers(modifiers) == Qt::ShiftModifier)
+        m_help.showTopicOf(m_choice.pattern);
+    else
+        m_help.showLastTopic();
 }
 
 void ControlPanel::handleCharacter(QChar character)
@@ -149,13 +151,12 @@ void ControlPanel::handleCharacter(QChar character)
         hide();
         return;
     }
-    if (character < QLatin1Char('1') || character > QLatin1Char('8'))
+    if (character < QLatin1Char('0') || character > QLatin1Char('9'))
         return;
-    const int test = character.unicode() - '0';
-    if (test == m_settings.currentTest)
+    const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(character.unicode() - '0');
+    if (!test || *test == m_choice.pattern)
         return;
-    m_settings.currentTest = test;
-    m_testList->select(test - 1);
+    selectListed(*test);
     m_testStrip->setFocus();
 }
 
@@ -167,17 +168,15 @@ void ControlPanel::handleStripKey(int key, Qt::KeyboardModifiers modifiers)
         handleHelpKey(key, modifiers);
         return;
     }
-    int test = m_settings.currentTest;
+    // The listed tests in a ring; the hidden test goes on to the first.
+    const int current = patterns::numberOf(m_choice.pattern);
+    int next = 0;
     if (key == Qt::Key_Right || key == Qt::Key_Down)
-        test = test >= patterns::ListedTests ? 1 : test + 1; // the hidden test goes on to test 1
+        next = current >= patterns::ListedPatterns ? 1 : current + 1;
     else if (key == Qt::Key_Left || key == Qt::Key_Up)
-        test = test == 1 ? patterns::ListedTests : test - 1;
-    else
-        return;
-    if (test < 1 || test > patterns::ListedTests)
-        return;
-    m_settings.currentTest = test;
-    m_testList->select(test - 1);
+        next = current == 1 ? patterns::ListedPatterns : current - 1;
+    if (const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(next))
+        selectListed(*test);
 }
 
 void ControlPanel::stripKeyUp(int key)
@@ -192,16 +191,15 @@ void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
     if (m_settings.busy)
         return;
     if (m_gestureKeyMask == 15 && button == Qt::LeftButton) {
-        if (m_settings.currentTest != 9)
+        if (patterns::isListed(m_choice.pattern))
             showHiddenTest();
         return;
     }
     if (at.y() > 3 && at.y() < 22 && button == Qt::LeftButton) {
-        const int test = int(std::lround(at.x())) / TestStrip::TilePitch + 1;
-        if (test == m_settings.currentTest || test < 1 || test > patterns::ListedTests)
-            return;
-        m_settings.currentTest = test;
-        m_testList->select(test - 1);
+        const std::optional<patterns::Pattern> test =
+            patterns::listedPatternNumbered(int(std::lround(at.x())) / TestStrip::TilePitch + 1);
+        if (test && *test != m_choice.pattern)
+            selectListed(*test);
     }
 }
 
@@ -211,30 +209,36 @@ void ControlPanel::chooseTest(const patterns::StartingTest &test)
         QTimer::singleShot(BusyRetryMs, this, [this, test] { chooseTest(test); });
         return;
     }
-    if (test.test == 1 && m_settings.keptChecks[patterns::ModeChecks][0] != int(test.scales)) {
-        m_settings.keptChecks[patterns::ModeChecks][0] = int(test.scales);
-        if (m_settings.currentTest == 1) {
+    // The purity test is asked for with its scales or without them.
+    if (test.test == patterns::Pattern::Purity && m_choice.purity.scales != test.scales) {
+        m_choice.purity.scales = test.scales;
+        if (m_choice.pattern == test.test) {
             configureForTest();
-            m_routines.drawCurrentTest();
+            m_routines.drawCurrentTest(m_choice);
             return;
         }
     }
-    if (test.test == m_settings.currentTest || test.test < patterns::FirstTest || test.test > patterns::LastTest)
+    if (test.test == m_choice.pattern)
         return;
-    if (test.test == patterns::LastTest) {
+    if (!patterns::isListed(test.test)) {
         showHiddenTest();
         return;
     }
-    m_settings.currentTest = test.test;
-    m_testList->select(test.test - 1);
+    selectListed(test.test);
+}
+
+void ControlPanel::selectListed(patterns::Pattern test)
+{
+    m_choice.pattern = test;
+    m_testList->select(patterns::numberOf(test) - 1);
 }
 
 void ControlPanel::showHiddenTest()
 {
     m_testList->select(-1);
     hideOptionControls();
-    m_settings.currentTest = 9;
-    m_routines.drawCurrentTest();
+    m_choice.pattern = patterns::Pattern::Studio;
+    m_routines.drawCurrentTest(m_choice);
 }
 
 void ControlPanel::hideOptionControls()

@@ -11,6 +11,7 @@ struct ColorBarOptions {
     bool separators = true;      // narrow bars between the colours
     bool blackSeparators = true; // otherwise white
     std::array<int, 6> order{};  // standard-colour indices, first bar first
+    friend bool operator==(const ColorBarOptions &, const ColorBarOptions &) = default;
 };
 
 // Test 8: six saturated bars covering every pixel of the surface.

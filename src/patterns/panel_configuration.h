@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shared_settings.h"
+#include "pattern_choice.h"
+
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -12,7 +14,7 @@ namespace rastly::patterns {
 // test does not use are kept).
 struct ControlChange {
     std::optional<const char *> caption;
-    std::optional<int> value;
+    std::optional<bool> value; // a check box's
     std::optional<bool> visible;
 };
 
@@ -26,14 +28,30 @@ struct PanelConfiguration {
     std::optional<bool> shiftButtonVisible;
 };
 
-// The option buttons' left edges in the option area.
-constexpr int FirstOptionColumn = 68, FirstOptionColumnScaled = 85;
-constexpr int SecondOptionColumn = 133, SecondOptionColumnScaled = 163;
+// The two left edges the option buttons take in the option area.
+struct OptionColumns {
+    int first, second;
+};
+constexpr OptionColumns DesignOptionColumns{68, 133}, ScaledOptionColumns{85, 163};
 
-// The configuration of the current test, from the settings kept for it. A test outside 1..8
-// changes nothing.
-PanelConfiguration panelConfigurationFor(const SharedSettings &settings);
+// The configuration of the current test, from the options kept for it.
+PanelConfiguration panelConfigurationFor(const PatternChoice &choice, bool scaledPanel);
 // A control's caption from a configuration, in the user's language.
 QString captionText(const char *caption);
+
+// The parts the tests' configurations are made of.
+using Captions = std::array<const char *, 3>;
+extern const Captions ColourCaptions, DensityCaptions, LevelCaptions;
+// A configuration that shows neither the mode check box nor the shift button, and changes
+// nothing else yet.
+PanelConfiguration withoutModeOrShift();
+// Option buttons with these captions in a column, the choice selected, all three visible.
+void showOptions(PanelConfiguration &c, const Captions &captions, int choice, int left);
+void hideOptions(PanelConfiguration &c);
+// Check boxes with these captions and values, visible.
+void showChecks(PanelConfiguration &c, const Captions &captions, const std::array<bool, 3> &values);
+void showChecks(PanelConfiguration &c, const ColourChecks &colour);
+void hideChecks(PanelConfiguration &c);
+constexpr ControlChange HiddenControl{std::nullopt, std::nullopt, false};
 
 } // namespace rastly::patterns

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pattern.h"
+
 #include "desktop/pointer.h"
 
 namespace rastly::patterns {
@@ -9,12 +11,9 @@ class PanelControls {
 public:
     virtual ~PanelControls() = default;
 
-    // The value of optionCheck(index), index 0..2: 0 clear, 1 checked.
-    virtual int optionCheckValue(int index) const = 0;
-    virtual int modeCheckValue() const = 0;
     virtual void setPointer(desktop::Pointer pointer) = 0;
     // Removes the earlier mark from the test strip and marks the tile of the test.
-    virtual void markStripTile(int test) = 0;
+    virtual void markStripTile(Pattern test) = 0;
     virtual void hidePanel() = 0;
 };
 

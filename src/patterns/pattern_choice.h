@@ -1,32 +1,59 @@
 #pragma once
 
 #include "color_bars.h"
+#include "pattern.h"
 #include "resolution_lines.h"
-#include "shared_settings.h"
 
 #include "raster/colour.h"
-#include "raster/surface.h"
 
 namespace rastly::patterns {
 
-// A test and its options as plain values, everything its picture depends on. Constructed, it
-// holds what the program starts with: the colour bars, vertical, with black separators.
-struct PatternChoice {
-    int test = SharedSettings{}.currentTest;
-    bool scales = false;                            // test 1: the colour scales, not the full field
-    int purityColor = SharedSettings{}.purityColor; // test 1's full field: 1 red, 2 green, 3 blue
-    int density = SharedSettings{}.dotsDensity;     // tests 2 and 3: 1 high, 2 medium, 3 low
-    raster::Colour colour = raster::White;          // the colour scales and tests 2 and 3
-    int ratioDetail = SharedSettings{}.ratioDetail;
-    int balanceLevel = SharedSettings{}.balanceLevel;
-    GratingOptions grating;
-    bool invertType = false; // test 7: white type on black
-    ColorBarOptions bars{true, true, true, SharedSettings{}.barColorOrder};
+// The three colour check boxes: their colour is the sum of the primaries checked, or white.
+struct ColourChecks {
+    bool red = false, green = false, blue = false;
+    raster::Colour colour() const;
+    friend bool operator==(const ColourChecks &, const ColourChecks &) = default;
 };
 
-// Draws the test's picture on a black surface with the state between drawings, as the
-// display shows it once the test has been drawn completely; tile is the readability test's.
-// Test 3 is its grid: the measuring crosshair is a tool of the display, not a picture.
-void renderPattern(raster::Surface &surface, const PatternChoice &choice, const raster::Surface &tile);
+struct PurityChoice {
+    bool scales = false;      // "Scales": the colour scales, not the full field
+    int fieldColour = 1;      // the full field: 1 red, 2 green, 3 blue
+    ColourChecks scaleColour; // the scales' colour
+    friend bool operator==(const PurityChoice &, const PurityChoice &) = default;
+};
+
+struct GridChoice {
+    int density = 2; // 1 high, 2 medium, 3 low
+    ColourChecks colour;
+    friend bool operator==(const GridChoice &, const GridChoice &) = default;
+};
+
+struct LinesChoice {
+    GridChoice grid;
+    bool measuring = false; // "Active": the measuring crosshair instead of the grid
+    friend bool operator==(const LinesChoice &, const LinesChoice &) = default;
+};
+
+// The bar colours the program starts with, as standard-colour indices, the first bar first.
+constexpr std::array<int, 6> StartingBarOrder{13, 12, 14, 10, 11, 9};
+
+// What is shown: the current test and the options of every test, each kept while another test
+// is shown. Constructed, it holds what the program starts with: the colour bars, vertical, with
+// black separators.
+struct PatternChoice {
+    Pattern pattern = Pattern::Bars;
+    PurityChoice purity;
+    GridChoice dots;
+    LinesChoice lines;
+    int circlesDetail = 2; // 1 high, 2 medium, 3 low
+    int balanceLevel = 1;  // 1 white, 2 two thirds, 3 one third
+    GratingOptions grating;
+    bool invertType = false; // white type on black
+    ColorBarOptions bars{true, true, true, StartingBarOrder};
+
+    // Whether the line grid's measuring crosshair is what is shown.
+    bool measuring() const { return pattern == Pattern::Lines && lines.measuring; }
+    friend bool operator==(const PatternChoice &, const PatternChoice &) = default;
+};
 
 } // namespace rastly::patterns

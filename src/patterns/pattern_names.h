@@ -1,44 +1,22 @@
 #pragma once
 
+#include "command_line_options.h"
 #include "pattern_choice.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <vector>
 
 namespace rastly::patterns {
 
-// The tests and their options by the names the command line gives them, and the names of the
-// files that hold their pictures.
-
-// One value of an option: "--colour red" (an argument and its value) or "--vertical" (an
-// argument alone).
-struct OptionValue {
-    QString argument; // empty: the start value, which has no spelling of its own ("not --invert")
-    QString value;    // empty for an argument alone
-    QString fileWord; // the value in a file name: "red", "high-density", "white-on-black"
-    std::function<void(PatternChoice &)> apply;
-};
-
-// One option of a test: values of which exactly one holds.
-struct PatternOption {
-    std::vector<OptionValue> values;
-    // How the command line gives it: "--colour red|green|blue", "--horizontal|--vertical".
-    QString spelling() const;
-    bool hasArgument(const QString &argument) const;
-    // The value of "argument value" or of the argument alone; nullptr when it has none such.
-    const OptionValue *valueOf(const QString &argument, const QString &value) const;
-    // Whether the argument is given with a value ("--colour red") rather than alone.
-    bool takesValue(const QString &argument) const;
-};
+// The tests by the names the command line gives them, and the names of the files that hold
+// their pictures: the names and options of the tests' descriptions.
 
 // A test by its name.
 struct PatternName {
     QString name; // "purity", "scales", "dots", ...
-    int test;     // 1..9; "purity" and "scales" are the two faces of test 1
-    bool scales;  // test 1 with "Scales" checked
+    Pattern pattern;
+    bool scales; // test 1 with "Scales" checked: "purity" and "scales" are the two faces of test 1
     std::vector<PatternOption> options;
 
     // What the program starts with on this test.

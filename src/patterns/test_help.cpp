@@ -1,6 +1,6 @@
 #include "test_help.h"
 
-#include "catalogue.h"
+#include "pattern_description.h"
 
 #include "desktop/stop_message.h"
 #include "resources/translations.h"
@@ -39,15 +39,12 @@ bool TestHelp::checkHelpFile()
     return true;
 }
 
-void TestHelp::showTestHelp()
+void TestHelp::showTopicOf(Pattern test)
 {
-    if (m_settings.topicHelp) {
-        const TestEntry *entry = catalogueEntry(m_settings.currentTest);
-        m_viewer.showTopic(m_settings.helpFilePath, QString::fromLatin1(entry ? entry->helpKeyword : ""));
-    } else {
-        m_viewer.showLastTopic(m_settings.helpFilePath);
-    }
+    m_viewer.showTopic(m_settings.helpFilePath, QString::fromLatin1(describe(test).helpKeyword));
 }
+
+void TestHelp::showLastTopic() { m_viewer.showLastTopic(m_settings.helpFilePath); }
 
 void TestHelp::closeHelp() { m_viewer.close(); }
 

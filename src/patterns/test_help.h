@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pattern.h"
 #include "shared_settings.h"
 
 #include "help/help_viewer.h"
@@ -19,9 +20,10 @@ public:
     // returns false. Sets helpFilePath to the help in the user's language (rastly_de.hlp beside
     // it, say), or to the English one where there is none.
     bool checkHelpFile();
-    // Opens the current test's topic when topicHelp is set, otherwise the topic read last (the
-    // index the first time).
-    void showTestHelp();
+    // Opens the test's topic (the index for a test without one).
+    void showTopicOf(Pattern test);
+    // Opens the topic read last, the index the first time.
+    void showLastTopic();
     void closeHelp();
 
 private:

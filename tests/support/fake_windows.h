@@ -48,21 +48,17 @@ struct FakeDisplay : patterns::DisplayTarget {
 };
 
 struct FakePanel : patterns::PanelControls {
-    int optionCheckValue(int index) const override { return optionChecks.at(index); }
-    int modeCheckValue() const override { return modeCheck; }
     void setPointer(desktop::Pointer p) override
     {
         pointer = p;
         log->push_back(p == desktop::Pointer::Hourglass ? "panel hourglass" : "panel default");
     }
 
-    void markStripTile(int test) override { markedTile = test; }
+    void markStripTile(patterns::Pattern test) override { markedTile = patterns::numberOf(test); }
     void hidePanel() override { hidden = true; }
 
-    std::array<int, 3> optionChecks{1, 1, 1};
     int markedTile = 0;
     bool hidden = false;
-    int modeCheck = 0;
     desktop::Pointer pointer = desktop::Pointer::Default;
     std::vector<std::string> *log = nullptr; // shared with the display, to see the order
 };

@@ -1,5 +1,5 @@
 #include "patterns/color_bars.h"
-#include "patterns/shared_settings.h"
+#include "patterns/pattern_choice.h"
 #include "support/golden_image.h"
 #include "support/pattern_oracle.h"
 #include "support/surface_picture.h"
@@ -33,7 +33,7 @@ std::string column(const std::vector<std::string> &picture, int x)
 
 ColorBarOptions options(bool vertical, bool separators, bool black)
 {
-    return {vertical, separators, black, SharedSettings().barColorOrder};
+    return {vertical, separators, black, StartingBarOrder};
 }
 
 struct Layout {
@@ -142,8 +142,7 @@ TEST(ColorBars, CoverEveryPixelAtOddSizes)
                 raster::Surface surface(w, h);
                 surface.filledBox({0, 0}, {float(w), float(h)}, raster::rgb(1, 2, 3));
                 renderColorBars(surface, options(vertical, separators, true));
-                EXPECT_EQ(rastly::testing::expectedColourBars(w, h, vertical, separators, true,
-                                                              SharedSettings().barColorOrder)
+                EXPECT_EQ(rastly::testing::expectedColourBars(w, h, vertical, separators, true, StartingBarOrder)
                               .differences(surface),
                           "")
                     << w << "x" << h << (vertical ? " vertical" : " horizontal") << separators;
@@ -154,17 +153,17 @@ TEST(ColorBars, CoverEveryPixelAtOddSizes)
 
 TEST(ShiftBarColors, MovesEachColourOnAndSixShiftsComeBack)
 {
-    std::array<int, 6> order = SharedSettings().barColorOrder;
+    std::array<int, 6> order = StartingBarOrder;
     shiftBarColors(order);
     EXPECT_EQ(order, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     for (int i = 1; i < 6; ++i)
         shiftBarColors(order);
-    EXPECT_EQ(order, SharedSettings().barColorOrder);
+    EXPECT_EQ(order, StartingBarOrder);
 }
 
 TEST(ShiftBarColors, ShiftedOrderPutsBlueAtBothEnds)
 {
-    std::array<int, 6> order = SharedSettings().barColorOrder;
+    std::array<int, 6> order = StartingBarOrder;
     shiftBarColors(order);
     raster::Surface surface(640, 480);
     renderColorBars(surface, {true, true, true, order});

@@ -1,4 +1,5 @@
 #include "display/demonstration.h"
+#include "patterns/pattern_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +38,27 @@ TEST(DemonstrationTable, DrawsMapToTestsByTheirShares)
                                               {370, 4}, {399, 4}, {400, 5}, {429, 5}, {430, 6}, {469, 6},
                                               {470, 7}, {489, 7}, {490, 8}, {549, 8}, {550, 9}};
     for (const auto &[r, test] : boundaries)
-        EXPECT_EQ(demonstrationTestFor(r), test) << r;
+        EXPECT_EQ(patterns::numberOf(demonstrationTestFor(r)), test) << r;
 }
 
 TEST(DemonstrationStep, NeverRepeatsATestAndFollowsTheShares)
 {
     SeededRandom random(20261220);
-    patterns::SharedSettings s;
+    patterns::PatternChoice s;
     std::map<std::pair<int, int>, int> transitions;
     std::map<int, int> from;
-    int previous = s.currentTest;
+    int previous = patterns::numberOf(s.pattern);
     for (int step = 0; step < 200000; ++step) {
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
-        ASSERT_NE(c.test, previous);
-        ASSERT_EQ(s.currentTest, c.test);
+        s = c.shown;
+        const int test = patterns::numberOf(c.shown.pattern);
+        ASSERT_NE(test, previous);
         ASSERT_GE(c.nextIntervalMs, 5000);
         ASSERT_LE(c.nextIntervalMs, 15000);
         ASSERT_EQ(c.nextIntervalMs % 1000, 0);
-        ++transitions[{previous, c.test}];
+        ++transitions[{previous, test}];
         ++from[previous];
-        previous = c.test;
+        previous = test;
     }
     // After test t the next is u with the chance share(u) / (1 - share(t)).
     const double shares[] = {0, 119, 90, 160, 30, 30, 40, 20, 60, 1};
@@ -75,36 +77,38 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
 {
     // Test 8: the bars shift, vertical by the coin, separators flipped on, black by a coin.
     {
-        patterns::SharedSettings s;
-        s.currentTest = 1;
-        s.keptChecks[patterns::BarsChecks] = {1, 0, 1};
+        patterns::PatternChoice s;
+        s.pattern = patterns::Pattern::Purity;
+        s.bars = {true, false, true, s.bars.order};
         ScriptedRandom random({500.0 / 550, 0.2, 0.7, 0.9});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
-        EXPECT_EQ(c.test, 8);
-        EXPECT_EQ(s.barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
-        EXPECT_EQ(s.keptChecks[patterns::BarsChecks], (std::array<int, 3>{0, 1, 1}));
+        EXPECT_EQ(patterns::numberOf(c.shown.pattern), 8);
+        EXPECT_EQ(c.shown.bars.order, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
+        const patterns::ColorBarOptions &bars = c.shown.bars;
+        EXPECT_EQ((std::array<bool, 3>{bars.vertical, bars.separators, bars.blackSeparators}),
+                  (std::array<bool, 3>{false, true, true}));
         EXPECT_EQ(c.nextIntervalMs, 14000);
     }
     // Test 1 with Scales flipped on: the three scale colours by coins.
     {
-        patterns::SharedSettings s;
+        patterns::PatternChoice s;
         ScriptedRandom random({0.1, 0.6, 0.1, 0.6, 0.0});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
-        EXPECT_EQ(c.test, 1);
-        EXPECT_EQ(s.keptChecks[patterns::ModeChecks][0], 1);
-        EXPECT_EQ(s.keptChecks[patterns::PurityChecks], (std::array<int, 3>{1, 0, 1}));
+        EXPECT_EQ(patterns::numberOf(c.shown.pattern), 1);
+        EXPECT_TRUE(c.shown.purity.scales);
+        EXPECT_EQ(c.shown.purity.scaleColour, (patterns::ColourChecks{true, false, true}));
         EXPECT_EQ(c.nextIntervalMs, 5000);
     }
     // Test 3 with Active flipped on: the crosshair at a share f of the half size, or at a
     // random point of the top-left quarter.
     for (const auto &[coin, expected] :
          {std::pair{0.2, std::pair<float, float>{96, 72}}, {0.8, std::pair<float, float>{92, 60}}}) {
-        patterns::SharedSettings s;
+        patterns::PatternChoice s;
         const double third = 250.0 / 550; // r = 251: test 3
         ScriptedRandom random({third, 0.0, 0.0, 0.0, coin, 0.29, 0.25, 0.5});
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
-        ASSERT_EQ(c.test, 3);
-        EXPECT_EQ(s.keptChecks[patterns::ModeChecks][1], 1);
+        ASSERT_EQ(patterns::numberOf(c.shown.pattern), 3);
+        EXPECT_TRUE(c.shown.lines.measuring);
         ASSERT_TRUE(c.crosshair.has_value());
         if (coin < 0.5)
             EXPECT_EQ(*c.crosshair, expected) << "f = Int(21 x 0.29) x 5 / 100 = 0.30";

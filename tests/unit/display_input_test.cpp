@@ -43,7 +43,7 @@ struct PanelHidden : ::testing::Test {
 TEST_F(PanelHidden, DigitsChooseTestsThroughTheList)
 {
     type('3');
-    EXPECT_EQ(settings().currentTest, 3);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 3);
     EXPECT_EQ(panel().testList()->currentIndex(), 2);
     EXPECT_FALSE(panel().isVisible());
     display().surface().setPixel({5, 5}, rgb(1, 2, 3));
@@ -65,23 +65,23 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     // Test 1: X switches the scales; R selects red without them and toggles red with them.
     type('1');
     type('g');
-    EXPECT_EQ(settings().purityColor, 2);
+    EXPECT_EQ(panel().choice().purity.fieldColour, 2);
     type('X');
     settle();
-    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], 1);
+    EXPECT_TRUE(panel().choice().purity.scales);
     type('r');
-    EXPECT_EQ(settings().keptChecks[patterns::PurityChecks][0], 1);
-    EXPECT_EQ(settings().purityColor, 2);
+    EXPECT_TRUE(panel().choice().purity.scaleColour.red);
+    EXPECT_EQ(panel().choice().purity.fieldColour, 2);
     settle();
     // Test 8: X shifts, L works only with separators.
     type('8');
     type('x');
-    EXPECT_EQ(settings().barColorOrder[0], 9);
+    EXPECT_EQ(panel().choice().bars.order[0], 9);
     type('m');
     settle();
-    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][1], 0);
+    EXPECT_FALSE(panel().choice().bars.separators);
     type('l');
-    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "no separators: L does nothing";
+    EXPECT_TRUE(panel().choice().bars.blackSeparators) << "no separators: L does nothing";
     // Test 7: M does nothing, H inverts.
     type('7');
     const raster::Colour before = display().surface().pixel(0, 0);
@@ -94,11 +94,11 @@ TEST_F(PanelHidden, LettersActOnTheCurrentTestsControls)
     // Test 3: H chooses the density only while Active is clear.
     type('3');
     type('h');
-    EXPECT_EQ(settings().linesDensity, 1);
+    EXPECT_EQ(panel().choice().lines.grid.density, 1);
     type('x');
     settle();
     type('l');
-    EXPECT_EQ(settings().linesDensity, 1);
+    EXPECT_EQ(panel().choice().lines.grid.density, 1);
     EXPECT_FALSE(panel().isVisible());
 }
 
@@ -108,7 +108,7 @@ TEST_F(PanelHidden, ACharacterTypedWhileAPatternDrawsIsLost)
     type('3');
     type('9');
     settings().busy = false;
-    EXPECT_EQ(settings().currentTest, 8);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8);
     EXPECT_FALSE(panel().isVisible());
 }
 
@@ -223,7 +223,7 @@ TEST_F(PanelHidden, APressOnTheReadoutStartsNoDrag)
 TEST_F(PanelHidden, KeysTypeCharactersByTheOldRules)
 {
     type('8');
-    const auto order = settings().barColorOrder;
+    const auto order = panel().choice().bars.order;
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -241,7 +241,7 @@ TEST_F(PanelHidden, KeysTypeCharactersByTheOldRules)
         rastly::testing::sendKeyPress(&display(), k.key, k.modifiers, QString::fromLatin1(k.text));
         EXPECT_EQ(panel().isVisible(), k.bringsThePanel) << k.key;
     }
-    EXPECT_EQ(settings().barColorOrder, order) << "Alt+X shifted the bars";
+    EXPECT_EQ(panel().choice().bars.order, order) << "Alt+X shifted the bars";
 }
 
 TEST_F(PanelHidden, TheCrosshairStartsNearTheCorners)
@@ -293,9 +293,9 @@ TEST_F(Demonstration, RunsWithoutTheHelpFileHidesTheCursorAndEndsOnAKey)
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.display().cursor().shape() == Qt::BlankCursor; }));
 
     for (int step = 0; step < 20; ++step) {
-        const int before = program.settings().currentTest;
+        const int before = patterns::numberOf(program.panel().choice().pattern);
         program.display().demonstrationStep();
-        EXPECT_NE(program.settings().currentTest, before);
+        EXPECT_NE(patterns::numberOf(program.panel().choice().pattern), before);
         EXPECT_FALSE(program.panel().isVisible());
         const int interval = program.display().demonstrationTimer().interval();
         EXPECT_TRUE(interval >= 5000 && interval <= 15000 && interval % 1000 == 0) << interval;
@@ -338,14 +338,18 @@ TEST_F(Demonstration, AfterTheHiddenTestTheListsTestIsDrawnAgain)
     // Test 9 leaves the list alone; a step back to the test the list still shows must draw it.
     app::Program program(directory.path());
     ASSERT_EQ(program.start(QStringLiteral("/auto")), app::Program::Start::Running);
-    program.settings().currentTest = 9;
-    program.routines().drawCurrentTest();
+    const auto showStudio = [&] {
+        patterns::PatternChoice studio = program.panel().choice();
+        studio.pattern = patterns::Pattern::Studio;
+        program.panel().showChoice(studio);
+    };
+    showStudio();
     ASSERT_EQ(program.panel().lastListIndex(), 7);
-    for (int attempt = 0; attempt < 200 && program.settings().currentTest != 8; ++attempt) {
-        program.settings().currentTest = 9;
+    for (int attempt = 0; attempt < 200 && program.panel().choice().pattern != patterns::Pattern::Bars; ++attempt) {
+        showStudio();
         program.display().demonstrationStep();
     }
-    ASSERT_EQ(program.settings().currentTest, 8);
+    ASSERT_EQ(patterns::numberOf(program.panel().choice().pattern), 8);
     const raster::Colour corner = program.display().surface().pixel(0, 0);
     EXPECT_TRUE(corner == rgb(255, 0, 255) || corner == rgb(0, 0, 255) || corner == rgb(255, 0, 0) ||
                 corner == rgb(255, 255, 0) || corner == rgb(0, 255, 0) || corner == rgb(0, 255, 255))

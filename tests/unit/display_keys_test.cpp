@@ -18,7 +18,7 @@ TEST_P(DisplayKeys, FollowTheTable)
 {
     const KeyCase c = GetParam();
     for (const QChar ch : {QChar::fromLatin1(c.character), QChar::fromLatin1(c.character).toLower()}) {
-        const DisplayKeyCommand command = displayKeyCommand(ch, c.test);
+        const DisplayKeyCommand command = displayKeyCommand(ch, *patterns::patternNumbered(c.test));
         EXPECT_EQ(int(command.action), int(c.action)) << "'" << c.character << "' on test " << c.test;
         if (command.action != KeyAction::Nothing && command.action != KeyAction::ShowPanel) {
             EXPECT_EQ(command.index, c.index);

@@ -269,11 +269,12 @@ TEST_F(ShownProgram, RepaintDrawsTheCurrentTestExceptWhenBusyHiddenOrTheCrosshai
     EXPECT_TRUE(cleared());
     program.settings().busy = false;
 
-    program.settings().currentTest = 3;
-    program.panel().modeCheck()->setChecked(true);
+    patterns::PatternChoice measuring = program.panel().choice();
+    measuring.pattern = patterns::Pattern::Lines;
+    measuring.lines.measuring = true;
+    program.panel().showChoice(measuring);
     EXPECT_TRUE(cleared());
-    program.panel().modeCheck()->setChecked(false);
-    program.settings().currentTest = 8;
+    program.panel().showChoice({});
 
     display().hide();
     EXPECT_TRUE(cleared());

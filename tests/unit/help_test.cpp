@@ -1,4 +1,4 @@
-#include "patterns/catalogue.h"
+#include "patterns/pattern_description.h"
 #include "patterns/test_help.h"
 #include "patterns/white_balance.h"
 #include "help/help_document.h"
@@ -55,8 +55,9 @@ TEST(HelpDocument, TheProgramsHelpFileHasEveryTopicItNeeds)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const HelpDocument d = parseHelpDocument(QString::fromUtf8(file.readAll()));
     EXPECT_NE(d.index(), nullptr);
-    for (int test = patterns::FirstTest; test <= patterns::ListedTests; ++test) {
-        const HelpTopic *topic = d.topic(QString::fromLatin1(patterns::catalogueEntry(test)->helpKeyword));
+    for (int test = 1; test <= patterns::ListedPatterns; ++test) {
+        const HelpTopic *topic =
+            d.topic(QString::fromLatin1(patterns::describe(*patterns::patternNumbered(test)).helpKeyword));
         ASSERT_NE(topic, nullptr) << "test " << test;
         EXPECT_GT(topic->text.size(), 300) << "a real description for test " << test;
     }
@@ -326,16 +327,12 @@ TEST_F(Viewer, ShowTestHelpOpensEachTestsTopicOrTheIndex)
     EXPECT_EQ(settings.helpFilePath, directory.helpFile());
     const char *keywords[] = {"Purity", "Dots", "Lines", "Ratio", "Balance", "Resolution", "Type", "Bars", ""};
     for (int test = 1; test <= 9; ++test) {
-        settings.currentTest = test;
-        help.showTestHelp();
+        help.showTopicOf(*patterns::patternNumbered(test));
         EXPECT_EQ(viewer.currentKeyword(), QString::fromLatin1(keywords[test - 1])) << "test " << test;
     }
     // The index asked for: the topic where the reader left the help.
-    settings.currentTest = 2;
-    help.showTestHelp();
-    settings.topicHelp = false;
-    settings.currentTest = 5;
-    help.showTestHelp();
+    help.showTopicOf(patterns::Pattern::Dots);
+    help.showLastTopic();
     EXPECT_EQ(viewer.currentKeyword(), QStringLiteral("Dots"));
     help.closeHelp();
     EXPECT_FALSE(viewer.window()->isVisible());

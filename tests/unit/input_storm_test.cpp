@@ -207,31 +207,29 @@ public:
     std::optional<std::string> fault()
     {
         const patterns::SharedSettings &s = m_program.settings();
+        const patterns::PatternChoice &c = panel().choice();
+        const int test = patterns::numberOf(c.pattern);
         if (s.busy)
             return "busy is set with no routine running";
         if (display().redrawTimer().isActive())
             return "the deferred redraw never ran";
-        if (s.currentTest < 1 || s.currentTest > 9)
-            return "currentTest " + std::to_string(s.currentTest);
-        for (const int value : {s.purityColor, s.dotsDensity, s.linesDensity, s.ratioDetail, s.balanceLevel})
+        if (test < 1 || test > 9)
+            return "currentTest " + std::to_string(test);
+        for (const int value :
+             {c.purity.fieldColour, c.dots.density, c.lines.grid.density, c.circlesDetail, c.balanceLevel})
             if (value < 1 || value > 3)
                 return "a choice of 1 to 3 is " + std::to_string(value);
-        for (const auto &row : s.keptChecks)
-            for (const int value : row)
-                if (value != 0 && value != 1)
-                    return "a kept check value is " + std::to_string(value);
         if (display().surface().state() != raster::DrawingState{})
             return "the drawing state was not restored";
         if (display().cursor().shape() != Qt::ArrowCursor || panel().cursor().shape() != Qt::ArrowCursor)
             return "a mouse pointer is still the hourglass";
-        if (s.currentTest != 9)
+        if (test != 9)
             if (auto wrong = controlsDiffer())
                 return wrong;
         if (display().isVisible())
             if (const testing::ExpectedPicture *expected = expectedPicture())
                 if (const std::string wrong = expected->differences(display().surface()); !wrong.empty())
-                    return "the display does not show test " + std::to_string(s.currentTest) +
-                           " with its options: " + wrong;
+                    return "the display does not show test " + std::to_string(test) + " with its options: " + wrong;
         return std::nullopt;
     }
 
@@ -323,7 +321,8 @@ private:
     // settings: a control shown or hidden, captioned, set or selected otherwise.
     std::optional<std::string> controlsDiffer()
     {
-        const patterns::PanelConfiguration c = patterns::panelConfigurationFor(m_program.settings());
+        const patterns::PanelConfiguration c =
+            patterns::panelConfigurationFor(panel().choice(), panel().layout().scaled);
         auto differs = [&](QAbstractButton *control, const patterns::ControlChange &change,
                            int value) -> std::optional<std::string> {
             const std::string name = control->objectName().toStdString();
@@ -338,10 +337,10 @@ private:
         for (int i = 0; i < 3; ++i) {
             if (auto wrong = differs(panel().optionButton(i), c.optionButtons[i], 0))
                 return wrong;
-            if (auto wrong = differs(panel().optionCheck(i), c.optionChecks[i], panel().optionCheckValue(i)))
+            if (auto wrong = differs(panel().optionCheck(i), c.optionChecks[i], panel().optionCheck(i)->value()))
                 return wrong;
         }
-        if (auto wrong = differs(panel().modeCheck(), c.modeCheck, panel().modeCheckValue()))
+        if (auto wrong = differs(panel().modeCheck(), c.modeCheck, panel().modeCheck()->value()))
             return wrong;
         if (c.selectedOption && !panel().optionButton(*c.selectedOption - 1)->isChecked())
             return "option " + std::to_string(*c.selectedOption) + " of the remembered choice is not selected";
@@ -356,12 +355,12 @@ private:
     // Made again only when one of what it depends on has changed: most events change none.
     const testing::ExpectedPicture *expectedPicture()
     {
-        const patterns::SharedSettings &s = m_program.settings();
+        const patterns::PatternChoice &c = panel().choice();
         std::ostringstream key;
-        key << s.currentTest << ' ' << panel().modeCheckValue() << ' ' << panel().optionCheckValue(0)
-            << panel().optionCheckValue(1) << panel().optionCheckValue(2) << ' ' << s.purityColor << s.dotsDensity
-            << s.linesDensity << s.ratioDetail << s.balanceLevel << ' ' << display().surface().width() << 'x'
-            << display().surface().height();
+        key << patterns::numberOf(c.pattern) << ' ' << panel().modeCheck()->value() << ' '
+            << panel().optionCheck(0)->value() << panel().optionCheck(1)->value() << panel().optionCheck(2)->value()
+            << ' ' << c.purity.fieldColour << c.dots.density << c.lines.grid.density << c.circlesDetail
+            << c.balanceLevel << ' ' << display().surface().width() << 'x' << display().surface().height();
         for (const int bar : m_barOrder)
             key << ' ' << bar;
         if (key.str() != m_expectedFor) {
@@ -374,24 +373,24 @@ private:
     std::optional<testing::ExpectedPicture> definedPicture()
     {
         using namespace rastly::testing;
-        const patterns::SharedSettings &s = m_program.settings();
-        auto checked = [&](int i) { return panel().optionCheckValue(i) != 0; };
+        const patterns::PatternChoice &c = panel().choice();
+        auto checked = [&](int i) { return panel().optionCheck(i)->value() != 0; };
         const raster::Colour colour = checkBoxColour(checked(0), checked(1), checked(2));
         const int w = display().surface().width(), h = display().surface().height();
-        switch (s.currentTest) {
+        switch (patterns::numberOf(c.pattern)) {
         case 1:
-            return panel().modeCheckValue() != 0 ? expectedColourScales(w, h, colour)
-                                                 : expectedPurityField(w, h, s.purityColor);
+            return panel().modeCheck()->value() != 0 ? expectedColourScales(w, h, colour)
+                                                     : expectedPurityField(w, h, c.purity.fieldColour);
         case 2:
-            return expectedDotGrid(w, h, s.dotsDensity, colour);
+            return expectedDotGrid(w, h, c.dots.density, colour);
         case 3:
-            if (panel().modeCheckValue() != 0)
+            if (panel().modeCheck()->value() != 0)
                 return std::nullopt;
-            return expectedLineGrid(w, h, s.linesDensity, colour);
+            return expectedLineGrid(w, h, c.lines.grid.density, colour);
         case 4:
-            return expectedAspectCircles(w, h, s.ratioDetail);
+            return expectedAspectCircles(w, h, c.circlesDetail);
         case 5:
-            return expectedWhiteBalance(w, h, s.balanceLevel);
+            return expectedWhiteBalance(w, h, c.balanceLevel);
         case 6:
             return expectedGrating(w, h, checked(0), checked(1));
         case 7:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 namespace rastly::patterns {
 namespace {
@@ -59,19 +60,27 @@ class PanelConfigurationFor : public ::testing::TestWithParam<Case> {};
 TEST_P(PanelConfigurationFor, SetsTheControlsOfTheTable)
 {
     const Case c = GetParam();
-    SharedSettings s;
-    s.currentTest = c.test;
-    s.scaledPanel = c.scaled;
+    PatternChoice s;
+    s.pattern = *patternNumbered(c.test);
     // Every remembered setting differs from its neighbours' as far as three choices allow, and
-    // every row of check values from the others: a test shown with another's settings fails.
-    s.purityColor = 3;
-    s.dotsDensity = 1;
-    s.linesDensity = 3;
-    s.ratioDetail = 2;
+    // every test's check values from the others': a test shown with another's settings fails.
+    s.purity.fieldColour = 3;
+    s.dots.density = 1;
+    s.lines.grid.density = 3;
+    s.circlesDetail = 2;
     s.balanceLevel = 2;
-    const int scales = c.test == 3 ? 1 - c.mode : c.mode;
-    s.keptChecks = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, c.separators, 1}, {scales, 1 - scales, 0}}};
-    EXPECT_EQ(describe(panelConfigurationFor(s)), c.expected);
+    const bool scales = (c.test == 3 ? 1 - c.mode : c.mode) != 0;
+    s.purity.scaleColour = {true, false, false};
+    s.dots.colour = {false, true, false};
+    s.lines.grid.colour = {false, false, true};
+    s.grating = {false, true};
+    s.invertType = true;
+    s.bars.vertical = true;
+    s.bars.separators = c.separators != 0;
+    s.bars.blackSeparators = true;
+    s.purity.scales = scales;
+    s.lines.measuring = !scales;
+    EXPECT_EQ(describe(panelConfigurationFor(s, c.scaled)), c.expected);
 }
 
 const Case Cases[] = {
@@ -101,7 +110,6 @@ const Case Cases[] = {
      "options hidden; checks [&Vertical/Horizontal=1] [&Separator bars=0] [&Black/White=1 (hidden)]; "
      "mode hidden; shift shown"},
     {9, false, 1, 1, "options untouched; checks untouched; mode untouched; shift untouched"},
-    {0, false, 0, 1, "options untouched; checks untouched; mode untouched; shift untouched"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelConfigurationFor, ::testing::ValuesIn(Cases), [](const auto &info) {
@@ -116,60 +124,50 @@ TEST(PanelConfigurationForEachTest, ShowsItsOwnRememberedSettings)
 {
     for (int test = 1; test <= 5; ++test)
         for (int choice = 1; choice <= 3; ++choice) {
-            SharedSettings s;
-            s.currentTest = test;
-            int *const choices[] = {&s.purityColor, &s.dotsDensity, &s.linesDensity, &s.ratioDetail, &s.balanceLevel};
+            PatternChoice s;
+            s.pattern = *patternNumbered(test);
+            int *const choices[] = {&s.purity.fieldColour, &s.dots.density, &s.lines.grid.density, &s.circlesDetail,
+                                    &s.balanceLevel};
             for (int *other : choices)
                 *other = choice % 3 + 1;
             *choices[test - 1] = choice;
-            s.keptChecks[ModeChecks] = {0, 0, 0}; // the option buttons show on tests 1 and 3
-            EXPECT_EQ(panelConfigurationFor(s).selectedOption, choice) << "test " << test;
+            s.purity.scales = s.lines.measuring = false; // the option buttons show on tests 1 and 3
+            EXPECT_EQ(panelConfigurationFor(s, false).selectedOption, choice) << "test " << test;
         }
 
+    // Every check box value of every test, and the two mode check boxes.
+    const auto everyCheck = [](PatternChoice &s) {
+        return std::vector<bool *>{&s.purity.scaleColour.red, &s.purity.scaleColour.green, &s.purity.scaleColour.blue,
+                                   &s.dots.colour.red,        &s.dots.colour.green,        &s.dots.colour.blue,
+                                   &s.lines.grid.colour.red,  &s.lines.grid.colour.green,  &s.lines.grid.colour.blue,
+                                   &s.grating.vertical,       &s.grating.onePixel,         &s.invertType,
+                                   &s.bars.vertical,          &s.bars.separators,          &s.bars.blackSeparators,
+                                   &s.purity.scales,          &s.lines.measuring};
+    };
     const struct {
-        int test, row, column; // where the value is kept
-        bool modeCheck;        // shown by the mode check box; otherwise by the check box of the column
+        int test;
+        std::size_t kept; // where the value is kept: its place in everyCheck
+        int column;       // the check box that shows it
+        bool modeCheck;   // shown by the mode check box instead
     } places[] = {
-        {1, PurityChecks, 0, false},
-        {1, PurityChecks, 1, false},
-        {1, PurityChecks, 2, false},
-        {2, DotsChecks, 0, false},
-        {2, DotsChecks, 1, false},
-        {2, DotsChecks, 2, false},
-        {3, LinesChecks, 0, false},
-        {3, LinesChecks, 1, false},
-        {3, LinesChecks, 2, false},
-        {6, ResolutionAndTypeChecks, 0, false},
-        {6, ResolutionAndTypeChecks, 1, false},
-        {8, BarsChecks, 0, false},
-        {8, BarsChecks, 1, false},
-        {8, BarsChecks, 2, false},
-        {1, ModeChecks, 0, true},
-        {3, ModeChecks, 1, true},
+        {1, 0, 0, false},  {1, 1, 1, false},  {1, 2, 2, false},  {2, 3, 0, false}, {2, 4, 1, false},  {2, 5, 2, false},
+        {3, 6, 0, false},  {3, 7, 1, false},  {3, 8, 2, false},  {6, 9, 0, false}, {6, 10, 1, false}, {7, 11, 0, false},
+        {8, 12, 0, false}, {8, 13, 1, false}, {8, 14, 2, false}, {1, 15, 0, true}, {3, 16, 0, true},
     };
     for (const auto &place : places)
-        for (const int value : {0, 1}) {
-            SharedSettings s;
-            s.currentTest = place.test;
-            for (auto &row : s.keptChecks)
-                row = {1 - value, 1 - value, 1 - value};
-            s.keptChecks[place.row][std::size_t(place.column)] = value;
+        for (const bool value : {false, true}) {
+            PatternChoice s;
+            s.pattern = *patternNumbered(place.test);
+            for (bool *kept : everyCheck(s))
+                *kept = !value;
+            *everyCheck(s)[place.kept] = value;
             if (place.test == 1 && !place.modeCheck)
-                s.keptChecks[ModeChecks][0] = 1; // the scales show the check boxes
-            const PanelConfiguration c = panelConfigurationFor(s);
+                s.purity.scales = true; // the scales show the check boxes
+            const PanelConfiguration c = panelConfigurationFor(s, false);
             const ControlChange &shown = place.modeCheck ? c.modeCheck : c.optionChecks[std::size_t(place.column)];
             EXPECT_EQ(shown.value, value)
-                << "test " << place.test << ", row " << place.row << ", column " << place.column;
+                << "test " << place.test << ", kept at " << place.kept << ", column " << place.column;
         }
-    // The type field's one check box, "Invert", keeps its value in the last column of its row.
-    for (const int value : {0, 1}) {
-        SharedSettings s;
-        s.currentTest = 7;
-        for (auto &row : s.keptChecks)
-            row = {1 - value, 1 - value, 1 - value};
-        s.keptChecks[ResolutionAndTypeChecks][2] = value;
-        EXPECT_EQ(panelConfigurationFor(s).optionChecks[0].value, value);
-    }
 }
 
 } // namespace

@@ -93,18 +93,18 @@ TEST_F(PanelShown, DigitsChooseTestsFromTheControlsAndOtherCharactersDoNothing)
 {
     for (QWidget *control : std::vector<QWidget *>{panel().testStrip(), panel().optionArea(), panel().helpButton(),
                                                    panel().hideButton(), panel().aboutScrew(), panel().sourceScrew()}) {
-        const int other = settings().currentTest == 2 ? 5 : 2;
+        const int other = patterns::numberOf(panel().choice().pattern) == 2 ? 5 : 2;
         press(control, Qt::Key(Qt::Key_0 + other), {}, QString::number(other));
-        EXPECT_EQ(settings().currentTest, other) << control->objectName().toStdString();
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), other) << control->objectName().toStdString();
         EXPECT_TRUE(panel().testStrip()->hasFocus());
     }
-    const int before = settings().currentTest;
+    const int before = patterns::numberOf(panel().choice().pattern);
     for (const char c : {'9', '0', 'q'})
         press(panel().testStrip(), Qt::Key_A, {}, QString(QChar::fromLatin1(c)));
-    EXPECT_EQ(settings().currentTest, before);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), before);
     EXPECT_TRUE(panel().isVisible());
     press(panel().testList(), Qt::Key_5, {}, QStringLiteral("5"));
-    EXPECT_EQ(settings().currentTest, before) << "the list has no character handling but Esc";
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), before) << "the list has no character handling but Esc";
 }
 
 TEST_F(PanelShown, ALetterWithAltThatNoControlOwnsLeavesTheListsTest)
@@ -112,9 +112,9 @@ TEST_F(PanelShown, ALetterWithAltThatNoControlOwnsLeavesTheListsTest)
     // A, the first letter of "Aspect Ratio"; on that test R, of "Resolution".
     for (const auto &[test, key, letter] : {std::tuple{8, Qt::Key_A, "a"}, std::tuple{4, Qt::Key_R, "r"}}) {
         panel().testList()->select(test - 1);
-        ASSERT_EQ(settings().currentTest, test);
+        ASSERT_EQ(patterns::numberOf(panel().choice().pattern), test);
         press(panel().testList(), key, Qt::AltModifier, QString::fromLatin1(letter));
-        EXPECT_EQ(settings().currentTest, test) << "Alt+" << letter;
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), test) << "Alt+" << letter;
     }
 }
 
@@ -146,16 +146,15 @@ TEST_F(PanelShown, ArrowsStepThroughTheTestsInARing)
 {
     for (QWidget *control :
          {static_cast<QWidget *>(panel().testStrip()), static_cast<QWidget *>(panel().optionArea())}) {
-        settings().currentTest = 8;
         panel().testList()->select(7);
         press(control, Qt::Key_Right);
-        EXPECT_EQ(settings().currentTest, 1);
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 1);
         press(control, Qt::Key_Up);
-        EXPECT_EQ(settings().currentTest, 8);
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8);
         press(control, Qt::Key_Left);
-        EXPECT_EQ(settings().currentTest, 7);
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 7);
         press(control, Qt::Key_Down);
-        EXPECT_EQ(settings().currentTest, 8);
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8);
     }
 }
 
@@ -181,12 +180,12 @@ TEST_F(PanelShown, StripTilesChooseTheirTestsInsideTheirRows)
     for (const auto &c : clicks) {
         panel().testList()->select(c.test == 4 ? 4 : 3);
         QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(c.x, c.y));
-        EXPECT_EQ(settings().currentTest, c.test) << c.x << ", " << c.y;
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), c.test) << c.x << ", " << c.y;
     }
     for (const int y : {3, 22, 0, 25}) {
         panel().testList()->select(3);
         QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(100, y));
-        EXPECT_EQ(settings().currentTest, 4) << "y " << y;
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 4) << "y " << y;
     }
 }
 
@@ -200,7 +199,7 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
         hold(key);
     EXPECT_EQ(panel().gestureKeyMask(), 15);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(settings().currentTest, 9);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 9);
     EXPECT_EQ(panel().testList()->currentIndex(), -1);
     EXPECT_EQ(panel().lastListIndex(), -1);
     for (QWidget *control :
@@ -213,7 +212,7 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
     // One key let go: an ordinary tile click.
     release(Qt::Key_S);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(40, 10));
-    EXPECT_EQ(settings().currentTest, 2);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 2);
     EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel())) << "the test's controls again";
 
     // A gesture key released that was not pressed here spoils the gesture until the focus
@@ -224,7 +223,7 @@ TEST_F(PanelShown, TheHiddenGestureShowsTheStudioChart)
     hold(Qt::Key_R);
     EXPECT_NE(panel().gestureKeyMask(), 15);
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(settings().currentTest, 1);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 1);
     panel().testList()->setFocus();
     strip->setFocus();
     EXPECT_EQ(panel().gestureKeyMask(), 0);

@@ -17,7 +17,7 @@ struct ScaledPanel : ::testing::Test {
     {
         ASSERT_EQ(program.start(), app::Program::Start::Running);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel()));
-        ASSERT_TRUE(program.settings().scaledPanel) << "run this on a 120-DPI screen";
+        ASSERT_TRUE(panel().layout().scaled) << "run this on a 120-DPI screen";
     }
     ControlPanel &panel() { return program.panel(); }
 

@@ -91,13 +91,15 @@ TEST(StartUp, EndsItsHourglassAlsoWhenNoPictureFollows)
 TEST_F(LoadedPanel, LoadLeavesTheStartingState)
 {
     const patterns::SharedSettings &s = settings();
+    const patterns::PatternChoice &c = panel().choice();
     EXPECT_FALSE(s.busy);
-    EXPECT_EQ(s.currentTest, 8);
-    EXPECT_TRUE(s.topicHelp);
-    EXPECT_FALSE(s.scaledPanel);
-    EXPECT_EQ(s.keptChecks[patterns::BarsChecks], (std::array<int, 3>{1, 1, 1}));
-    EXPECT_EQ(s.barColorOrder, (std::array<int, 6>{13, 12, 14, 10, 11, 9}));
-    EXPECT_EQ((std::array<int, 5>{s.purityColor, s.dotsDensity, s.linesDensity, s.ratioDetail, s.balanceLevel}),
+    EXPECT_EQ(patterns::numberOf(c.pattern), 8);
+    EXPECT_FALSE(panel().layout().scaled);
+    EXPECT_EQ((std::array<bool, 3>{c.bars.vertical, c.bars.separators, c.bars.blackSeparators}),
+              (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(c.bars.order, (std::array<int, 6>{13, 12, 14, 10, 11, 9}));
+    EXPECT_EQ((std::array<int, 5>{c.purity.fieldColour, c.dots.density, c.lines.grid.density, c.circlesDetail,
+                                  c.balanceLevel}),
               (std::array<int, 5>{1, 2, 2, 2, 1}));
     EXPECT_EQ(s.helpFilePath, directory.helpFile());
     EXPECT_EQ(panel().lastListIndex(), 7);
@@ -314,7 +316,7 @@ TEST_F(LoadedPanel, StripBracketsFollowTheFocusColours)
 TEST_F(LoadedPanel, ChoosingATestConfiguresAndMarksIt)
 {
     choose(2);
-    EXPECT_EQ(settings().currentTest, 2);
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 2);
     EXPECT_EQ(panel().lastListIndex(), 1);
     EXPECT_EQ(panel().optionButton(0)->text(), QStringLiteral("&High"));
     EXPECT_EQ(panel().optionButton(0)->x(), 133);
@@ -368,8 +370,9 @@ TEST_F(LoadedPanel, TheStripMarksTheCurrentTestsTileWithItsWholeBoxAndNothingEls
 
 TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
 {
-    int *const kept[] = {&settings().purityColor, &settings().dotsDensity, &settings().linesDensity,
-                         &settings().ratioDetail, &settings().balanceLevel};
+    const patterns::PatternChoice &c = panel().choice();
+    const int *const kept[] = {&c.purity.fieldColour, &c.dots.density, &c.lines.grid.density, &c.circlesDetail,
+                               &c.balanceLevel};
     for (int test = 1; test <= 5; ++test) {
         choose(test);
         panel().optionButton(2)->click();
@@ -455,27 +458,33 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
     }
 }
 
-TEST_F(LoadedPanel, CheckBoxChangesAreStoredByTheTableAndRedrawLater)
+TEST_F(LoadedPanel, CheckBoxChangesAreStoredForTheirTestAndRedrawLater)
 {
+    using patterns::PatternChoice;
     const struct {
         int test;
         int index;
-        int row; // -1 when nothing is stored
-        int column;
-    } cases[] = {{1, 2, 0, 2}, {2, 0, 1, 0}, {3, 1, 2, 1}, {4, 0, -1, 0}, {5, 2, -1, 0}, {6, 1, 3, 1}, {8, 0, 4, 0}};
+        bool *(*kept)(PatternChoice &); // where the value is stored; none for a test without it
+    } cases[] = {{1, 2, [](PatternChoice &c) { return &c.purity.scaleColour.blue; }},
+                 {2, 0, [](PatternChoice &c) { return &c.dots.colour.red; }},
+                 {3, 1, [](PatternChoice &c) { return &c.lines.grid.colour.green; }},
+                 {4, 0, [](PatternChoice &) -> bool * { return nullptr; }},
+                 {5, 2, [](PatternChoice &) -> bool * { return nullptr; }},
+                 {6, 1, [](PatternChoice &c) { return &c.grating.onePixel; }},
+                 {8, 0, [](PatternChoice &c) { return &c.bars.vertical; }}};
     for (const auto &c : cases) {
         choose(c.test);
         if (c.test == 1) {
             panel().modeCheck()->setValue(1); // the scales show the colour check boxes
             settle();
         }
-        const auto before = settings().keptChecks;
+        const PatternChoice before = panel().choice();
         auto *box = panel().optionCheck(c.index);
         box->setValue(1 - box->value());
-        auto expected = before;
-        if (c.row >= 0)
-            expected[c.row][c.column] = box->value();
-        EXPECT_EQ(settings().keptChecks, expected) << "test " << c.test;
+        PatternChoice expected = before;
+        if (bool *const kept = c.kept(expected))
+            *kept = box->value() != 0;
+        EXPECT_TRUE(panel().choice() == expected) << "test " << c.test;
         EXPECT_TRUE(program.display().redrawTimer().isActive()) << "test " << c.test;
         settle();
     }
@@ -485,7 +494,7 @@ TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
 {
     panel().optionCheck(1)->setValue(0);
     EXPECT_FALSE(panel().optionCheck(2)->isVisibleTo(&panel()));
-    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][2], 1) << "its value is kept";
+    EXPECT_TRUE(panel().choice().bars.blackSeparators) << "its value is kept";
     settle();
     EXPECT_EQ(rastly::testing::expectedColourBars(640, 480, true, false, true, rastly::testing::StartingBarOrder)
                   .differences(display()),
@@ -506,7 +515,7 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(639, 479), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(3, 4), rgb(0, 0, 0));
-    EXPECT_EQ(settings().keptChecks[patterns::ResolutionAndTypeChecks][2], 1);
+    EXPECT_TRUE(panel().choice().invertType);
     EXPECT_FALSE(program.display().redrawTimer().isActive()) << "no redraw";
     EXPECT_EQ(display().state(), raster::DrawingState{});
     EXPECT_FALSE(settings().busy);
@@ -521,13 +530,13 @@ TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
 {
     choose(3);
     panel().modeCheck()->setValue(1);
-    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][1], 1);
+    EXPECT_TRUE(panel().choice().lines.measuring);
     EXPECT_FALSE(panel().optionButton(0)->isVisibleTo(&panel())) << "Active hides the density";
     EXPECT_TRUE(program.display().redrawTimer().isActive());
     choose(1);
     EXPECT_EQ(panel().modeCheck()->value(), 0) << "test 1 keeps its own Scales";
     panel().modeCheck()->setValue(1);
-    EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], 1);
+    EXPECT_TRUE(panel().choice().purity.scales);
     EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel()));
 }
 
@@ -539,15 +548,15 @@ TEST_F(LoadedPanel, WhileADrawingRunsTheTestStaysAndOptionChangesAreRemembered)
     panel().optionCheck(0)->setValue(0);
     EXPECT_FALSE(program.display().redrawTimer().isActive()) << "the running drawing reads the check box itself";
     settings().busy = false;
-    EXPECT_EQ(settings().currentTest, 8);
-    EXPECT_EQ(settings().barColorOrder, patterns::SharedSettings().barColorOrder);
-    EXPECT_EQ(settings().keptChecks[patterns::BarsChecks][0], 0) << "what the panel shows is what is remembered";
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8);
+    EXPECT_EQ(panel().choice().bars.order, patterns::StartingBarOrder);
+    EXPECT_FALSE(panel().choice().bars.vertical) << "what the panel shows is what is remembered";
 
     // An option button moves the picture's lines: drawn again once the drawing has ended.
     choose(2);
     settings().busy = true;
     panel().optionButton(2)->click();
-    EXPECT_EQ(settings().dotsDensity, 3);
+    EXPECT_EQ(panel().choice().dots.density, 3);
     EXPECT_TRUE(program.display().redrawTimer().isActive());
     settings().busy = false;
     settle();
@@ -578,17 +587,17 @@ TEST_F(LoadedPanel, ATestPassedOnByASecondCopyIsShownAsItsTileWould)
         program.bringForward({QString(), QString::fromLatin1(pass.test)});
         settle();
         EXPECT_EQ(presented.unpresentedChanges(), "") << pass.test;
-        EXPECT_EQ(settings().currentTest, pass.shown) << pass.test;
+        EXPECT_EQ(patterns::numberOf(panel().choice().pattern), pass.shown) << pass.test;
         EXPECT_EQ(panel().testList()->currentIndex(), pass.listIndex) << pass.test;
-        EXPECT_EQ(settings().keptChecks[patterns::ModeChecks][0], pass.scales) << pass.test;
+        EXPECT_EQ(panel().choice().purity.scales, pass.scales != 0) << pass.test;
         EXPECT_EQ(pass.picture.differences(display()), "") << pass.test;
     }
 
     settings().busy = true;
     program.bringForward({QString(), QStringLiteral("dots")});
-    EXPECT_EQ(settings().currentTest, 8) << "not while a drawing runs";
+    EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8) << "not while a drawing runs";
     settings().busy = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settings().currentTest == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return patterns::numberOf(panel().choice().pattern) == 2; }, 1000));
     settle();
     EXPECT_EQ(expectedDotGrid(640, 480, 2, raster::White).differences(display()), "");
 }
@@ -597,7 +606,7 @@ TEST_F(LoadedPanel, ShiftMovesTheColoursAndRedraws)
 {
     rastly::testing::PresentationWatch presented(program.display());
     panel().shiftButton()->click();
-    EXPECT_EQ(settings().barColorOrder, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
+    EXPECT_EQ(panel().choice().bars.order, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 255));
     EXPECT_EQ(presented.unpresentedChanges(), "");
 }
@@ -620,9 +629,9 @@ TEST_F(LoadedPanel, AnAccessKeyOnTheHeldBackDisplayPressesThePanelsControl)
 {
     program.display().activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &program.display(); }, 1000));
-    const auto before = settings().barColorOrder;
+    const auto before = panel().choice().bars.order;
     QTest::keyClick(program.display().windowHandle(), Qt::Key_T, Qt::AltModifier, 0); // "shif&t"
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settings().barColorOrder != before; }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel().choice().bars.order != before; }, 1000))
         << "Alt+T did not shift the bars";
     settle();
     ASSERT_TRUE(panel().isVisible());
@@ -639,7 +648,7 @@ TEST_F(LoadedPanel, AKeyOnTheHeldBackDisplayReachesAPanelThatWasNeverActive)
         focused->clearFocus();
     ASSERT_EQ(panel().focusWidget(), nullptr);
     QTest::keyClick(program.display().windowHandle(), Qt::Key_5, {}, 0);
-    EXPECT_EQ(program.settings().currentTest, 5);
+    EXPECT_EQ(patterns::numberOf(program.panel().choice().pattern), 5);
     EXPECT_TRUE(panel().isVisible());
 }
 
@@ -649,7 +658,6 @@ TEST_F(LoadedPanel, HelpButtonOpensTheIndexAndHelpKeepsTopicHelp)
     ASSERT_NE(program.helpViewer().window(), nullptr);
     EXPECT_TRUE(program.helpViewer().window()->isVisible());
     EXPECT_EQ(program.helpViewer().currentKeyword(), QString());
-    EXPECT_TRUE(settings().topicHelp);
 
     // The panel, shown modally, holds back the display's input (a right click there would
     // minimise the program), but not the viewer's: a click on one of its links, delivered as
@@ -694,7 +702,7 @@ TEST_F(LoadedPanel, PowerPutsOutTheLampCollapsesThePictureAndClosesHelpOnTheExit
     EXPECT_EQ(exit.interval(), 2000);
     // Further presses and option changes do nothing now.
     panel().shiftButton()->click();
-    EXPECT_EQ(settings().barColorOrder, patterns::SharedSettings().barColorOrder);
+    EXPECT_EQ(panel().choice().bars.order, patterns::StartingBarOrder);
     exit.start(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program.helpViewer().window()->isVisible(); }, 1000));
 }

@@ -7,7 +7,7 @@
 #include "patterns/ratio_circles.h"
 #include "patterns/readability_text.h"
 #include "patterns/resolution_lines.h"
-#include "patterns/shared_settings.h"
+#include "patterns/pattern_choice.h"
 #include "patterns/studio_bars.h"
 #include "patterns/white_balance.h"
 #include "resources/readability_tile.h"
@@ -80,7 +80,7 @@ std::vector<Definition> definitions()
                        [=](raster::Surface &s) { renderReadabilityText(s, resources::readabilityTile(), inverted); },
                        [=](int w, int h) { return expectedTypeField(w, h, inverted); }});
     // The bars in their starting order and shifted once.
-    const std::array<int, 6> start = SharedSettings().barColorOrder, shifted{9, 13, 12, 14, 10, 11};
+    const std::array<int, 6> start = StartingBarOrder, shifted{9, 13, 12, 14, 10, 11};
     for (const bool vertical : {true, false})
         for (const int separators : {0, 1, 2}) // none, black, white
             for (const bool shift : {false, true}) {

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/render_arguments.h"
 #include "app/render_command.h"
+#include "patterns/pattern_description.h"
 #include "patterns/pattern_names.h"
 #include "raster/picture_file.h"
 #include "resources/readability_tile.h"
@@ -111,7 +112,7 @@ TEST(RenderArguments, StandInAnyOrderWithTheirValuesAfterAnEqualsSign)
     ASSERT_EQ(arguments.error.toStdString(), "");
     EXPECT_EQ(arguments.request.size, QSize(1, 16384));
     EXPECT_EQ(arguments.request.output, QStringLiteral("out/x.png"));
-    EXPECT_EQ(arguments.request.choice.colour, rgb(255, 0, 0));
+    EXPECT_EQ(arguments.request.choice.dots.colour.colour(), rgb(255, 0, 0));
 
     const app::RenderArguments all =
         app::readRenderArguments(commandLine({"--render-all", "--output-dir", "stick", "--size", "1920x1080"}));
@@ -227,12 +228,12 @@ TEST(PatternCombinations, AreEveryValueOfEveryPanelOptionEachWithAPictureOfItsOw
         ++counted[combination.name->name];
         const QString fileName = combination.fileName();
         EXPECT_TRUE(fileNames.insert(fileName).second) << "twice: " << fileName.toStdString();
-        EXPECT_TRUE(
-            fileName.startsWith(QStringLiteral("%1-%2").arg(combination.name->test).arg(combination.name->name)))
+        EXPECT_TRUE(fileName.startsWith(
+            QStringLiteral("%1-%2").arg(patterns::numberOf(combination.name->pattern)).arg(combination.name->name)))
             << fileName.toStdString();
         const raster::Surface picture = rendered(combination.choice(), 320, 240);
         const std::uint32_t *bits = picture.scanLine(0);
-        EXPECT_TRUE(pictures[combination.name->test].insert({bits, bits + 320 * 240}).second)
+        EXPECT_TRUE(pictures[patterns::numberOf(combination.name->pattern)].insert({bits, bits + 320 * 240}).second)
             << fileName.toStdString() << " draws the picture of another combination";
     }
     EXPECT_EQ(counted, combinations);
@@ -433,8 +434,10 @@ TEST(PatternFiles, HoldWhatTheDisplayShowsWithTheSameOptionsOnThePanel)
         ASSERT_EQ(program.start({}, name.name), app::Program::Start::Running) << test;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.panel())) << test;
         // Started on the test, as "--test" starts it.
-        EXPECT_EQ(program.settings().currentTest, name.test) << test;
-        EXPECT_EQ(program.panel().testList()->currentIndex(), name.test == 9 ? -1 : name.test - 1) << test;
+        EXPECT_EQ(program.panel().choice().pattern, name.pattern) << test;
+        EXPECT_EQ(program.panel().testList()->currentIndex(),
+                  patterns::isListed(name.pattern) ? patterns::numberOf(name.pattern) - 1 : -1)
+            << test;
         EXPECT_EQ(program.panel().modeCheck()->isVisibleTo(&program.panel()) && program.panel().modeCheck()->value(),
                   name.scales)
             << test;

@@ -2,6 +2,7 @@
 #include "patterns/readability_text.h"
 #include "patterns/resolution_lines.h"
 #include "patterns/drawing_frame.h"
+#include "patterns/pattern_description.h"
 #include "patterns/test_routines.h"
 #include "support/fake_windows.h"
 #include "support/pattern_oracle.h"
@@ -27,6 +28,21 @@ using namespace rastly::testing;
 struct Routines : ::testing::Test {
     Routines() { panel.log = &display.log; }
 
+    // Shows the test with the check boxes of every test and the mode check box set so.
+    void show(int test, std::array<bool, 3> checks, bool mode = false)
+    {
+        choice.pattern = *patternNumbered(test);
+        for (const Pattern pattern : AllPatterns) {
+            const OptionBindings bindings = describe(pattern).bindOptions(choice);
+            for (std::size_t i = 0; i < 3; ++i)
+                if (bindings.checks[i])
+                    *bindings.checks[i] = checks[i];
+            if (bindings.mode)
+                *bindings.mode = mode;
+        }
+    }
+
+    PatternChoice choice;
     SharedSettings settings;
     FakeDisplay display;
     FakePanel panel;
@@ -44,8 +60,8 @@ TEST_F(Routines, CurrentTestColorHasSevenResults)
         {{0, 1, 1}, rgb(0, 255, 255)},   {{1, 1, 1}, rgb(255, 255, 255)},
     };
     for (const auto &c : cases) {
-        panel.optionChecks = c.checks;
-        EXPECT_EQ(routines.currentTestColour(), c.colour) << c.checks[0] << c.checks[1] << c.checks[2];
+        const ColourChecks checks{c.checks[0] != 0, c.checks[1] != 0, c.checks[2] != 0};
+        EXPECT_EQ(checks.colour(), c.colour) << c.checks[0] << c.checks[1] << c.checks[2];
     }
 }
 
@@ -63,7 +79,7 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
     display.surface().state().foreground = rgb(1, 2, 3);
     const raster::DrawingState before = display.surface().state();
 
-    routines.drawColorBars();
+    routines.drawTestRoutine(choice);
 
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(settings.busy);
@@ -78,9 +94,9 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
 
 TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
 {
-    panel.optionChecks = {0, 1, 0};
-    shiftBarColors(settings.barColorOrder);
-    routines.drawColorBars();
+    show(8, {false, true, false});
+    shiftBarColors(choice.bars.order);
+    routines.drawTestRoutine(choice);
     EXPECT_EQ(expectedColourBars(640, 480, false, true, false, shiftedBarOrder(StartingBarOrder))
                   .differences(display.surface()),
               "");
@@ -105,18 +121,15 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
         {3, true, 1, true, Kept},     // the crosshair is showing: no clear, no grid
         {3, true, 0, false, Cleared}, // Active cleared: hidden, then cleared and the grid drawn
         {2, true, 1, false, Cleared}, // leaving test 3 hides it
-        {0, false, 0, false, Kept},    {10, false, 0, false, Kept},
     };
     const raster::Colour old = rgb(1, 2, 3);
     for (const auto &c : cases) {
-        settings.currentTest = c.test;
+        show(c.test, {false, false, false}, c.modeCheck != 0);
         display.crosshairVisible = c.crosshairVisible;
-        panel.modeCheck = c.modeCheck;
-        panel.optionChecks = {0, 0, 0};
         display.surface().filledBox({0, 0}, {639, 479}, old);
         display.surface().takeChangedRect();
 
-        routines.drawCurrentTest();
+        routines.drawCurrentTest(choice);
 
         EXPECT_EQ(display.crosshairVisible, c.crosshairAfter) << "test " << c.test;
         EXPECT_EQ(panel.markedTile, c.test);
@@ -133,8 +146,7 @@ TEST_F(Routines, DrawCurrentTestHidesTheCrosshairAndClearsByTheCatalogue)
 
 TEST_F(Routines, DrawCurrentTestOfTheBarsDrawsThemWithoutClearing)
 {
-    settings.currentTest = 8;
-    routines.drawCurrentTest();
+    routines.drawCurrentTest(choice);
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(639, 479), rgb(255, 0, 255));
     EXPECT_EQ(display.surface().pixel(50, 0), rgb(0, 0, 0));
@@ -155,10 +167,8 @@ TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
 {
     for (int test = 1; test <= 9; ++test) {
         for (const int mode : {0, 1}) {
-            settings.currentTest = test;
-            panel.modeCheck = mode;
-            panel.optionChecks = {1, 0, 1};
-            routines.drawCurrentTest();
+            show(test, {true, false, true}, mode != 0);
+            routines.drawCurrentTest(choice);
             EXPECT_EQ(display.surface().state(), raster::DrawingState{}) << "test " << test;
             EXPECT_FALSE(settings.busy) << "test " << test;
             EXPECT_EQ(display.pointer, Pointer::Default);
@@ -169,13 +179,11 @@ TEST_F(Routines, EveryRoutineLeavesTheDrawingStateBusyAndPointersAsTheyWere)
 
 TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
 {
-    settings.currentTest = 3;
-    panel.modeCheck = 1;
-    panel.optionChecks = {0, 1, 1};
+    show(3, {false, true, true}, true);
     display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
     bool busyDuring = false;
     QTimer::singleShot(0, [&] { busyDuring = settings.busy; });
-    routines.drawLineGrid();
+    routines.drawTestRoutine(choice);
     QCoreApplication::processEvents();
     EXPECT_TRUE(display.crosshairVisible);
     EXPECT_EQ(display.crosshairColour, rgb(0, 255, 255));
@@ -187,29 +195,27 @@ TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
 TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
 {
     for (const int test : {6, 7}) {
-        settings.currentTest = test;
-        panel.optionChecks = {0, 0, 0};
+        show(test, {false, false, false});
         display.surface().clear();
         bool firstElementDrawn = false;
         QTimer::singleShot(0, [&] {
             firstElementDrawn =
                 display.surface().pixel(0, 0) != rgb(0, 0, 0) || display.surface().pixel(1, 0) != rgb(0, 0, 0);
         });
-        routines.drawTestRoutine(test);
+        routines.drawTestRoutine(choice);
         EXPECT_TRUE(firstElementDrawn) << "test " << test;
     }
 }
 
 TEST_F(Routines, ChangingTheGratingWhileItIsDrawnEndsWithTheOtherOneComplete)
 {
-    settings.currentTest = 6;
-    panel.optionChecks = {0, 0, 0};
+    show(6, {false, false, false});
     int passes = 0;
     QTimer::singleShot(0, [&] {
         ++passes;
-        panel.optionChecks[0] = 1; // "Horizontal/Vertical" clicked during the first lines
+        choice.grating.vertical = true; // "Horizontal/Vertical" clicked during the first lines
     });
-    routines.drawCurrentTest();
+    routines.drawCurrentTest(choice);
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(expectedGrating(640, 480, true, false).differences(display.surface()), "");
     EXPECT_FALSE(settings.busy);
@@ -218,11 +224,10 @@ TEST_F(Routines, ChangingTheGratingWhileItIsDrawnEndsWithTheOtherOneComplete)
 TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
 {
     for (const int toggles : {1, 2}) {
-        settings.currentTest = 7;
-        panel.optionChecks = {0, 0, 0};
+        show(7, {false, false, false});
         for (int i = 0; i < toggles; ++i)
-            QTimer::singleShot(0, [&] { panel.optionChecks[0] = 1 - panel.optionChecks[0]; });
-        routines.drawCurrentTest();
+            QTimer::singleShot(0, [&] { choice.invertType = !choice.invertType; });
+        routines.drawCurrentTest(choice);
         EXPECT_EQ(expectedTypeField(640, 480, toggles == 1).differences(display.surface()), "")
             << toggles << " toggles";
         EXPECT_EQ(display.surface().state(), raster::DrawingState{});
@@ -231,9 +236,9 @@ TEST_F(Routines, TogglingInvertDuringTheTypeFieldIsCorrectedByInverting)
 
 TEST_F(Routines, ThePowerOffCollapseHidesThePanelAndTheCrosshairAndStartsTheExit)
 {
-    settings.currentTest = 3;
+    choice.pattern = Pattern::Lines;
     display.crosshairVisible = true;
-    routines.powerOffCollapse();
+    routines.powerOffCollapse(choice);
     EXPECT_TRUE(panel.hidden);
     EXPECT_FALSE(display.crosshairVisible);
     EXPECT_TRUE(display.exitTimerStarted);
@@ -248,7 +253,7 @@ TEST_F(Routines, ThePowerOffCollapseDoesNothingWhileBusy)
 {
     settings.busy = true;
     display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
-    routines.powerOffCollapse();
+    routines.powerOffCollapse(choice);
     EXPECT_FALSE(panel.hidden);
     EXPECT_FALSE(display.exitTimerStarted);
     EXPECT_EQ(display.surface().pixel(0, 0), rgb(1, 2, 3));
@@ -263,14 +268,13 @@ namespace {
 TEST_F(Routines, TheSteppedPatternsPresentWhatGrewAtMostEveryIntervalAndAllAtTheEnd)
 {
     for (const int test : {6, 7}) {
-        settings.currentTest = test;
-        panel.optionChecks = {0, 1, 0};
+        show(test, {false, true, false});
         display.surface().clear();
         display.surface().takeChangedRect();
         display.presented.clear();
         QElapsedTimer clock;
         clock.start();
-        routines.drawTestRoutine(test);
+        routines.drawTestRoutine(choice);
         const auto took = std::chrono::nanoseconds(clock.nsecsElapsed());
         ASSERT_FALSE(display.presented.empty()) << "test " << test;
         // Never more often than the interval allows (and the first and last presents).

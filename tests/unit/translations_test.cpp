@@ -385,7 +385,7 @@ TEST(HelpInLanguage, IsTheEnglishHelpWhereTheLanguagesFileIsMissing)
     patterns::TestHelp help(settings, viewer, directory.path());
     ASSERT_TRUE(help.checkHelpFile());
     EXPECT_EQ(settings.helpFilePath, directory.helpFile());
-    help.showTestHelp();
+    help.showTopicOf(patterns::PatternChoice{}.pattern);
     EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Rastly Help: Colour bars"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message";
 

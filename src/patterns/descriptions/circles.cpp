@@ -1,0 +1,42 @@
+#include "descriptions.h"
+
+#include "patterns/ratio_circles.h"
+
+namespace rastly::patterns {
+
+const PatternDescription &circlesDescription()
+{
+    static const PatternDescription d{
+        .pattern = Pattern::Circles,
+        .listEntry = QT_TRANSLATE_NOOP("Catalogue", "Aspect Ratio"),
+        .helpKeyword = "Ratio",
+        .clearFirst = ClearFirst::Yes,
+        .drawing = DisplayDrawing::Whole,
+        .demonstrationShare = 30,
+        .demonstrate = [](PatternChoice &c, DemonstrationDraws &draws) { c.circlesDetail = draws.oneToThree(); },
+        .configurePanel =
+            [](const PatternChoice &c, const OptionColumns &columns) {
+                PanelConfiguration p = withoutModeOrShift();
+                showOptions(p, DensityCaptions, c.circlesDetail, columns.first);
+                hideChecks(p);
+                return p;
+            },
+        .bindOptions =
+            [](PatternChoice &c) {
+                return OptionBindings{&c.circlesDetail, {}, nullptr};
+            },
+        .checkChange = CheckChange::Redraw,
+        .displayKeys = {{'H', KeyAction::SelectOption, 0},
+                        {'M', KeyAction::SelectOption, 1},
+                        {'L', KeyAction::SelectOption, 2}},
+        .render = [](raster::Surface &surface, const PatternChoice &c,
+                     const RenderInput &) { renderAspectCircles(surface, c.circlesDetail); },
+        .commandLine = {{"circles",
+                         false,
+                         {highMediumLow("--detail", "detail",
+                                        [](PatternChoice &c) -> int & { return c.circlesDetail; })}}},
+    };
+    return d;
+}
+
+} // namespace rastly::patterns
