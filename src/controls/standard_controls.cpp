@@ -4,45 +4,7 @@
 
 namespace rastly::controls {
 
-CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
-{
-    connect(this, &QCheckBox::toggled, this, [this] {
-        if (m_handler)
-            m_handler();
-    });
-}
-
-OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
-{
-    // A change of selection runs the handler through toggled; a click on the button that was
-    // already selected changes nothing, so clicked runs it then.
-    connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && m_handler)
-            m_handler();
-    });
-    connect(this, &QRadioButton::pressed, this, [this] { m_selectedAtPress = isChecked(); });
-    connect(this, &QRadioButton::clicked, this, [this] {
-        if (m_selectedAtPress && m_handler)
-            m_handler();
-    });
-}
-
-void OptionButton::select()
-{
-    if (!isChecked())
-        setChecked(true);
-    else if (m_handler)
-        m_handler();
-}
-
-DropDownList::DropDownList(QWidget *parent) : QComboBox(parent)
-{
-    setEditable(false);
-    connect(this, &QComboBox::activated, this, [this] {
-        if (m_handler)
-            m_handler();
-    });
-}
+DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) { setEditable(false); }
 
 void DropDownList::keyPressEvent(QKeyEvent *event)
 {
@@ -53,13 +15,6 @@ void DropDownList::keyPressEvent(QKeyEvent *event)
         return;
     }
     QComboBox::keyPressEvent(event);
-}
-
-void DropDownList::select(int index)
-{
-    setCurrentIndex(index);
-    if (m_handler)
-        m_handler();
 }
 
 } // namespace rastly::controls

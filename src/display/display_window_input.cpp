@@ -13,12 +13,6 @@
 
 namespace rastly::display {
 
-namespace {
-
-void toggle(controls::CheckBox *box) { box->setValue(box->value() == 0 ? 1 : 0); }
-
-} // namespace
-
 bool DisplayWindow::event(QEvent *event)
 {
     // Tab and Backtab are characters like any other here: they bring the panel back.
@@ -74,33 +68,33 @@ void DisplayWindow::apply(const DisplayKeyCommand &command)
         m_panel.showModal();
         break;
     case KeyAction::SelectTest:
-        m_panel.testList()->select(i);
+        m_panel.chooseListed(*patterns::listedPatternNumbered(i + 1));
         break;
     case KeyAction::ToggleModeCheck:
-        toggle(m_panel.modeCheck());
+        m_panel.modeCheck()->click();
         break;
     case KeyAction::PressShift:
         m_panel.shiftButton()->click();
         break;
     case KeyAction::SelectOptionOrToggleCheck:
         if (modeClear)
-            m_panel.optionButton(i)->select();
+            m_panel.optionButton(i)->click();
         else
-            toggle(m_panel.optionCheck(i));
+            m_panel.optionCheck(i)->click();
         break;
     case KeyAction::SelectOption:
-        m_panel.optionButton(i)->select();
+        m_panel.optionButton(i)->click();
         break;
     case KeyAction::SelectOptionIfModeClear:
         if (modeClear)
-            m_panel.optionButton(i)->select();
+            m_panel.optionButton(i)->click();
         break;
     case KeyAction::ToggleCheck:
-        toggle(m_panel.optionCheck(i));
+        m_panel.optionCheck(i)->click();
         break;
     case KeyAction::ToggleCheckIfSeparators:
         if (m_panel.optionCheck(1)->value() != 0)
-            toggle(m_panel.optionCheck(i));
+            m_panel.optionCheck(i)->click();
         break;
     }
 }

@@ -120,7 +120,7 @@ void ControlPanel::createControls()
     colourControl(m_testList, Qt::black, Cyan);
     // The open list too: the style would give it the desktop's menu colours.
     colourControl(m_testList->view(), Qt::black, Cyan);
-    m_testList->setSelectionHandler([this] { listChanged(); });
+    connect(m_testList, &QComboBox::activated, this, [this] { listChanged(); });
 
     auto button = [this](const char *name, const char *caption) {
         auto *b = new QPushButton(QCoreApplication::translate("ControlPanel", caption), this);
@@ -162,24 +162,23 @@ void ControlPanel::createControls()
     m_modeCheck->setObjectName(QStringLiteral("modeCheck"));
     m_modeCheck->setText(QCoreApplication::translate("ControlPanel", "Scales"));
     m_modeCheck->hide();
-    m_modeCheck->setChangeHandler([this] { modeCheckChanged(); });
+    connect(m_modeCheck, &QCheckBox::clicked, this, [this] { modeCheckChanged(); });
     colourOptionControl(m_modeCheck);
     for (int i = 0; i < 3; ++i) {
         m_optionChecks[i] = new controls::CheckBox(m_optionArea);
         m_optionChecks[i]->setObjectName(QStringLiteral("optionCheck%1").arg(i));
         m_optionChecks[i]->hide();
-        m_optionChecks[i]->setChangeHandler([this, i] { optionCheckChanged(i); });
+        connect(m_optionChecks[i], &QCheckBox::clicked, this, [this, i] { optionCheckChanged(i); });
         colourOptionControl(m_optionChecks[i]);
     }
     for (int i = 0; i < 3; ++i) {
-        m_optionButtons[i] = new controls::OptionButton(m_optionArea);
+        m_optionButtons[i] = new QRadioButton(m_optionArea);
         m_optionButtons[i]->setObjectName(QStringLiteral("optionButton%1").arg(i));
         colourOptionControl(m_optionButtons[i]);
+        // Also a click on the button already selected, which changes nothing then.
+        connect(m_optionButtons[i], &QRadioButton::clicked, this, [this, i] { optionButtonSelected(i); });
     }
-    // Selected as laid out, before the handlers are bound.
     m_optionButtons[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i)
-        m_optionButtons[i]->setSelectHandler([this, i] { optionButtonSelected(i); });
 
     routeEvents();
 
@@ -220,7 +219,7 @@ controls::CheckBox *ControlPanel::optionCheck(int index) const
     return m_optionChecks[index];
 }
 
-controls::OptionButton *ControlPanel::optionButton(int index) const
+QRadioButton *ControlPanel::optionButton(int index) const
 {
     assert(index >= 0 && index < 3);
     return m_optionButtons[index];
@@ -271,7 +270,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     // The list's first selection draws nothing: the display draws its first picture as it shows.
     const bool listed = patterns::isListed(m_choice.pattern);
     m_lastListIndex = listed ? patterns::numberOf(m_choice.pattern) - 1 : -1;
-    m_testList->select(m_lastListIndex);
+    m_testList->setCurrentIndex(m_lastListIndex);
     // The display's entry in task lists bears the program's title; where the window manager would
     // number the panel's title bar for bearing it too, the panel adds the name on its face.
     setWindowTitle(
@@ -384,7 +383,7 @@ void ControlPanel::showChoice(const patterns::PatternChoice &choice)
         configureForTest();
         m_routines.drawCurrentTest(m_choice);
     } else {
-        selectListed(choice.pattern);
+        chooseListed(choice.pattern);
     }
 }
 
@@ -393,9 +392,7 @@ void ControlPanel::configureForTest()
     // Busy while the controls change, so that nothing draws; a drawing that was running when
     // the user's click came goes on busy.
     const bool wasBusy = std::exchange(m_settings.busy, true);
-    m_configuring = true;
     applyConfiguration(patterns::panelConfigurationFor(m_choice, m_layout.scaled));
-    m_configuring = false;
     m_settings.busy = wasBusy;
 }
 
@@ -404,9 +401,9 @@ void ControlPanel::applyConfiguration(const patterns::PanelConfiguration &c)
     for (int i = 0; i < 3; ++i)
         applyChange(m_optionButtons[i], c.optionButtons[i]);
     if (c.selectedOption)
-        m_optionButtons[*c.selectedOption - 1]->select();
+        m_optionButtons[*c.selectedOption - 1]->setChecked(true);
     if (c.optionLeft)
-        for (controls::OptionButton *option : m_optionButtons)
+        for (QRadioButton *option : m_optionButtons)
             option->move(*c.optionLeft, option->y());
     for (int i = 0; i < 3; ++i) {
         if (c.optionChecks[i].value)
@@ -494,11 +491,6 @@ void ControlPanel::listChanged()
     const int index = m_testList->currentIndex();
     if (m_lastListIndex == index)
         return;
-    // Cleared for the hidden test, which is shown by whoever cleared it.
-    if (index < 0) {
-        m_lastListIndex = index;
-        return;
-    }
     m_choice.pattern = *patterns::listedPatternNumbered(index + 1);
     m_lastListIndex = index;
     configureForTest();
@@ -514,8 +506,6 @@ void ControlPanel::listChanged()
 
 void ControlPanel::optionButtonSelected(int index)
 {
-    if (m_configuring)
-        return;
     if (int *const choice = patterns::describe(m_choice.pattern).bindOptions(m_choice).choice) {
         if (*choice == index + 1)
             return;
@@ -529,8 +519,6 @@ void ControlPanel::optionButtonSelected(int index)
 
 void ControlPanel::optionCheckChanged(int index)
 {
-    if (m_configuring)
-        return;
     const patterns::PatternDescription &test = patterns::describe(m_choice.pattern);
     if (bool *const checked = test.bindOptions(m_choice).checks[std::size_t(index)])
         *checked = m_optionChecks[std::size_t(index)]->value() != 0;
@@ -562,8 +550,6 @@ void ControlPanel::invertDisplay()
 
 void ControlPanel::modeCheckChanged()
 {
-    if (m_configuring)
-        return;
     if (bool *const mode = patterns::describe(m_choice.pattern).bindOptions(m_choice).mode)
         *mode = m_modeCheck->value() != 0;
     configureForTest();

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QRadioButton>
 
 #include <array>
 #include <optional>
@@ -40,6 +41,8 @@ public:
     // Shows this test as a click on its tile of the strip would (the hidden test too), once a
     // drawing that runs has ended.
     void chooseTest(const patterns::StartingTest &test);
+    // Chooses a listed test, as a click on its entry of the list would (unless a drawing runs).
+    void chooseListed(patterns::Pattern test);
     void drawFace();
     void drawStripBrackets(int lineColour, int labelColour);
     void drawCornerScrews();
@@ -83,7 +86,7 @@ public:
     controls::PictureBox *optionArea() const { return m_optionArea; }
     controls::CheckBox *optionCheck(int index) const;
     controls::CheckBox *modeCheck() const { return m_modeCheck; }
-    controls::OptionButton *optionButton(int index) const;
+    QRadioButton *optionButton(int index) const;
     const std::array<QLine, 2> &listEdges() const { return m_listEdges; }
 
     // What is shown: the current test and the options of every test, as the controls edit them.
@@ -122,8 +125,6 @@ private:
     void routeKey(const Routing &routing, QKeyEvent *event);
     void stripKeyUp(int key);
     void stripPressed(Qt::MouseButton button, QPointF at);
-    // Chooses a listed test through the list, as a click on its entry would.
-    void selectListed(patterns::Pattern test);
     void showHiddenTest();
     // The hidden test has no options: its controls go.
     void hideOptionControls();
@@ -166,7 +167,6 @@ private:
     bool m_activateWhenExposed = false; // shown on Wayland, to take the focus once on the screen
     bool m_minimisedUnreported = false; // by a Wayland compositor, until the display is active again
     std::optional<QPoint> m_hiddenAt;   // the inner area's place on the screen when last hidden
-    bool m_configuring = false;         // the option controls' changes are the configuration's own
     std::vector<Routing> m_routing;
 
     TestStrip *m_testStrip = nullptr;
@@ -175,7 +175,7 @@ private:
     controls::PictureBox *m_aboutScrew = nullptr, *m_sourceScrew = nullptr, *m_optionArea = nullptr;
     std::array<controls::CheckBox *, 3> m_optionChecks{};
     controls::CheckBox *m_modeCheck = nullptr;
-    std::array<controls::OptionButton *, 3> m_optionButtons{};
+    std::array<QRadioButton *, 3> m_optionButtons{};
     std::array<QLine, 2> m_listEdges;
 };
 

@@ -156,7 +156,7 @@ void ControlPanel::handleCharacter(QChar character)
     const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(character.unicode() - '0');
     if (!test || *test == m_choice.pattern)
         return;
-    selectListed(*test);
+    chooseListed(*test);
     m_testStrip->setFocus();
 }
 
@@ -176,7 +176,7 @@ void ControlPanel::handleStripKey(int key, Qt::KeyboardModifiers modifiers)
     else if (key == Qt::Key_Left || key == Qt::Key_Up)
         next = current == 1 ? patterns::ListedPatterns : current - 1;
     if (const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(next))
-        selectListed(*test);
+        chooseListed(*test);
 }
 
 void ControlPanel::stripKeyUp(int key)
@@ -199,7 +199,7 @@ void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
         const std::optional<patterns::Pattern> test =
             patterns::listedPatternNumbered(int(std::lround(at.x())) / TestStrip::TilePitch + 1);
         if (test && *test != m_choice.pattern)
-            selectListed(*test);
+            chooseListed(*test);
     }
 }
 
@@ -224,18 +224,21 @@ void ControlPanel::chooseTest(const patterns::StartingTest &test)
         showHiddenTest();
         return;
     }
-    selectListed(test.test);
+    chooseListed(test.test);
 }
 
-void ControlPanel::selectListed(patterns::Pattern test)
+void ControlPanel::chooseListed(patterns::Pattern test)
 {
-    m_choice.pattern = test;
-    m_testList->select(patterns::numberOf(test) - 1);
+    m_testList->setCurrentIndex(patterns::numberOf(test) - 1);
+    listChanged();
 }
 
 void ControlPanel::showHiddenTest()
 {
-    m_testList->select(-1);
+    m_testList->setCurrentIndex(-1);
+    m_lastListIndex = -1;
+    if (isVisible())
+        m_testStrip->setFocus();
     hideOptionControls();
     m_choice.pattern = patterns::Pattern::Studio;
     m_routines.drawCurrentTest(m_choice);

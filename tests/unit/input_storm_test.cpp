@@ -11,6 +11,7 @@
 #include "support/key_events.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
+#include "support/user_choices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,7 +175,7 @@ public:
             break;
         case 8:
             what << "list entry";
-            panel().testList()->select(pick(8));
+            rastly::testing::chooseEntry(*panel().testList(), pick(8));
             break;
         default:
             what << "strip tile";

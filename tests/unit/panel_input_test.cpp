@@ -3,6 +3,7 @@
 #include "support/key_events.h"
 #include "support/program_directory.h"
 #include "support/qt_printers.h"
+#include "support/user_choices.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -111,7 +112,7 @@ TEST_F(PanelShown, ALetterWithAltThatNoControlOwnsLeavesTheListsTest)
 {
     // A, the first letter of "Aspect Ratio"; on that test R, of "Resolution".
     for (const auto &[test, key, letter] : {std::tuple{8, Qt::Key_A, "a"}, std::tuple{4, Qt::Key_R, "r"}}) {
-        panel().testList()->select(test - 1);
+        rastly::testing::chooseEntry(*panel().testList(), test - 1);
         ASSERT_EQ(patterns::numberOf(panel().choice().pattern), test);
         press(panel().testList(), key, Qt::AltModifier, QString::fromLatin1(letter));
         EXPECT_EQ(patterns::numberOf(panel().choice().pattern), test) << "Alt+" << letter;
@@ -146,7 +147,7 @@ TEST_F(PanelShown, ArrowsStepThroughTheTestsInARing)
 {
     for (QWidget *control :
          {static_cast<QWidget *>(panel().testStrip()), static_cast<QWidget *>(panel().optionArea())}) {
-        panel().testList()->select(7);
+        rastly::testing::chooseEntry(*panel().testList(), 7);
         press(control, Qt::Key_Right);
         EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 1);
         press(control, Qt::Key_Up);
@@ -178,12 +179,12 @@ TEST_F(PanelShown, StripTilesChooseTheirTestsInsideTheirRows)
         int x, y, test;
     } clicks[] = {{0, 4, 1}, {34, 21, 1}, {35, 10, 2}, {69, 10, 2}, {70, 10, 3}, {245, 10, 8}, {278, 10, 8}};
     for (const auto &c : clicks) {
-        panel().testList()->select(c.test == 4 ? 4 : 3);
+        rastly::testing::chooseEntry(*panel().testList(), c.test == 4 ? 4 : 3);
         QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(c.x, c.y));
         EXPECT_EQ(patterns::numberOf(panel().choice().pattern), c.test) << c.x << ", " << c.y;
     }
     for (const int y : {3, 22, 0, 25}) {
-        panel().testList()->select(3);
+        rastly::testing::chooseEntry(*panel().testList(), 3);
         QTest::mouseClick(panel().testStrip(), Qt::LeftButton, {}, QPoint(100, y));
         EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 4) << "y " << y;
     }

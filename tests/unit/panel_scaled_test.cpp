@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "resources/standard_colours.h"
 #include "support/program_directory.h"
+#include "support/user_choices.h"
 
 #include <QTest>
 
@@ -36,9 +37,9 @@ TEST_F(ScaledPanel, ControlsTakeTheScaledPlaces)
     EXPECT_EQ(panel().optionButton(1)->y(), 22);
     EXPECT_EQ(panel().listEdges()[0], QLine(120, 130, 311, 130));
     EXPECT_EQ(panel().listEdges()[1], QLine(311, 106, 311, 131));
-    panel().testList()->select(1);
+    rastly::testing::chooseEntry(*panel().testList(), 1);
     EXPECT_EQ(panel().optionButton(0)->x(), 163);
-    panel().testList()->select(3);
+    rastly::testing::chooseEntry(*panel().testList(), 3);
     EXPECT_EQ(panel().optionButton(0)->x(), 85);
 }
 

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "support/qt_printers.h"
+#include "support/user_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ struct LoadedPanel : ::testing::Test {
     raster::Surface &display() { return program.display().surface(); }
 
     // Chooses a test in the list as the user would.
-    void choose(int test) { panel().testList()->select(test - 1); }
+    void choose(int test) { rastly::testing::chooseEntry(*panel().testList(), test - 1); }
     // Lets a deferred redraw run.
     void settle()
     {
@@ -389,7 +390,7 @@ TEST_F(LoadedPanel, OptionChoicesAreKeptPerTestAndRedrawOnlyWhenTheyChange)
     // On the bars an option click (from code) redraws at once.
     choose(8);
     display().setPixel({0, 0}, rgb(1, 2, 3));
-    panel().optionButton(0)->select();
+    panel().optionButton(0)->click();
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 0, 255));
 }
 
@@ -397,12 +398,12 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
 {
     using namespace rastly::testing;
     choose(2);
-    panel().optionButton(2)->click();    // "Low"
-    panel().optionCheck(0)->setValue(1); // "Red"
+    panel().optionButton(2)->click();                     // "Low"
+    rastly::testing::clickTo(*panel().optionCheck(0), 1); // "Red"
     settle();
     choose(3);
-    panel().optionButton(0)->click();    // "High"
-    panel().optionCheck(2)->setValue(1); // "Blue"
+    panel().optionButton(0)->click();                     // "High"
+    rastly::testing::clickTo(*panel().optionCheck(2), 1); // "Blue"
     settle();
     choose(4);
     panel().optionButton(2)->click();
@@ -411,10 +412,10 @@ TEST_F(LoadedPanel, EachTestShowsTheOptionsChosenForItAndDrawsWithThem)
     choose(1);
     panel().optionButton(1)->click();
     choose(6);
-    panel().optionCheck(1)->setValue(1); // "1 pixel"
+    rastly::testing::clickTo(*panel().optionCheck(1), 1); // "1 pixel"
     settle();
     choose(8);
-    panel().optionCheck(1)->setValue(0); // no separators
+    rastly::testing::clickTo(*panel().optionCheck(1), 0); // no separators
     settle();
 
     // The option area as it reads: the shown controls' captions, the selected button marked
@@ -475,12 +476,12 @@ TEST_F(LoadedPanel, CheckBoxChangesAreStoredForTheirTestAndRedrawLater)
     for (const auto &c : cases) {
         choose(c.test);
         if (c.test == 1) {
-            panel().modeCheck()->setValue(1); // the scales show the colour check boxes
+            rastly::testing::clickTo(*panel().modeCheck(), 1); // the scales show the colour check boxes
             settle();
         }
         const PatternChoice before = panel().choice();
         auto *box = panel().optionCheck(c.index);
-        box->setValue(1 - box->value());
+        box->click();
         PatternChoice expected = before;
         if (bool *const kept = c.kept(expected))
             *kept = box->value() != 0;
@@ -492,7 +493,7 @@ TEST_F(LoadedPanel, CheckBoxChangesAreStoredForTheirTestAndRedrawLater)
 
 TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
 {
-    panel().optionCheck(1)->setValue(0);
+    rastly::testing::clickTo(*panel().optionCheck(1), 0);
     EXPECT_FALSE(panel().optionCheck(2)->isVisibleTo(&panel()));
     EXPECT_TRUE(panel().choice().bars.blackSeparators) << "its value is kept";
     settle();
@@ -500,7 +501,7 @@ TEST_F(LoadedPanel, BarsSeparatorsShowAndHideTheSeparatorColour)
                   .differences(display()),
               "");
     EXPECT_EQ(display().pixel(40, 100), rgb(255, 0, 255));
-    panel().optionCheck(1)->setValue(1);
+    rastly::testing::clickTo(*panel().optionCheck(1), 1);
     EXPECT_TRUE(panel().optionCheck(2)->isVisibleTo(&panel()));
 }
 
@@ -510,7 +511,7 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     display().filledBox({0, 0}, {639, 479}, rgb(0, 0, 0));
     display().setPixel({3, 4}, rgb(255, 255, 255));
     std::optional<rastly::testing::PresentationWatch> presented(program.display());
-    panel().optionCheck(0)->setValue(1);
+    rastly::testing::clickTo(*panel().optionCheck(0), 1);
     EXPECT_EQ(presented->unpresentedChanges(), "") << "inverted";
     EXPECT_EQ(display().pixel(0, 0), rgb(255, 255, 255));
     EXPECT_EQ(display().pixel(639, 479), rgb(255, 255, 255));
@@ -520,7 +521,7 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
     EXPECT_EQ(display().state(), raster::DrawingState{});
     EXPECT_FALSE(settings().busy);
     presented.emplace(program.display());
-    panel().optionCheck(0)->setValue(0);
+    rastly::testing::clickTo(*panel().optionCheck(0), 0);
     EXPECT_EQ(display().pixel(0, 0), rgb(0, 0, 0));
     EXPECT_EQ(display().pixel(3, 4), rgb(255, 255, 255));
     EXPECT_EQ(presented->unpresentedChanges(), "") << "inverted back";
@@ -529,13 +530,13 @@ TEST_F(LoadedPanel, InvertOnTheTypeTestInvertsTheDisplayInPlace)
 TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
 {
     choose(3);
-    panel().modeCheck()->setValue(1);
+    rastly::testing::clickTo(*panel().modeCheck(), 1);
     EXPECT_TRUE(panel().choice().lines.measuring);
     EXPECT_FALSE(panel().optionButton(0)->isVisibleTo(&panel())) << "Active hides the density";
     EXPECT_TRUE(program.display().redrawTimer().isActive());
     choose(1);
     EXPECT_EQ(panel().modeCheck()->value(), 0) << "test 1 keeps its own Scales";
-    panel().modeCheck()->setValue(1);
+    rastly::testing::clickTo(*panel().modeCheck(), 1);
     EXPECT_TRUE(panel().choice().purity.scales);
     EXPECT_TRUE(panel().optionCheck(0)->isVisibleTo(&panel()));
 }
@@ -543,9 +544,9 @@ TEST_F(LoadedPanel, TheModeCheckIsKeptForTestsOneAndThreeAndReconfigures)
 TEST_F(LoadedPanel, WhileADrawingRunsTheTestStaysAndOptionChangesAreRemembered)
 {
     settings().busy = true;
-    panel().testList()->select(1);
+    rastly::testing::chooseEntry(*panel().testList(), 1);
     panel().shiftButton()->click();
-    panel().optionCheck(0)->setValue(0);
+    rastly::testing::clickTo(*panel().optionCheck(0), 0);
     EXPECT_FALSE(program.display().redrawTimer().isActive()) << "the running drawing reads the check box itself";
     settings().busy = false;
     EXPECT_EQ(patterns::numberOf(panel().choice().pattern), 8);

@@ -9,6 +9,7 @@
 #include "resources/readability_tile.h"
 #include "support/pattern_oracle.h"
 #include "support/program_directory.h"
+#include "support/user_choices.h"
 
 #include <QDir>
 #include <QFile>
@@ -410,7 +411,10 @@ public:
 
 private:
     void choose(int index) { m_program.panel().optionButton(index)->click(); }
-    void check(int index, bool checked) { m_program.panel().optionCheck(index)->setValue(checked ? 1 : 0); }
+    void check(int index, bool checked)
+    {
+        rastly::testing::clickTo(*m_program.panel().optionCheck(index), checked ? 1 : 0);
+    }
 
     app::Program &m_program;
     int m_shifts = 0;

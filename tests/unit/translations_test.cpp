@@ -11,6 +11,7 @@
 #include "resources/translations.h"
 #include "support/key_events.h"
 #include "support/program_directory.h"
+#include "support/user_choices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,7 +74,7 @@ struct ProgramIn {
     }
     void choose(int test)
     {
-        program.panel().testList()->select(test - 1);
+        rastly::testing::chooseEntry(*program.panel().testList(), test - 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !program.display().redrawTimer().isActive(); }, 1000));
     }
 
@@ -259,9 +260,9 @@ TEST_P(Translated, EveryTextOfEveryViewIsItsTranslation)
         expectView("test " + std::to_string(test));
         controls::CheckBox *switching = test == 8 ? panel.optionCheck(1) : panel.modeCheck();
         if (test == 1 || test == 3 || test == 8) {
-            switching->setValue(1 - switching->value());
+            switching->click();
             expectView("test " + std::to_string(test) + " switched");
-            switching->setValue(1 - switching->value());
+            switching->click();
         }
     }
 
