@@ -1,17 +1,17 @@
 // Every renderer with every option at 1920 x 1080 and 3840 x 2160, each beside the memory
 // floor: one plain fill of a surface of that size. Prints the times and each one's ratio to
 // the fill of its size.
-#include "patterns/ratio_circles.h"
-#include "patterns/color_bars.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
+#include "patterns/renderers/circles.h"
+#include "patterns/renderers/bars.h"
+#include "patterns/renderers/dots.h"
+#include "patterns/renderers/lines.h"
 #include "patterns/power_off_collapse.h"
-#include "patterns/purity_scales.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
+#include "patterns/renderers/purity.h"
+#include "patterns/renderers/type.h"
+#include "patterns/renderers/grating.h"
 #include "patterns/pattern_choice.h"
-#include "patterns/studio_bars.h"
-#include "patterns/white_balance.h"
+#include "patterns/renderers/studio.h"
+#include "patterns/renderers/balance.h"
 #include "resources/readability_tile.h"
 
 #include "ratio_reporter.h"
@@ -40,18 +40,18 @@ std::vector<Case> cases()
     std::vector<Case> c = {
         {"1 purity field", false,
          [](auto &s) {
-             patterns::renderPurityScales(s, {false, 2, raster::White});
+             patterns::renderPurity(s, {false, 2, raster::White});
          }},
         {"1 colour scales", false,
          [](auto &s) {
-             patterns::renderPurityScales(s, {true, 1, 0x000000FF});
+             patterns::renderPurity(s, {true, 1, 0x000000FF});
          }},
         {"1 grey scale", false,
          [](auto &s) {
-             patterns::renderPurityScales(s, {true, 1, raster::White});
+             patterns::renderPurity(s, {true, 1, raster::White});
          }},
-        {"5 white balance", false, [](auto &s) { patterns::renderWhiteBalance(s, 2); }},
-        {"9 studio bars", false, [](auto &s) { patterns::renderStudioBars(s); }},
+        {"5 white balance", false, [](auto &s) { patterns::renderBalance(s, 2); }},
+        {"9 studio bars", false, [](auto &s) { patterns::renderStudio(s); }},
         {"collapse", false, [](auto &s) { patterns::renderPowerOffCollapse(s); }},
     };
     for (const bool vertical : {true, false})
@@ -59,26 +59,26 @@ std::vector<Case> cases()
             c.push_back(
                 {std::string("8 bars ") + (vertical ? "vertical" : "horizontal") + (separators ? " separated" : ""),
                  false, [=](auto &s) {
-                     patterns::renderColorBars(s, {vertical, separators, true, order});
+                     patterns::renderBars(s, {vertical, separators, true, order});
                  }});
     for (int density = 1; density <= 3; ++density) {
         c.push_back({"2 dots density " + std::to_string(density), true,
-                     [=](auto &s) { patterns::renderDotGrid(s, density, raster::White); }});
+                     [=](auto &s) { patterns::renderDots(s, density, raster::White); }});
         c.push_back({"3 lines density " + std::to_string(density), true,
-                     [=](auto &s) { patterns::renderLineGrid(s, density, raster::White); }});
+                     [=](auto &s) { patterns::renderLines(s, density, raster::White); }});
         c.push_back({"4 circles detail " + std::to_string(density), true,
-                     [=](auto &s) { patterns::renderAspectCircles(s, density); }});
+                     [=](auto &s) { patterns::renderCircles(s, density); }});
     }
     for (const bool vertical : {false, true})
         for (const bool onePixel : {false, true})
             c.push_back(
                 {std::string("6 grating ") + (vertical ? "vertical" : "horizontal") + (onePixel ? " 1px" : " 2px"),
                  true, [=](auto &s) {
-                     patterns::renderResolutionLines(s, {vertical, onePixel});
+                     patterns::renderGrating(s, {vertical, onePixel});
                  }});
     for (const bool invert : {false, true})
         c.push_back({std::string("7 type") + (invert ? " inverted" : ""), false,
-                     [tile, invert](auto &s) { patterns::renderReadabilityText(s, tile, invert); }});
+                     [tile, invert](auto &s) { patterns::renderType(s, tile, invert); }});
     return c;
 }
 

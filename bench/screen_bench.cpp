@@ -4,7 +4,7 @@
 // the peak resident memory. Prints medians of several runs as a table.
 #include "x_session.h"
 
-#include "patterns/color_bars.h"
+#include "patterns/renderers/bars.h"
 #include "patterns/pattern_choice.h"
 
 #include <X11/Xlib.h>
@@ -137,7 +137,7 @@ Results measure(int w, int h, int runs)
 {
     Results r;
     raster::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
-    patterns::renderColorBars(bars, {true, true, true, patterns::StartingBarOrder});
+    patterns::renderBars(bars, {true, true, true, patterns::StartingBarOrder});
     white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
     const auto points = probes(w, h);
     std::vector<double> startUps, balance, toBars, toGrating, toType;

@@ -13,8 +13,8 @@ namespace rastly::app {
 
 Program::Program(const QString &programDirectory, const QString &runtimeDirectory, QScreen *screen)
     : m_singleInstance(runtimeDirectory), m_help(m_settings, m_helpViewer, programDirectory),
-      m_display(m_settings, m_cursor, m_panel, m_routines, m_help, m_random, screen),
-      m_panel(m_settings, m_routines, m_help, m_display), m_routines(m_settings, m_display, m_panel)
+      m_display(m_settings, m_cursor, m_panel, m_drawing, m_help, m_random, screen),
+      m_panel(m_settings, m_drawing, m_help, m_display), m_drawing(m_settings, m_display, m_panel)
 {
     desktop::takeOverWaylandActivation();
     m_helpViewer.keepAbove(m_display);

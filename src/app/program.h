@@ -2,8 +2,8 @@
 
 #include "panel/control_panel.h"
 #include "patterns/shared_settings.h"
-#include "patterns/test_help.h"
-#include "patterns/test_routines.h"
+#include "patterns/program_help.h"
+#include "patterns/pattern_drawing.h"
 #include "desktop/cursor_count.h"
 #include "help/help_viewer.h"
 #include "display/random_source.h"
@@ -35,7 +35,7 @@ public:
     help::HelpViewer &helpViewer() { return m_helpViewer; }
     panel::ControlPanel &panel() { return m_panel; }
     display::DisplayWindow &display() { return m_display; }
-    patterns::TestRoutines &routines() { return m_routines; }
+    patterns::PatternDrawing &drawing() { return m_drawing; }
 
     // Brings the program to the front, as a second copy asks, with the token its launcher gave
     // it: the panel, restored if it was minimised and shown if it was hidden, on the test the
@@ -49,10 +49,10 @@ private:
     help::HelpViewer m_helpViewer;
     display::ClockSeededRandom m_random;
     single_copy::SingleInstance m_singleInstance;
-    patterns::TestHelp m_help;
+    patterns::ProgramHelp m_help;
     display::DisplayWindow m_display;
     panel::ControlPanel m_panel;
-    patterns::TestRoutines m_routines;
+    patterns::PatternDrawing m_drawing;
 };
 
 } // namespace rastly::app

@@ -5,10 +5,10 @@ namespace rastly::display {
 DisplayKeyCommand displayKeyCommand(QChar character, patterns::Pattern currentTest)
 {
     if (character >= QLatin1Char('0') && character <= QLatin1Char('9')) {
-        if (const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(character.unicode() - '0')) {
+        if (const std::optional<patterns::Pattern> test = patterns::patternOfTile(character.unicode() - '0')) {
             if (*test == currentTest)
                 return {};
-            return {KeyAction::SelectTest, patterns::numberOf(*test) - 1};
+            return {KeyAction::SelectTest, patterns::listIndexOf(*test)};
         }
     }
     const QChar letter = character.toUpper();

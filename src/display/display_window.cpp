@@ -38,10 +38,10 @@ constexpr int GoingToIconChecks = 200;
 } // namespace
 
 DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::CursorCount &cursor,
-                             panel::ControlPanel &panel, patterns::TestRoutines &routines, patterns::TestHelp &help,
+                             panel::ControlPanel &panel, patterns::PatternDrawing &drawing, patterns::ProgramHelp &help,
                              display::RandomSource &random, QScreen *screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_settings(settings), m_cursor(cursor), m_panel(panel),
-      m_routines(routines), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
+      m_drawing(drawing), m_help(help), m_random(random), m_heldBackByPanel(*this, panel),
       m_readabilityTile(resources::readabilityTile())
 {
     setObjectName(QStringLiteral("displayWindow"));
@@ -96,7 +96,7 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
             fitToScreen();
         if (m_frameStale)
             makeFrame();
-        m_routines.drawCurrentTest(m_panel.choice());
+        m_drawing.drawCurrentTest(m_panel.choice());
     });
 
     m_frameTimer.setInterval(1);
@@ -198,7 +198,7 @@ void DisplayWindow::redrawPattern()
     // The crosshair is drawn as it moves.
     if (m_panel.choice().measuring())
         return;
-    m_routines.drawTestRoutine(m_panel.choice());
+    m_drawing.drawPattern(m_panel.choice());
 }
 
 void DisplayWindow::showDisplay()

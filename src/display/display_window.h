@@ -3,8 +3,8 @@
 #include "panel/control_panel.h"
 #include "panel/display.h"
 #include "patterns/shared_settings.h"
-#include "patterns/test_help.h"
-#include "patterns/test_routines.h"
+#include "patterns/program_help.h"
+#include "patterns/pattern_drawing.h"
 #include "desktop/cursor_count.h"
 #include "desktop/modal_block.h"
 #include "desktop/presented_frame.h"
@@ -39,7 +39,7 @@ struct CrosshairLine {
 class DisplayWindow : public QWidget, public panel::Display {
 public:
     DisplayWindow(patterns::SharedSettings &settings, desktop::CursorCount &cursor, panel::ControlPanel &panel,
-                  patterns::TestRoutines &routines, patterns::TestHelp &help, display::RandomSource &random,
+                  patterns::PatternDrawing &drawing, patterns::ProgramHelp &help, display::RandomSource &random,
                   QScreen *screen = nullptr);
     ~DisplayWindow() override;
 
@@ -148,8 +148,8 @@ private:
     patterns::SharedSettings &m_settings;
     desktop::CursorCount &m_cursor;
     panel::ControlPanel &m_panel;
-    patterns::TestRoutines &m_routines;
-    patterns::TestHelp &m_help;
+    patterns::PatternDrawing &m_drawing;
+    patterns::ProgramHelp &m_help;
     display::RandomSource &m_random;
     desktop::ModalBlock m_heldBackByPanel; // while the panel shows
     desktop::PresentedFrame m_presentedFrame{*this};

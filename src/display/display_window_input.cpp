@@ -68,7 +68,7 @@ void DisplayWindow::apply(const DisplayKeyCommand &command)
         m_panel.showModal();
         break;
     case KeyAction::SelectTest:
-        m_panel.chooseListed(*patterns::listedPatternNumbered(i + 1));
+        m_panel.chooseListed(*patterns::listedPattern(i));
         break;
     case KeyAction::ToggleModeCheck:
         m_panel.modeCheck()->click();

@@ -1,7 +1,7 @@
 #include "control_panel.h"
 
 #include "patterns/pattern_description.h"
-#include "patterns/color_bars.h"
+#include "patterns/renderers/bars.h"
 #include "desktop/restore_watch.h"
 #include "desktop/window_activation.h"
 #include "desktop/window_manager_hints.h"
@@ -68,10 +68,10 @@ int logicalDpiOf(const QScreen &screen) { return int(screen.logicalDotsPerInchX(
 
 } // namespace
 
-ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines,
-                           patterns::TestHelp &help, Display &display)
+ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::PatternDrawing &drawing,
+                           patterns::ProgramHelp &help, Display &display)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings),
-      m_routines(routines), m_help(help), m_display(display),
+      m_drawing(drawing), m_help(help), m_display(display),
       m_layout(panelLayoutFor(logicalDpiOf(*display.widget()->screen())))
 {
     setObjectName(QStringLiteral("controlPanel"));
@@ -105,7 +105,7 @@ ControlPanel::~ControlPanel()
 
 void ControlPanel::createControls()
 {
-    m_testStrip = new TestStrip(this);
+    m_testStrip = new TileStrip(this);
     m_testStrip->setObjectName(QStringLiteral("testStrip"));
     m_testStrip->setStripPicture(resources::testStripBitmap());
     m_testStrip->setFocusHandlers(
@@ -269,7 +269,7 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
 
     // The list's first selection draws nothing: the display draws its first picture as it shows.
     const bool listed = patterns::isListed(m_choice.pattern);
-    m_lastListIndex = listed ? patterns::numberOf(m_choice.pattern) - 1 : -1;
+    m_lastListIndex = patterns::listIndexOf(m_choice.pattern);
     m_testList->setCurrentIndex(m_lastListIndex);
     // The display's entry in task lists bears the program's title; where the window manager would
     // number the panel's title bar for bearing it too, the panel adds the name on its face.
@@ -376,12 +376,12 @@ void ControlPanel::showChoice(const patterns::PatternChoice &choice)
     m_choice = choice;
     // The hidden test leaves the list and the option controls as they are.
     if (!patterns::isListed(choice.pattern)) {
-        m_routines.drawCurrentTest(m_choice);
-    } else if (m_lastListIndex == patterns::numberOf(choice.pattern) - 1) {
+        m_drawing.drawCurrentTest(m_choice);
+    } else if (m_lastListIndex == patterns::listIndexOf(choice.pattern)) {
         // The list already shows this test (the hidden test came in between): selecting it
         // again would change nothing, so configure and draw here.
         configureForTest();
-        m_routines.drawCurrentTest(m_choice);
+        m_drawing.drawCurrentTest(m_choice);
     } else {
         chooseListed(choice.pattern);
     }
@@ -491,10 +491,10 @@ void ControlPanel::listChanged()
     const int index = m_testList->currentIndex();
     if (m_lastListIndex == index)
         return;
-    m_choice.pattern = *patterns::listedPatternNumbered(index + 1);
+    m_choice.pattern = *patterns::listedPattern(index);
     m_lastListIndex = index;
     configureForTest();
-    m_routines.drawCurrentTest(m_choice);
+    m_drawing.drawCurrentTest(m_choice);
 }
 
 // A click on an option control while a drawing runs (in one of its message passes) is
@@ -514,7 +514,7 @@ void ControlPanel::optionButtonSelected(int index)
     if (m_settings.busy)
         m_display.startRedrawTimer();
     else
-        m_routines.drawCurrentTest(m_choice);
+        m_drawing.drawCurrentTest(m_choice);
 }
 
 void ControlPanel::optionCheckChanged(int index)
@@ -562,7 +562,7 @@ void ControlPanel::powerOff()
 {
     PanelFace(m_face, m_faceMetrics, faceGeometry()).darkenLamp();
     presentFace(true);
-    m_routines.powerOffCollapse(m_choice);
+    m_drawing.powerOffCollapse(m_choice);
 }
 
 void ControlPanel::openHelpIndex() { m_help.showLastTopic(); }
@@ -572,7 +572,7 @@ void ControlPanel::shiftBars()
     if (m_settings.busy)
         return;
     patterns::shiftBarColors(m_choice.bars.order);
-    m_routines.drawTestRoutine(m_choice);
+    m_drawing.drawPattern(m_choice);
 }
 
 void ControlPanel::paintEvent(QPaintEvent *)

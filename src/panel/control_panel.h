@@ -3,13 +3,13 @@
 #include "display.h"
 #include "panel_face.h"
 #include "panel_layout.h"
-#include "test_strip.h"
+#include "tile_strip.h"
 
 #include "patterns/panel_configuration.h"
 #include "patterns/panel_controls.h"
 #include "patterns/shared_settings.h"
-#include "patterns/test_help.h"
-#include "patterns/test_routines.h"
+#include "patterns/program_help.h"
+#include "patterns/pattern_drawing.h"
 #include "controls/standard_controls.h"
 #include "controls/picture_box.h"
 
@@ -29,7 +29,7 @@ namespace rastly::panel {
 // the user chooses the test and its options.
 class ControlPanel : public QDialog, public patterns::PanelControls {
 public:
-    ControlPanel(patterns::SharedSettings &settings, patterns::TestRoutines &routines, patterns::TestHelp &help,
+    ControlPanel(patterns::SharedSettings &settings, patterns::PatternDrawing &drawing, patterns::ProgramHelp &help,
                  Display &display);
     ~ControlPanel() override;
 
@@ -75,7 +75,7 @@ public:
     // The screw at the bottom right opens the About box; the one at the top left is the picture
     // the other corners copy. The list's edges are two light lines along its lower and right
     // sides.
-    TestStrip *testStrip() const { return m_testStrip; }
+    TileStrip *testStrip() const { return m_testStrip; }
     controls::DropDownList *testList() const { return m_testList; }
     QPushButton *powerButton() const { return m_powerButton; }
     QPushButton *helpButton() const { return m_helpButton; }
@@ -148,8 +148,8 @@ private:
     void invertDisplay();
 
     patterns::SharedSettings &m_settings;
-    patterns::TestRoutines &m_routines;
-    patterns::TestHelp &m_help;
+    patterns::PatternDrawing &m_drawing;
+    patterns::ProgramHelp &m_help;
     Display &m_display;
     patterns::PatternChoice m_choice;
 
@@ -169,7 +169,7 @@ private:
     std::optional<QPoint> m_hiddenAt;   // the inner area's place on the screen when last hidden
     std::vector<Routing> m_routing;
 
-    TestStrip *m_testStrip = nullptr;
+    TileStrip *m_testStrip = nullptr;
     controls::DropDownList *m_testList = nullptr;
     QPushButton *m_powerButton = nullptr, *m_helpButton = nullptr, *m_hideButton = nullptr, *m_shiftButton = nullptr;
     controls::PictureBox *m_aboutScrew = nullptr, *m_sourceScrew = nullptr, *m_optionArea = nullptr;

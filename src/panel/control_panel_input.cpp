@@ -153,7 +153,7 @@ void ControlPanel::handleCharacter(QChar character)
     }
     if (character < QLatin1Char('0') || character > QLatin1Char('9'))
         return;
-    const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(character.unicode() - '0');
+    const std::optional<patterns::Pattern> test = patterns::patternOfTile(character.unicode() - '0');
     if (!test || *test == m_choice.pattern)
         return;
     chooseListed(*test);
@@ -168,14 +168,14 @@ void ControlPanel::handleStripKey(int key, Qt::KeyboardModifiers modifiers)
         handleHelpKey(key, modifiers);
         return;
     }
-    // The listed tests in a ring; the hidden test goes on to the first.
+    // The strip's tests in a ring; the hidden test goes on to the first.
     const int current = patterns::numberOf(m_choice.pattern);
     int next = 0;
     if (key == Qt::Key_Right || key == Qt::Key_Down)
-        next = current >= patterns::ListedPatterns ? 1 : current + 1;
+        next = current >= patterns::StripTiles ? 1 : current + 1;
     else if (key == Qt::Key_Left || key == Qt::Key_Up)
-        next = current == 1 ? patterns::ListedPatterns : current - 1;
-    if (const std::optional<patterns::Pattern> test = patterns::listedPatternNumbered(next))
+        next = current == 1 ? patterns::StripTiles : current - 1;
+    if (const std::optional<patterns::Pattern> test = patterns::patternOfTile(next))
         chooseListed(*test);
 }
 
@@ -197,7 +197,7 @@ void ControlPanel::stripPressed(Qt::MouseButton button, QPointF at)
     }
     if (at.y() > 3 && at.y() < 22 && button == Qt::LeftButton) {
         const std::optional<patterns::Pattern> test =
-            patterns::listedPatternNumbered(int(std::lround(at.x())) / TestStrip::TilePitch + 1);
+            patterns::patternOfTile(int(std::lround(at.x())) / TileStrip::TilePitch + 1);
         if (test && *test != m_choice.pattern)
             chooseListed(*test);
     }
@@ -214,7 +214,7 @@ void ControlPanel::chooseTest(const patterns::StartingTest &test)
         m_choice.purity.scales = test.scales;
         if (m_choice.pattern == test.test) {
             configureForTest();
-            m_routines.drawCurrentTest(m_choice);
+            m_drawing.drawCurrentTest(m_choice);
             return;
         }
     }
@@ -229,7 +229,7 @@ void ControlPanel::chooseTest(const patterns::StartingTest &test)
 
 void ControlPanel::chooseListed(patterns::Pattern test)
 {
-    m_testList->setCurrentIndex(patterns::numberOf(test) - 1);
+    m_testList->setCurrentIndex(patterns::listIndexOf(test));
     listChanged();
 }
 
@@ -241,7 +241,7 @@ void ControlPanel::showHiddenTest()
         m_testStrip->setFocus();
     hideOptionControls();
     m_choice.pattern = patterns::Pattern::Studio;
-    m_routines.drawCurrentTest(m_choice);
+    m_drawing.drawCurrentTest(m_choice);
 }
 
 void ControlPanel::hideOptionControls()

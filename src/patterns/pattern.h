@@ -5,15 +5,15 @@
 
 namespace rastly::patterns {
 
-// The nine tests. The number is the one the panel and the user know a test by: its digit key,
-// its tile of the strip, its place in the list; the studio chart has no list entry and no key.
+// The nine tests. The number is the one the user knows a test by; the first eight have a tile
+// of the strip and a digit key of that number.
 enum class Pattern { Purity = 1, Dots, Lines, Circles, Balance, Grating, Type, Bars, Studio };
 
 constexpr std::array<Pattern, 9> AllPatterns{Pattern::Purity,  Pattern::Dots,    Pattern::Lines,
                                              Pattern::Circles, Pattern::Balance, Pattern::Grating,
                                              Pattern::Type,    Pattern::Bars,    Pattern::Studio};
-// The tests the list, the strip and the digit keys offer, the first eight.
-constexpr int ListedPatterns = 8;
+// The strip's tiles and the digit keys: tests 1 to 8.
+constexpr int StripTiles = 8;
 
 constexpr int numberOf(Pattern pattern) { return int(pattern); }
 // The test of a number 1..9, or none.
@@ -23,13 +23,12 @@ constexpr std::optional<Pattern> patternNumbered(int number)
         return std::nullopt;
     return AllPatterns[std::size_t(number - 1)];
 }
-// The test of a number 1..8, which the list, the strip and the digit keys offer, or none.
-constexpr std::optional<Pattern> listedPatternNumbered(int number)
+// The test of a tile of the strip or a digit key, 1..8, or none.
+constexpr std::optional<Pattern> patternOfTile(int number)
 {
-    if (number < 1 || number > ListedPatterns)
+    if (number < 1 || number > StripTiles)
         return std::nullopt;
     return patternNumbered(number);
 }
-constexpr bool isListed(Pattern pattern) { return numberOf(pattern) <= ListedPatterns; }
 
 } // namespace rastly::patterns

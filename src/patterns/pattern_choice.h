@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color_bars.h"
+#include "patterns/renderers/bars.h"
 #include "pattern.h"
-#include "resolution_lines.h"
+#include "patterns/renderers/grating.h"
 
 #include "raster/colour.h"
 
@@ -49,7 +49,7 @@ struct PatternChoice {
     int balanceLevel = 1;  // 1 white, 2 two thirds, 3 one third
     GratingOptions grating;
     bool invertType = false; // white type on black
-    ColorBarOptions bars{true, true, true, StartingBarOrder};
+    BarsOptions bars{true, true, true, StartingBarOrder};
 
     // Whether the line grid's measuring crosshair is what is shown.
     bool measuring() const { return pattern == Pattern::Lines && lines.measuring; }

@@ -18,6 +18,29 @@ const PatternDescription &describe(Pattern pattern)
 
 QString listEntryText(Pattern pattern) { return QCoreApplication::translate("Catalogue", describe(pattern).listEntry); }
 
+bool isListed(Pattern pattern) { return describe(pattern).listEntry[0] != '\0'; }
+
+int listIndexOf(Pattern pattern)
+{
+    if (!isListed(pattern))
+        return -1;
+    int index = 0;
+    for (const Pattern p : AllPatterns) {
+        if (p == pattern)
+            break;
+        index += isListed(p) ? 1 : 0;
+    }
+    return index;
+}
+
+std::optional<Pattern> listedPattern(int index)
+{
+    for (const Pattern p : AllPatterns)
+        if (isListed(p) && index-- == 0)
+            return p;
+    return std::nullopt;
+}
+
 void renderPattern(raster::Surface &surface, const PatternChoice &choice, const raster::Surface &tile)
 {
     describe(choice.pattern).render(surface, choice, {tile, {}});

@@ -115,6 +115,11 @@ const PatternDescription &describe(Pattern pattern);
 inline bool hasCrosshair(Pattern pattern) { return describe(pattern).drawing == DisplayDrawing::GridOrCrosshair; }
 // The test's entry of the list, in the user's language.
 QString listEntryText(Pattern pattern);
+// The list holds the tests with an entry, in their order: a test's place there, or -1 for a
+// test without one, and the test at a place.
+bool isListed(Pattern pattern);
+int listIndexOf(Pattern pattern);
+std::optional<Pattern> listedPattern(int index);
 
 // Draws the test's picture, as the display shows it once drawn completely, on a black surface.
 // The line grid is its grid: the measuring crosshair is a tool of the display, not a picture.

@@ -84,7 +84,7 @@ TEST(DemonstrationStep, ChoosesEachTestsSettings)
         const DemonstrationChoice c = chooseDemonstrationStep(s, random, 640, 480);
         EXPECT_EQ(patterns::numberOf(c.shown.pattern), 8);
         EXPECT_EQ(c.shown.bars.order, (std::array<int, 6>{9, 13, 12, 14, 10, 11}));
-        const patterns::ColorBarOptions &bars = c.shown.bars;
+        const patterns::BarsOptions &bars = c.shown.bars;
         EXPECT_EQ((std::array<bool, 3>{bars.vertical, bars.separators, bars.blackSeparators}),
                   (std::array<bool, 3>{false, true, true}));
         EXPECT_EQ(c.nextIntervalMs, 14000);

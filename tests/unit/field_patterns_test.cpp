@@ -1,7 +1,7 @@
 // The patterns that paint every pixel: purity and scales, white balance, the studio chart.
-#include "patterns/purity_scales.h"
-#include "patterns/studio_bars.h"
-#include "patterns/white_balance.h"
+#include "patterns/renderers/purity.h"
+#include "patterns/renderers/studio.h"
+#include "patterns/renderers/balance.h"
 #include "support/golden_image.h"
 #include "support/surface_picture.h"
 
@@ -18,7 +18,7 @@ TEST(PurityScales, FullFieldCoversEveryPixel)
 {
     for (const auto &[choice, colour] : {std::pair{1, rgb(255, 0, 0)}, {2, rgb(0, 255, 0)}, {3, rgb(0, 0, 255)}}) {
         raster::Surface s(640, 480);
-        renderPurityScales(s, {false, choice, raster::White});
+        renderPurity(s, {false, choice, raster::White});
         for (const auto &[x, y] : {std::pair{0, 0}, {639, 479}, {639, 0}, {0, 479}, {320, 240}})
             EXPECT_EQ(s.pixel(x, y), colour) << choice;
     }
@@ -42,7 +42,7 @@ TEST(PurityScales, ScalesRiseThroughTheColourToWhite)
     };
     for (const auto &c : cases) {
         raster::Surface s(640, 480);
-        renderPurityScales(s, {true, 1, c.scale});
+        renderPurity(s, {true, 1, c.scale});
         EXPECT_EQ(column(s, 0), rgb(0, 0, 0));
         EXPECT_EQ(column(s, 1), c.first);
         EXPECT_EQ(column(s, 15), c.lastDark);
@@ -56,7 +56,7 @@ TEST(PurityScales, WhiteGivesTheGreyScaleAndColumnsLeaveNoGap)
 {
     raster::Surface s(640, 480);
     s.filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
-    renderPurityScales(s, {true, 1, raster::White});
+    renderPurity(s, {true, 1, raster::White});
     EXPECT_EQ(column(s, 1), rgb(7, 7, 7));
     EXPECT_EQ(column(s, 2), rgb(15, 15, 15));
     EXPECT_EQ(column(s, 32), rgb(255, 255, 255));
@@ -76,12 +76,12 @@ TEST(WhiteBalance, ThreeLevelsOverEveryPixel)
 {
     for (const auto &[level, grey] : {std::pair{1, 255}, {2, 192}, {3, 128}}) {
         raster::Surface s(641, 481);
-        renderWhiteBalance(s, level);
+        renderBalance(s, level);
         for (const auto &[x, y] : {std::pair{0, 0}, {640, 480}, {640, 0}, {0, 480}})
             EXPECT_EQ(s.pixel(x, y), rgb(grey, grey, grey)) << level;
     }
     raster::Surface s(640, 480);
-    renderWhiteBalance(s, 2);
+    renderBalance(s, 2);
     EXPECT_TRUE(matchesGolden(s, "white_balance_two_thirds"));
 }
 
@@ -89,7 +89,7 @@ TEST(StudioBars, RowsAndBoundariesAt640x480)
 {
     raster::Surface s(640, 480);
     s.filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
-    renderStudioBars(s);
+    renderStudio(s);
     const struct {
         int x, y;
         Colour colour;

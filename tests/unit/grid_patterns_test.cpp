@@ -1,7 +1,7 @@
 // The sparse patterns: dot grid, line grid, aspect circles.
-#include "patterns/ratio_circles.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
+#include "patterns/renderers/circles.h"
+#include "patterns/renderers/dots.h"
+#include "patterns/renderers/lines.h"
 #include "support/golden_image.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ std::vector<int> steps(int from, int step, int to, std::vector<int> extra = {})
 TEST(DotGrid, HighDensityAt640x480StandsOnTheEdges)
 {
     raster::Surface s(640, 480);
-    renderDotGrid(s, 1, rgb(255, 0, 0));
+    renderDots(s, 1, rgb(255, 0, 0));
     // 17 by 13: x = 0, 40, ..., 600 and 639; y = 0, 40, ..., 440 and 479.
     EXPECT_EQ(pixelsOf(s, rgb(255, 0, 0)), grid(steps(0, 40, 600, {639}), steps(0, 40, 440, {479})));
     EXPECT_EQ(s.state().foreground, raster::White);
@@ -56,7 +56,7 @@ TEST(DotGrid, HighDensityAt640x480StandsOnTheEdges)
 TEST(DotGrid, LowDensityIsNineDots)
 {
     raster::Surface s(640, 480);
-    renderDotGrid(s, 3, raster::White);
+    renderDots(s, 3, raster::White);
     EXPECT_EQ(pixelsOf(s, raster::White), grid({0, 320, 639}, {0, 240, 479}));
 }
 
@@ -65,7 +65,7 @@ TEST(DotGrid, FractionalSpacingRoundsEachDotByTheMappingRule)
     // 1000 x 750 at high density: dx = 62.5, dy = 62.5; a dot at k * 62.5 is the pixel
     // floor(k * 62.5 + 0.5).
     raster::Surface s(1000, 750);
-    renderDotGrid(s, 1, raster::White);
+    renderDots(s, 1, raster::White);
     std::vector<int> xs, ys;
     for (int k = 0; k * 62.5 <= 999.5; ++k)
         xs.push_back(int(k * 62.5 + 0.5));
@@ -79,7 +79,7 @@ TEST(DotGrid, FractionalSpacingRoundsEachDotByTheMappingRule)
 TEST(LineGrid, HighDensityAt640x480)
 {
     raster::Surface s(640, 480);
-    renderLineGrid(s, 1, rgb(0, 255, 255));
+    renderLines(s, 1, rgb(0, 255, 255));
     const std::vector<int> columns = steps(0, 40, 600, {639}), rows = steps(0, 40, 440, {479});
     // Between the rows of the grid, a row is lit in the columns of the grid alone.
     for (int y : {1, 100, 478}) {
@@ -99,7 +99,7 @@ TEST(LineGrid, HighDensityAt640x480)
 TEST(LineGrid, LowDensityIsTwoByTwoCells)
 {
     raster::Surface s(640, 480);
-    renderLineGrid(s, 3, raster::White);
+    renderLines(s, 3, raster::White);
     std::vector<int> lit;
     for (int x = 0; x < 640; ++x)
         if (s.pixel(x, 100) == raster::White)
@@ -110,7 +110,7 @@ TEST(LineGrid, LowDensityIsTwoByTwoCells)
 TEST(AspectCircles, RoundCirclesWithRingsAt640x480)
 {
     raster::Surface s(640, 480);
-    renderAspectCircles(s, 1);
+    renderCircles(s, 1);
     const Colour white = raster::White, black = rgb(0, 0, 0);
     // The centre circle: radius 192 across and down, its disc black over the grid.
     for (const auto &[x, y] : {std::pair{128, 240}, {512, 240}, {320, 48}, {320, 432}, {320, 240}})
@@ -130,7 +130,7 @@ TEST(AspectCircles, RoundCirclesWithRingsAt640x480)
 TEST(AspectCircles, LowDetailIsTheFrameAndTheCircles)
 {
     raster::Surface s(640, 480);
-    renderAspectCircles(s, 3);
+    renderCircles(s, 3);
     EXPECT_EQ(s.pixel(40, 10), rgb(0, 0, 0)) << "no grid";
     EXPECT_EQ(s.pixel(0, 10), raster::White) << "the frame";
     EXPECT_EQ(s.pixel(82, 80), rgb(0, 0, 0)) << "no rings";
@@ -141,7 +141,7 @@ TEST(AspectCircles, StayRoundOnAWideScreen)
 {
     // 1920 x 1080 is not 4:3: dx = 120, the centre circle has radius 576 across and down.
     raster::Surface s(1920, 1080);
-    renderAspectCircles(s, 2);
+    renderCircles(s, 2);
     EXPECT_EQ(s.pixel(960 + 576, 540), raster::White);
     EXPECT_EQ(s.pixel(960 - 576, 540), raster::White);
     EXPECT_EQ(s.pixel(240, 180), raster::White) << "corner centre at (2dx, 2dy)";

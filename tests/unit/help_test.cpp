@@ -1,6 +1,6 @@
 #include "patterns/pattern_description.h"
-#include "patterns/test_help.h"
-#include "patterns/white_balance.h"
+#include "patterns/program_help.h"
+#include "patterns/renderers/balance.h"
 #include "help/help_document.h"
 #include "help/help_file.h"
 #include "help/help_search.h"
@@ -55,11 +55,12 @@ TEST(HelpDocument, TheProgramsHelpFileHasEveryTopicItNeeds)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const HelpDocument d = parseHelpDocument(QString::fromUtf8(file.readAll()));
     EXPECT_NE(d.index(), nullptr);
-    for (int test = 1; test <= patterns::ListedPatterns; ++test) {
-        const HelpTopic *topic =
-            d.topic(QString::fromLatin1(patterns::describe(*patterns::patternNumbered(test)).helpKeyword));
-        ASSERT_NE(topic, nullptr) << "test " << test;
-        EXPECT_GT(topic->text.size(), 300) << "a real description for test " << test;
+    for (const patterns::Pattern test : patterns::AllPatterns) {
+        if (!patterns::isListed(test))
+            continue;
+        const HelpTopic *topic = d.topic(QString::fromLatin1(patterns::describe(test).helpKeyword));
+        ASSERT_NE(topic, nullptr) << "test " << patterns::numberOf(test);
+        EXPECT_GT(topic->text.size(), 300) << "a real description for test " << patterns::numberOf(test);
     }
     for (const char *keyword : {"Panel", "Keys", "Demonstration"})
         EXPECT_NE(d.topic(QString::fromLatin1(keyword)), nullptr) << keyword;
@@ -78,7 +79,7 @@ TEST(HelpDocument, EveryLanguagesHelpNamesTheGreysAndTheKeysAsTheProgramHasThem)
         ASSERT_NE(balance, nullptr);
         for (const int level : {2, 3}) {
             raster::Surface surface(1, 1);
-            patterns::renderWhiteBalance(surface, level);
+            patterns::renderBalance(surface, level);
             const QString grey = QString::number(raster::redOf(surface.pixel(0, 0)));
             EXPECT_TRUE(balance->text.contains(grey)) << language.toStdString() << ": no grey " << grey.toStdString();
         }
@@ -322,7 +323,7 @@ TEST_F(Viewer, CloseBeforeAnyOpeningDoesNothing)
 TEST_F(Viewer, ShowTestHelpOpensEachTestsTopicOrTheIndex)
 {
     patterns::SharedSettings settings;
-    patterns::TestHelp help(settings, viewer, directory.path());
+    patterns::ProgramHelp help(settings, viewer, directory.path());
     ASSERT_TRUE(help.checkHelpFile());
     EXPECT_EQ(settings.helpFilePath, directory.helpFile());
     const char *keywords[] = {"Purity", "Dots", "Lines", "Ratio", "Balance", "Resolution", "Type", "Bars", ""};

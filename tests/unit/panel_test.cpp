@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "patterns/color_bars.h"
+#include "patterns/renderers/bars.h"
 #include "resources/bitmaps.h"
 #include "resources/standard_colours.h"
 #include "support/pattern_oracle.h"

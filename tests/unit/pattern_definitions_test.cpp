@@ -1,15 +1,15 @@
 // Every renderer with every option, on a 4:3 and a wide screen, against the picture its
 // definition gives (tests/support/pattern_oracle.h).
-#include "patterns/color_bars.h"
-#include "patterns/dot_grid.h"
-#include "patterns/line_grid.h"
-#include "patterns/purity_scales.h"
-#include "patterns/ratio_circles.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
+#include "patterns/renderers/bars.h"
+#include "patterns/renderers/dots.h"
+#include "patterns/renderers/lines.h"
+#include "patterns/renderers/purity.h"
+#include "patterns/renderers/circles.h"
+#include "patterns/renderers/type.h"
+#include "patterns/renderers/grating.h"
 #include "patterns/pattern_choice.h"
-#include "patterns/studio_bars.h"
-#include "patterns/white_balance.h"
+#include "patterns/renderers/studio.h"
+#include "patterns/renderers/balance.h"
 #include "resources/readability_tile.h"
 #include "support/pattern_oracle.h"
 #include "support/qt_printers.h"
@@ -43,18 +43,18 @@ std::vector<Definition> definitions()
     const char *choices[] = {"High", "Medium", "Low"};
     for (int choice = 1; choice <= 3; ++choice) {
         const std::string level = choices[choice - 1];
-        all.push_back({"Dots" + level, [=](raster::Surface &s) { renderDotGrid(s, choice, rgb(255, 0, 0)); },
+        all.push_back({"Dots" + level, [=](raster::Surface &s) { renderDots(s, choice, rgb(255, 0, 0)); },
                        [=](int w, int h) { return expectedDotGrid(w, h, choice, rgb(255, 0, 0)); }, true});
-        all.push_back({"Lines" + level, [=](raster::Surface &s) { renderLineGrid(s, choice, rgb(0, 255, 255)); },
+        all.push_back({"Lines" + level, [=](raster::Surface &s) { renderLines(s, choice, rgb(0, 255, 255)); },
                        [=](int w, int h) { return expectedLineGrid(w, h, choice, rgb(0, 255, 255)); }, true});
-        all.push_back({"Circles" + level, [=](raster::Surface &s) { renderAspectCircles(s, choice); },
+        all.push_back({"Circles" + level, [=](raster::Surface &s) { renderCircles(s, choice); },
                        [=](int w, int h) { return expectedAspectCircles(w, h, choice); }, true});
         all.push_back({"PurityField" + std::to_string(choice),
                        [=](raster::Surface &s) {
-                           renderPurityScales(s, {false, choice, raster::White});
+                           renderPurity(s, {false, choice, raster::White});
                        },
                        [=](int w, int h) { return expectedPurityField(w, h, choice); }});
-        all.push_back({"Balance" + std::to_string(choice), [=](raster::Surface &s) { renderWhiteBalance(s, choice); },
+        all.push_back({"Balance" + std::to_string(choice), [=](raster::Surface &s) { renderBalance(s, choice); },
                        [=](int w, int h) { return expectedWhiteBalance(w, h, choice); }});
     }
     const std::pair<const char *, Colour> scales[] = {
@@ -65,19 +65,19 @@ std::vector<Definition> definitions()
     for (const auto &[name, colour] : scales)
         all.push_back({std::string("Scales") + name,
                        [colour = colour](raster::Surface &s) {
-                           renderPurityScales(s, {true, 1, colour});
+                           renderPurity(s, {true, 1, colour});
                        },
                        [colour = colour](int w, int h) { return expectedColourScales(w, h, colour); }});
     for (const bool vertical : {true, false})
         for (const bool onePixel : {true, false})
             all.push_back({std::string("Grating") + (vertical ? "Vertical" : "Horizontal") + (onePixel ? "1" : "2"),
                            [=](raster::Surface &s) {
-                               renderResolutionLines(s, {vertical, onePixel});
+                               renderGrating(s, {vertical, onePixel});
                            },
                            [=](int w, int h) { return expectedGrating(w, h, vertical, onePixel); }, true});
     for (const bool inverted : {false, true})
         all.push_back({inverted ? "TypeInverted" : "Type",
-                       [=](raster::Surface &s) { renderReadabilityText(s, resources::readabilityTile(), inverted); },
+                       [=](raster::Surface &s) { renderType(s, resources::readabilityTile(), inverted); },
                        [=](int w, int h) { return expectedTypeField(w, h, inverted); }});
     // The bars in their starting order and shifted once.
     const std::array<int, 6> start = StartingBarOrder, shifted{9, 13, 12, 14, 10, 11};
@@ -91,13 +91,13 @@ std::vector<Definition> definitions()
                                                       : "White") +
                                    (shift ? "Shifted" : ""),
                                [=](raster::Surface &s) {
-                                   renderColorBars(s, {vertical, separators != 0, separators != 2, order});
+                                   renderBars(s, {vertical, separators != 0, separators != 2, order});
                                },
                                [=](int w, int h) {
                                    return expectedColourBars(w, h, vertical, separators != 0, separators != 2, order);
                                }});
             }
-    all.push_back({"Studio", [](raster::Surface &s) { renderStudioBars(s); },
+    all.push_back({"Studio", [](raster::Surface &s) { renderStudio(s); },
                    [](int w, int h) { return expectedStudioChart(w, h); }});
     return all;
 }

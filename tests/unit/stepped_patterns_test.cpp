@@ -1,8 +1,8 @@
 // The patterns that build up element by element: the gratings, the type field, the power-off
 // picture.
 #include "patterns/power_off_collapse.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
+#include "patterns/renderers/type.h"
+#include "patterns/renderers/grating.h"
 #include "resources/readability_tile.h"
 #include "support/golden_image.h"
 #include "support/surface_picture.h"
@@ -37,7 +37,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
     for (const auto &c : cases) {
         raster::Surface s(640, 480);
         int elements = 0;
-        renderResolutionLines(s, c.options, [&] { ++elements; });
+        renderGrating(s, c.options, [&] { ++elements; });
         EXPECT_EQ(elements, c.elements);
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
@@ -46,7 +46,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
     }
     // The last two-pixel vertical bar covers columns 636 and 637.
     raster::Surface s(640, 480);
-    renderResolutionLines(s, {true, false});
+    renderGrating(s, {true, false});
     EXPECT_EQ(s.pixel(637, 0), White);
     EXPECT_EQ(s.pixel(638, 0), Black);
     EXPECT_TRUE(matchesGolden(s, "resolution_vertical_two_pixels"));
@@ -55,7 +55,7 @@ TEST(ResolutionLines, FourGratingsAt640x480)
 TEST(ResolutionLines, OddHeightEndsOnTheLastRow)
 {
     raster::Surface s(640, 481);
-    renderResolutionLines(s, {false, true});
+    renderGrating(s, {false, true});
     EXPECT_EQ(s.pixel(0, 480), White);
     EXPECT_EQ(s.pixel(0, 479), Black);
 }
@@ -94,8 +94,8 @@ TEST(ReadabilityText, BlackTypeOnWhiteCutAtTheEdgesAndInvertedExactly)
     const raster::Surface tile = resources::readabilityTile();
     raster::Surface normal(640, 480), inverted(640, 480);
     int copies = 0;
-    renderReadabilityText(normal, tile, false, [&] { ++copies; });
-    renderReadabilityText(inverted, tile, true);
+    renderType(normal, tile, false, [&] { ++copies; });
+    renderType(inverted, tile, true);
     EXPECT_EQ(copies, 8 * 21) << "x = 0 .. 602, y = 0 .. 480, the last row outside";
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) {
@@ -110,8 +110,8 @@ TEST(ReadabilityText, InvertSurfaceTurnsOneSettingIntoTheOther)
 {
     const raster::Surface tile = resources::readabilityTile();
     raster::Surface a(300, 100), b(300, 100);
-    renderReadabilityText(a, tile, false);
-    renderReadabilityText(b, tile, true);
+    renderType(a, tile, false);
+    renderType(b, tile, true);
     invertSurface(a);
     EXPECT_EQ(pictureOf(a), pictureOf(b));
     EXPECT_EQ(a.state(), raster::DrawingState{});

@@ -383,7 +383,7 @@ TEST(HelpInLanguage, IsTheEnglishHelpWhereTheLanguagesFileIsMissing)
     testing::ProgramDirectory directory; // the English help file only
     help::HelpViewer viewer;
     patterns::SharedSettings settings;
-    patterns::TestHelp help(settings, viewer, directory.path());
+    patterns::ProgramHelp help(settings, viewer, directory.path());
     ASSERT_TRUE(help.checkHelpFile());
     EXPECT_EQ(settings.helpFilePath, directory.helpFile());
     help.showTopicOf(patterns::PatternChoice{}.pattern);
@@ -391,7 +391,7 @@ TEST(HelpInLanguage, IsTheEnglishHelpWhereTheLanguagesFileIsMissing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no message";
 
     const testing::ProgramDirectory withGerman({QStringLiteral("de")});
-    patterns::TestHelp german(settings, viewer, withGerman.path());
+    patterns::ProgramHelp german(settings, viewer, withGerman.path());
     ASSERT_TRUE(german.checkHelpFile());
     EXPECT_EQ(settings.helpFilePath, withGerman.helpFile(QStringLiteral("de")));
 }

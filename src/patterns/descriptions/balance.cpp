@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/white_balance.h"
+#include "patterns/renderers/balance.h"
 
 namespace rastly::patterns {
 
@@ -30,7 +30,7 @@ const PatternDescription &balanceDescription()
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
-                     const RenderInput &) { renderWhiteBalance(surface, c.balanceLevel); },
+                     const RenderInput &) { renderBalance(surface, c.balanceLevel); },
         .commandLine = {{"balance",
                          false,
                          {valuedOption("--level", {{"white", "white"}, {"2/3", "two-thirds"}, {"1/3", "one-third"}},

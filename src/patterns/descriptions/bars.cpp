@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/color_bars.h"
+#include "patterns/renderers/bars.h"
 
 namespace rastly::patterns {
 
@@ -46,7 +46,7 @@ const PatternDescription &barsDescription()
                         {'M', KeyAction::ToggleCheck, 1},
                         {'L', KeyAction::ToggleCheckIfSeparators, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
-                     const RenderInput &) { renderColorBars(surface, c.bars); },
+                     const RenderInput &) { renderBars(surface, c.bars); },
         .commandLine = {{"bars",
                          false,
                          {switchOption({{QStringLiteral("--vertical"),

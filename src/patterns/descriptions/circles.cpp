@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/ratio_circles.h"
+#include "patterns/renderers/circles.h"
 
 namespace rastly::patterns {
 
@@ -30,7 +30,7 @@ const PatternDescription &circlesDescription()
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
-                     const RenderInput &) { renderAspectCircles(surface, c.circlesDetail); },
+                     const RenderInput &) { renderCircles(surface, c.circlesDetail); },
         .commandLine = {{"circles",
                          false,
                          {highMediumLow("--detail", "detail",

@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/dot_grid.h"
+#include "patterns/renderers/dots.h"
 
 namespace rastly::patterns {
 
@@ -38,7 +38,7 @@ const PatternDescription &dotsDescription()
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
-                     const RenderInput &) { renderDotGrid(surface, c.dots.density, c.dots.colour.colour()); },
+                     const RenderInput &) { renderDots(surface, c.dots.density, c.dots.colour.colour()); },
         .commandLine = {{"dots",
                          false,
                          {highMediumLow("--density", "density",

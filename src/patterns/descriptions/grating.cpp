@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/resolution_lines.h"
+#include "patterns/renderers/grating.h"
 
 namespace rastly::patterns {
 
@@ -36,7 +36,7 @@ const PatternDescription &gratingDescription()
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}, {'M', KeyAction::ToggleCheck, 1}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
-                     const RenderInput &input) { renderResolutionLines(surface, c.grating, input.afterElement); },
+                     const RenderInput &input) { renderGrating(surface, c.grating, input.afterElement); },
         .commandLine = {{"grating",
                          false,
                          {switchOption({{QStringLiteral("--horizontal"),

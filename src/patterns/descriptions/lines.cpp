@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/line_grid.h"
+#include "patterns/renderers/lines.h"
 
 namespace rastly::patterns {
 
@@ -55,10 +55,8 @@ const PatternDescription &linesDescription()
                         {'H', KeyAction::SelectOptionIfModeClear, 0},
                         {'M', KeyAction::SelectOptionIfModeClear, 1},
                         {'L', KeyAction::SelectOptionIfModeClear, 2}},
-        .render =
-            [](raster::Surface &surface, const PatternChoice &c, const RenderInput &) {
-                renderLineGrid(surface, c.lines.grid.density, c.lines.grid.colour.colour());
-            },
+        .render = [](raster::Surface &surface, const PatternChoice &c,
+                     const RenderInput &) { renderLines(surface, c.lines.grid.density, c.lines.grid.colour.colour()); },
         .commandLine = {{"lines",
                          false,
                          {highMediumLow("--density", "density",

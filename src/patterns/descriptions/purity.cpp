@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/purity_scales.h"
+#include "patterns/renderers/purity.h"
 
 namespace rastly::patterns {
 
@@ -50,7 +50,7 @@ const PatternDescription &purityDescription()
                         {'B', KeyAction::SelectOptionOrToggleCheck, 2}},
         .render =
             [](raster::Surface &surface, const PatternChoice &c, const RenderInput &) {
-                renderPurityScales(surface, {c.purity.scales, c.purity.fieldColour, c.purity.scaleColour.colour()});
+                renderPurity(surface, {c.purity.scales, c.purity.fieldColour, c.purity.scaleColour.colour()});
             },
         .commandLine = {{"purity",
                          false,

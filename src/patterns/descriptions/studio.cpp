@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/studio_bars.h"
+#include "patterns/renderers/studio.h"
 
 namespace rastly::patterns {
 
@@ -20,8 +20,7 @@ const PatternDescription &studioDescription()
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},
-        .render = [](raster::Surface &surface, const PatternChoice &,
-                     const RenderInput &) { renderStudioBars(surface); },
+        .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderStudio(surface); },
         .commandLine = {{"studio", false, {}}},
     };
     return d;

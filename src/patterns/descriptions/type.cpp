@@ -1,6 +1,6 @@
 #include "descriptions.h"
 
-#include "patterns/readability_text.h"
+#include "patterns/renderers/type.h"
 
 namespace rastly::patterns {
 
@@ -30,10 +30,8 @@ const PatternDescription &typeDescription()
         // Inverting the shown type field in place is cheaper than drawing it again.
         .checkChange = CheckChange::InvertInPlace,
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}},
-        .render =
-            [](raster::Surface &surface, const PatternChoice &c, const RenderInput &input) {
-                renderReadabilityText(surface, input.tile, c.invertType, input.afterElement);
-            },
+        .render = [](raster::Surface &surface, const PatternChoice &c,
+                     const RenderInput &input) { renderType(surface, input.tile, c.invertType, input.afterElement); },
         .commandLine =
             {{"type",
               false,

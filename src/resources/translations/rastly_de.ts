@@ -277,6 +277,21 @@ Computermonitors mit Bildröhre.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>
+Sorry, but for %1 to operate properly, both
+
+RASTLY.EXE and RASTLY.HLP must be in the same directory.
+</source>
+        <translation>
+Leider müssen für den richtigen Betrieb von %1
+
+RASTLY.EXE und RASTLY.HLP im selben Verzeichnis liegen.
+</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
@@ -499,21 +514,6 @@ Optionen wählt.
 
 Die Tests, mit Namen oder Nummer, und ihre Optionen (eine nicht angegebene
 Option hat den Wert, mit dem das Programm startet):
-</translation>
-    </message>
-</context>
-<context>
-    <name>TestHelp</name>
-    <message>
-        <source>
-Sorry, but for %1 to operate properly, both
-
-RASTLY.EXE and RASTLY.HLP must be in the same directory.
-</source>
-        <translation>
-Leider müssen für den richtigen Betrieb von %1
-
-RASTLY.EXE und RASTLY.HLP im selben Verzeichnis liegen.
 </translation>
     </message>
 </context>

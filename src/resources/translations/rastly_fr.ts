@@ -277,6 +277,21 @@ d’ordinateur à tube cathodique.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>
+Sorry, but for %1 to operate properly, both
+
+RASTLY.EXE and RASTLY.HLP must be in the same directory.
+</source>
+        <translation>
+Désolé, mais pour que %1 fonctionne correctement,
+
+RASTLY.EXE et RASTLY.HLP doivent être dans le même répertoire.
+</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
@@ -497,21 +512,6 @@ au-dessus un panneau de commande qui choisit le test et ses options.
 
 Les tests, par nom ou numéro, et leurs options (une option absente garde la
 valeur avec laquelle le programme démarre) :
-</translation>
-    </message>
-</context>
-<context>
-    <name>TestHelp</name>
-    <message>
-        <source>
-Sorry, but for %1 to operate properly, both
-
-RASTLY.EXE and RASTLY.HLP must be in the same directory.
-</source>
-        <translation>
-Désolé, mais pour que %1 fonctionne correctement,
-
-RASTLY.EXE et RASTLY.HLP doivent être dans le même répertoire.
 </translation>
     </message>
 </context>

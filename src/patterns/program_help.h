@@ -11,10 +11,10 @@ namespace rastly::patterns {
 
 // The program's use of the help viewer: the help file beside the program, opened at the
 // current test's topic or at the index, and closed at the end.
-class TestHelp {
+class ProgramHelp {
 public:
     // programDirectory is where the help file must be: the executable's own directory.
-    TestHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory);
+    ProgramHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory);
 
     // Checks that the English help file is there: when it is not, beeps, shows the message and
     // returns false. Sets helpFilePath to the help in the user's language (rastly_de.hlp beside

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element_pass.h"
+#include "patterns/element_pass.h"
 
 #include "raster/surface.h"
 
@@ -14,7 +14,6 @@ struct GratingOptions {
 
 // Test 6: white lines on what is there, one pixel wide at a pitch of two or two pixels wide at
 // a pitch of four; afterElement runs after every line.
-void renderResolutionLines(raster::Surface &surface, const GratingOptions &options,
-                           const AfterElement &afterElement = {});
+void renderGrating(raster::Surface &surface, const GratingOptions &options, const AfterElement &afterElement = {});
 
 } // namespace rastly::patterns

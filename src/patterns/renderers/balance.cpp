@@ -1,10 +1,10 @@
-#include "white_balance.h"
+#include "balance.h"
 
 #include "resources/standard_colours.h"
 
 namespace rastly::patterns {
 
-void renderWhiteBalance(raster::Surface &surface, int balanceLevel)
+void renderBalance(raster::Surface &surface, int balanceLevel)
 {
     // The greys are the standard table's 192 and 128, not exact thirds.
     constexpr int Levels[] = {15, 7, 8};

@@ -1,17 +1,17 @@
-#include "test_strip.h"
+#include "tile_strip.h"
 
 namespace rastly::panel {
 
-TestStrip::TestStrip(QWidget *parent) : PictureBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+TileStrip::TileStrip(QWidget *parent) : PictureBox(parent) { setFocusPolicy(Qt::StrongFocus); }
 
-void TestStrip::setStripPicture(const QImage &picture)
+void TileStrip::setStripPicture(const QImage &picture)
 {
     m_picture = picture;
     resizeSurface(picture.width(), picture.height(), raster::rgb(128, 128, 128));
     setPicture(picture);
 }
 
-void TestStrip::markTest(int test)
+void TileStrip::markTest(int test)
 {
     setPicture(m_picture);
     const auto left = float((test - 1) * TilePitch + 2);
@@ -19,20 +19,20 @@ void TestStrip::markTest(int test)
     presentChanges();
 }
 
-void TestStrip::setFocusHandlers(std::function<void()> gained, std::function<void()> lost)
+void TileStrip::setFocusHandlers(std::function<void()> gained, std::function<void()> lost)
 {
     m_focusGained = std::move(gained);
     m_focusLost = std::move(lost);
 }
 
-void TestStrip::focusInEvent(QFocusEvent *event)
+void TileStrip::focusInEvent(QFocusEvent *event)
 {
     PictureBox::focusInEvent(event);
     if (m_focusGained)
         m_focusGained();
 }
 
-void TestStrip::focusOutEvent(QFocusEvent *event)
+void TileStrip::focusOutEvent(QFocusEvent *event)
 {
     PictureBox::focusOutEvent(event);
     if (m_focusLost)

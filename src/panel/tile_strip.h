@@ -7,9 +7,9 @@
 namespace rastly::panel {
 
 // The strip of eight test tiles. It marks the current test's tile with a box.
-class TestStrip : public controls::PictureBox {
+class TileStrip : public controls::PictureBox {
 public:
-    explicit TestStrip(QWidget *parent = nullptr);
+    explicit TileStrip(QWidget *parent = nullptr);
 
     static constexpr raster::Colour Foreground = raster::rgb(0, 192, 192);
     static constexpr int TilePitch = 35;

@@ -1,9 +1,8 @@
-#include "readability_text.h"
+#include "type.h"
 
 namespace rastly::patterns {
 
-void renderReadabilityText(raster::Surface &surface, const raster::Surface &tile, bool invert,
-                           const AfterElement &afterElement)
+void renderType(raster::Surface &surface, const raster::Surface &tile, bool invert, const AfterElement &afterElement)
 {
     const raster::CopyMode mode = invert ? raster::CopyMode::Plain : raster::CopyMode::Inverted;
     const int w = surface.width(), h = surface.height();

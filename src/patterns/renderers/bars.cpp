@@ -1,6 +1,6 @@
-#include "color_bars.h"
+#include "bars.h"
 
-#include "repeated_rows.h"
+#include "patterns/repeated_rows.h"
 
 #include "resources/standard_colours.h"
 
@@ -38,7 +38,7 @@ constexpr int WhiteIndex = 15;
 
 } // namespace
 
-void renderColorBars(raster::Surface &surface, const ColorBarOptions &options)
+void renderBars(raster::Surface &surface, const BarsOptions &options)
 {
     const std::span<const BarBox> boxes =
         options.separators ? std::span<const BarBox>(WithSeparators) : std::span<const BarBox>(WithoutSeparators);

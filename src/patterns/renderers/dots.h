@@ -5,6 +5,6 @@
 namespace rastly::patterns {
 
 // Test 2: single-pixel dots in a grid of the density, touching all four edges.
-void renderDotGrid(raster::Surface &surface, int density, raster::Colour colour);
+void renderDots(raster::Surface &surface, int density, raster::Colour colour);
 
 } // namespace rastly::patterns

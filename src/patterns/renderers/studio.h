@@ -5,6 +5,6 @@
 namespace rastly::patterns {
 
 // Test 9: the studio colour-bar chart, three rows covering every pixel.
-void renderStudioBars(raster::Surface &surface);
+void renderStudio(raster::Surface &surface);
 
 } // namespace rastly::patterns

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element_pass.h"
+#include "patterns/element_pass.h"
 
 #include "raster/surface.h"
 
@@ -8,8 +8,8 @@ namespace rastly::patterns {
 
 // Test 7: the type tile stamped edge to edge, a block copy per tile position, inverted (black
 // type on white) unless invert is set; afterElement runs after every tile.
-void renderReadabilityText(raster::Surface &surface, const raster::Surface &tile, bool invert,
-                           const AfterElement &afterElement = {});
+void renderType(raster::Surface &surface, const raster::Surface &tile, bool invert,
+                const AfterElement &afterElement = {});
 
 // Inverts every pixel of the surface with an exclusive-or box in the foreground colour.
 void invertSurface(raster::Surface &surface);

@@ -1,6 +1,6 @@
-#include "purity_scales.h"
+#include "purity.h"
 
-#include "repeated_rows.h"
+#include "patterns/repeated_rows.h"
 
 #include "resources/display_palette.h"
 #include "resources/standard_colours.h"
@@ -38,7 +38,7 @@ constexpr int Columns = 33;
 
 } // namespace
 
-void renderPurityScales(raster::Surface &surface, const PurityOptions &options)
+void renderPurity(raster::Surface &surface, const PurityOptions &options)
 {
     const int w = surface.width(), h = surface.height();
     if (!options.scales) {

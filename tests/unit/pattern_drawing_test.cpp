@@ -1,9 +1,9 @@
-#include "patterns/color_bars.h"
-#include "patterns/readability_text.h"
-#include "patterns/resolution_lines.h"
+#include "patterns/renderers/bars.h"
+#include "patterns/renderers/type.h"
+#include "patterns/renderers/grating.h"
 #include "patterns/drawing_frame.h"
 #include "patterns/pattern_description.h"
-#include "patterns/test_routines.h"
+#include "patterns/pattern_drawing.h"
 #include "support/fake_windows.h"
 #include "support/pattern_oracle.h"
 #include "support/surface_picture.h"
@@ -46,7 +46,7 @@ struct Routines : ::testing::Test {
     SharedSettings settings;
     FakeDisplay display;
     FakePanel panel;
-    TestRoutines routines{settings, display, panel};
+    PatternDrawing routines{settings, display, panel};
 };
 
 TEST_F(Routines, CurrentTestColorHasSevenResults)
@@ -79,7 +79,7 @@ TEST_F(Routines, DrawColorBarsRunsInsideTheFrame)
     display.surface().state().foreground = rgb(1, 2, 3);
     const raster::DrawingState before = display.surface().state();
 
-    routines.drawTestRoutine(choice);
+    routines.drawPattern(choice);
 
     EXPECT_TRUE(delivered);
     EXPECT_FALSE(settings.busy);
@@ -96,7 +96,7 @@ TEST_F(Routines, DrawColorBarsReadsThePanelAndTheOrder)
 {
     show(8, {false, true, false});
     shiftBarColors(choice.bars.order);
-    routines.drawTestRoutine(choice);
+    routines.drawPattern(choice);
     EXPECT_EQ(expectedColourBars(640, 480, false, true, false, shiftedBarOrder(StartingBarOrder))
                   .differences(display.surface()),
               "");
@@ -183,7 +183,7 @@ TEST_F(Routines, TheCrosshairFormShowsTheLinesInTheColourAndDrawsNothing)
     display.surface().filledBox({0, 0}, {639, 479}, rgb(1, 2, 3));
     bool busyDuring = false;
     QTimer::singleShot(0, [&] { busyDuring = settings.busy; });
-    routines.drawTestRoutine(choice);
+    routines.drawPattern(choice);
     QCoreApplication::processEvents();
     EXPECT_TRUE(display.crosshairVisible);
     EXPECT_EQ(display.crosshairColour, rgb(0, 255, 255));
@@ -202,7 +202,7 @@ TEST_F(Routines, TheSteppedPatternsLetNoMessageThroughBeforeTheirFirstElement)
             firstElementDrawn =
                 display.surface().pixel(0, 0) != rgb(0, 0, 0) || display.surface().pixel(1, 0) != rgb(0, 0, 0);
         });
-        routines.drawTestRoutine(choice);
+        routines.drawPattern(choice);
         EXPECT_TRUE(firstElementDrawn) << "test " << test;
     }
 }
@@ -274,7 +274,7 @@ TEST_F(Routines, TheSteppedPatternsPresentWhatGrewAtMostEveryIntervalAndAllAtThe
         display.presented.clear();
         QElapsedTimer clock;
         clock.start();
-        routines.drawTestRoutine(choice);
+        routines.drawPattern(choice);
         const auto took = std::chrono::nanoseconds(clock.nsecsElapsed());
         ASSERT_FALSE(display.presented.empty()) << "test " << test;
         // Never more often than the interval allows (and the first and last presents).

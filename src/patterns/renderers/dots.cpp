@@ -1,10 +1,10 @@
-#include "dot_grid.h"
+#include "dots.h"
 
-#include "grid_spacing.h"
+#include "patterns/grid_spacing.h"
 
 namespace rastly::patterns {
 
-void renderDotGrid(raster::Surface &surface, int density, raster::Colour colour)
+void renderDots(raster::Surface &surface, int density, raster::Colour colour)
 {
     const int w = surface.width(), h = surface.height();
     const GridSpacing s = gridSpacing(density, w, h);

@@ -1,4 +1,4 @@
-#include "patterns/color_bars.h"
+#include "patterns/renderers/bars.h"
 #include "patterns/pattern_choice.h"
 #include "support/golden_image.h"
 #include "support/pattern_oracle.h"
@@ -31,14 +31,14 @@ std::string column(const std::vector<std::string> &picture, int x)
     return c;
 }
 
-ColorBarOptions options(bool vertical, bool separators, bool black)
+BarsOptions options(bool vertical, bool separators, bool black)
 {
     return {vertical, separators, black, StartingBarOrder};
 }
 
 struct Layout {
     const char *name;
-    ColorBarOptions options;
+    BarsOptions options;
     Runs runs; // left to right for vertical bars, top to bottom for horizontal ones
 };
 
@@ -47,7 +47,7 @@ class ColorBarsAt640x480 : public ::testing::TestWithParam<Layout> {};
 TEST_P(ColorBarsAt640x480, EveryPixelBelongsToItsBar)
 {
     raster::Surface surface(640, 480);
-    renderColorBars(surface, GetParam().options);
+    renderBars(surface, GetParam().options);
     const auto picture = pictureOf(surface);
     if (GetParam().options.vertical) {
         EXPECT_EQ(runsOf(picture[0]), GetParam().runs);
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ColorBarsAt640x480, ::testing::ValuesIn(Layout
 TEST(ColorBars, StartingPictureMatchesItsGoldenImage)
 {
     raster::Surface surface(640, 480);
-    renderColorBars(surface, options(true, true, true));
+    renderBars(surface, options(true, true, true));
     EXPECT_TRUE(rastly::testing::matchesGolden(surface, "color_bars"));
 }
 
 TEST(ColorBars, SeparatorColourMattersOnlyWithSeparators)
 {
     raster::Surface black(640, 480), white(640, 480);
-    renderColorBars(black, options(true, false, true));
-    renderColorBars(white, options(true, false, false));
+    renderBars(black, options(true, false, true));
+    renderBars(white, options(true, false, false));
     EXPECT_EQ(pictureOf(black), pictureOf(white));
 }
 
@@ -141,7 +141,7 @@ TEST(ColorBars, CoverEveryPixelAtOddSizes)
             for (const bool separators : {true, false}) {
                 raster::Surface surface(w, h);
                 surface.filledBox({0, 0}, {float(w), float(h)}, raster::rgb(1, 2, 3));
-                renderColorBars(surface, options(vertical, separators, true));
+                renderBars(surface, options(vertical, separators, true));
                 EXPECT_EQ(rastly::testing::expectedColourBars(w, h, vertical, separators, true, StartingBarOrder)
                               .differences(surface),
                           "")
@@ -166,7 +166,7 @@ TEST(ShiftBarColors, ShiftedOrderPutsBlueAtBothEnds)
     std::array<int, 6> order = StartingBarOrder;
     shiftBarColors(order);
     raster::Surface surface(640, 480);
-    renderColorBars(surface, {true, true, true, order});
+    renderBars(surface, {true, true, true, order});
     EXPECT_EQ(runsOf(pictureOf(surface)[0]), (Runs{{0, 'B'},
                                                    {36, '.'},
                                                    {71, 'M'},

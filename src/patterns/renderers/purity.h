@@ -12,6 +12,6 @@ struct PurityOptions {
 
 // Test 1: one saturated primary over the whole surface, or 33 columns from black through the
 // scale colour to white (a grey scale for white).
-void renderPurityScales(raster::Surface &surface, const PurityOptions &options);
+void renderPurity(raster::Surface &surface, const PurityOptions &options);
 
 } // namespace rastly::patterns

@@ -1,4 +1,4 @@
-#include "test_help.h"
+#include "program_help.h"
 
 #include "pattern_description.h"
 
@@ -10,18 +10,18 @@
 
 namespace rastly::patterns {
 
-TestHelp::TestHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory)
+ProgramHelp::ProgramHelp(SharedSettings &settings, help::HelpViewer &viewer, QString programDirectory)
     : m_settings(settings), m_viewer(viewer), m_programDirectory(std::move(programDirectory))
 {}
 
 QString helpFileMissingMessage()
 {
-    return QCoreApplication::translate("TestHelp", "\nSorry, but for %1 to operate properly, both\n\n"
-                                                   "RASTLY.EXE and RASTLY.HLP must be in the same directory.\n")
+    return QCoreApplication::translate("ProgramHelp", "\nSorry, but for %1 to operate properly, both\n\n"
+                                                      "RASTLY.EXE and RASTLY.HLP must be in the same directory.\n")
         .arg(AppShortName);
 }
 
-bool TestHelp::checkHelpFile()
+bool ProgramHelp::checkHelpFile()
 {
     QString directory = m_programDirectory;
     if (!directory.endsWith(QLatin1Char('/')))
@@ -39,13 +39,13 @@ bool TestHelp::checkHelpFile()
     return true;
 }
 
-void TestHelp::showTopicOf(Pattern test)
+void ProgramHelp::showTopicOf(Pattern test)
 {
     m_viewer.showTopic(m_settings.helpFilePath, QString::fromLatin1(describe(test).helpKeyword));
 }
 
-void TestHelp::showLastTopic() { m_viewer.showLastTopic(m_settings.helpFilePath); }
+void ProgramHelp::showLastTopic() { m_viewer.showLastTopic(m_settings.helpFilePath); }
 
-void TestHelp::closeHelp() { m_viewer.close(); }
+void ProgramHelp::closeHelp() { m_viewer.close(); }
 
 } // namespace rastly::patterns

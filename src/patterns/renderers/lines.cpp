@@ -1,6 +1,6 @@
-#include "line_grid.h"
+#include "lines.h"
 
-#include "grid_spacing.h"
+#include "patterns/grid_spacing.h"
 
 namespace rastly::patterns {
 
@@ -13,7 +13,7 @@ void drawGridLines(raster::Surface &surface, double dx, double dy)
         surface.line({1, float(y)}, {float(w), float(y)});
 }
 
-void renderLineGrid(raster::Surface &surface, int density, raster::Colour colour)
+void renderLines(raster::Surface &surface, int density, raster::Colour colour)
 {
     const int w = surface.width(), h = surface.height();
     const GridSpacing s = gridSpacing(density, w, h);

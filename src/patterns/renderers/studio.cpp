@@ -1,4 +1,4 @@
-#include "studio_bars.h"
+#include "studio.h"
 
 namespace rastly::patterns {
 
@@ -16,7 +16,7 @@ constexpr raster::Colour LowerLast = rgb(24, 24, 24);
 
 } // namespace
 
-void renderStudioBars(raster::Surface &surface)
+void renderStudio(raster::Surface &surface)
 {
     const int width = surface.width();
     const double w = width, h = surface.height();

@@ -9,6 +9,6 @@ namespace rastly::patterns {
 void drawGridLines(raster::Surface &surface, double dx, double dy);
 
 // Test 3 without the crosshair: a frame round the surface and a grid of the density.
-void renderLineGrid(raster::Surface &surface, int density, raster::Colour colour);
+void renderLines(raster::Surface &surface, int density, raster::Colour colour);
 
 } // namespace rastly::patterns

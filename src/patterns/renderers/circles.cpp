@@ -1,6 +1,6 @@
-#include "ratio_circles.h"
+#include "circles.h"
 
-#include "line_grid.h"
+#include "patterns/renderers/lines.h"
 
 #include "resources/standard_colours.h"
 
@@ -20,7 +20,7 @@ constexpr int RingedCircles[] = {0, 1, 3, 4};
 
 } // namespace
 
-void renderAspectCircles(raster::Surface &surface, int ratioDetail)
+void renderCircles(raster::Surface &surface, int ratioDetail)
 {
     using resources::standardColour;
     const int w = surface.width(), h = surface.height();

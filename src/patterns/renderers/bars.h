@@ -6,16 +6,16 @@
 
 namespace rastly::patterns {
 
-struct ColorBarOptions {
+struct BarsOptions {
     bool vertical = true;        // bars side by side; otherwise stacked
     bool separators = true;      // narrow bars between the colours
     bool blackSeparators = true; // otherwise white
     std::array<int, 6> order{};  // standard-colour indices, first bar first
-    friend bool operator==(const ColorBarOptions &, const ColorBarOptions &) = default;
+    friend bool operator==(const BarsOptions &, const BarsOptions &) = default;
 };
 
 // Test 8: six saturated bars covering every pixel of the surface.
-void renderColorBars(raster::Surface &surface, const ColorBarOptions &options);
+void renderBars(raster::Surface &surface, const BarsOptions &options);
 
 // Moves every colour one bar on; the last comes first.
 void shiftBarColors(std::array<int, 6> &order);

@@ -1,10 +1,10 @@
-#include "resolution_lines.h"
+#include "grating.h"
 
 #include "resources/standard_colours.h"
 
 namespace rastly::patterns {
 
-void renderResolutionLines(raster::Surface &surface, const GratingOptions &options, const AfterElement &afterElement)
+void renderGrating(raster::Surface &surface, const GratingOptions &options, const AfterElement &afterElement)
 {
     const raster::Colour white = resources::standardColour(15);
     const double last = double(options.vertical ? surface.width() : surface.height()) - 1;

@@ -1,17 +1,17 @@
-#include "test_routines.h"
+#include "pattern_drawing.h"
 
 #include "drawing_frame.h"
 #include "pattern_description.h"
 #include "power_off_collapse.h"
-#include "readability_text.h"
+#include "patterns/renderers/type.h"
 
 namespace rastly::patterns {
 
-TestRoutines::TestRoutines(SharedSettings &settings, DisplayTarget &display, PanelControls &panel)
+PatternDrawing::PatternDrawing(SharedSettings &settings, DisplayTarget &display, PanelControls &panel)
     : m_settings(settings), m_display(display), m_panel(panel)
 {}
 
-void TestRoutines::drawCurrentTest(const PatternChoice &choice)
+void PatternDrawing::drawCurrentTest(const PatternChoice &choice)
 {
     const PatternDescription &test = describe(choice.pattern);
     m_panel.markStripTile(choice.pattern);
@@ -21,11 +21,11 @@ void TestRoutines::drawCurrentTest(const PatternChoice &choice)
                        (test.clearFirst == ClearFirst::UnlessCrosshair && !m_display.isCrosshairVisible());
     if (clear)
         m_display.surface().clear();
-    drawTestRoutine(choice);
+    drawPattern(choice);
     m_display.presentChanges();
 }
 
-void TestRoutines::drawTestRoutine(const PatternChoice &choice)
+void PatternDrawing::drawPattern(const PatternChoice &choice)
 {
     const PatternDescription &test = describe(choice.pattern);
     const raster::Surface &tile = m_display.readabilityTile();
@@ -72,7 +72,7 @@ void TestRoutines::drawTestRoutine(const PatternChoice &choice)
     }
 }
 
-void TestRoutines::powerOffCollapse(const PatternChoice &choice)
+void PatternDrawing::powerOffCollapse(const PatternChoice &choice)
 {
     if (m_settings.busy)
         return;
