@@ -33,6 +33,14 @@ void showOptions(PanelConfiguration &c, const Captions &captions, int choice, in
     c.optionLeft = left;
 }
 
+PanelConfiguration optionsAlone(const Captions &captions, int choice, int left)
+{
+    PanelConfiguration c = withoutModeOrShift();
+    showOptions(c, captions, choice, left);
+    hideChecks(c);
+    return c;
+}
+
 void hideOptions(PanelConfiguration &c)
 {
     for (ControlChange &o : c.optionButtons)

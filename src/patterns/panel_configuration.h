@@ -47,6 +47,8 @@ extern const Captions ColourCaptions, DensityCaptions, LevelCaptions;
 PanelConfiguration withoutModeOrShift();
 // Option buttons with these captions in a column, the choice selected, all three visible.
 void showOptions(PanelConfiguration &c, const Captions &captions, int choice, int left);
+// Only the option buttons, as showOptions puts them: no check box, no mode check box, no shift.
+PanelConfiguration optionsAlone(const Captions &captions, int choice, int left);
 void hideOptions(PanelConfiguration &c);
 // Check boxes with these captions and values, visible.
 void showChecks(PanelConfiguration &c, const Captions &captions, const std::array<bool, 3> &values);

@@ -6,12 +6,16 @@
 
 #include "raster/colour.h"
 
+#include <array>
+
 namespace rastly::patterns {
 
 // The three colour check boxes: their colour is the sum of the primaries checked, or white.
 struct ColourChecks {
     bool red = false, green = false, blue = false;
     raster::Colour colour() const;
+    // The three, for the check boxes that edit them.
+    std::array<bool *, 3> each() { return {&red, &green, &blue}; }
     friend bool operator==(const ColourChecks &, const ColourChecks &) = default;
 };
 

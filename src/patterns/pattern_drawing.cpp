@@ -42,6 +42,7 @@ void PatternDrawing::drawPattern(const PatternChoice &choice)
             return;
         }
         DrawingFrame frame(m_settings, m_display, m_panel);
+        // "Active" may have been checked in the frame's pass of the waiting messages.
         if (!choice.lines.measuring)
             test.render(frame.surface(), choice, {tile, {}});
         break;

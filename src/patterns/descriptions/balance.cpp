@@ -16,10 +16,7 @@ const PatternDescription &balanceDescription()
         .demonstrate = [](PatternChoice &c, DemonstrationDraws &draws) { c.balanceLevel = draws.oneToThree(); },
         .configurePanel =
             [](const PatternChoice &c, const OptionColumns &columns) {
-                PanelConfiguration p = withoutModeOrShift();
-                showOptions(p, LevelCaptions, c.balanceLevel, columns.first);
-                hideChecks(p);
-                return p;
+                return optionsAlone(LevelCaptions, c.balanceLevel, columns.first);
             },
         .bindOptions =
             [](PatternChoice &c) {

@@ -16,10 +16,7 @@ const PatternDescription &circlesDescription()
         .demonstrate = [](PatternChoice &c, DemonstrationDraws &draws) { c.circlesDetail = draws.oneToThree(); },
         .configurePanel =
             [](const PatternChoice &c, const OptionColumns &columns) {
-                PanelConfiguration p = withoutModeOrShift();
-                showOptions(p, DensityCaptions, c.circlesDetail, columns.first);
-                hideChecks(p);
-                return p;
+                return optionsAlone(DensityCaptions, c.circlesDetail, columns.first);
             },
         .bindOptions =
             [](PatternChoice &c) {

@@ -27,8 +27,7 @@ const PatternDescription &dotsDescription()
             },
         .bindOptions =
             [](PatternChoice &c) {
-                ColourChecks &colour = c.dots.colour;
-                return OptionBindings{&c.dots.density, {&colour.red, &colour.green, &colour.blue}, nullptr};
+                return OptionBindings{&c.dots.density, c.dots.colour.each(), nullptr};
             },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'R', KeyAction::ToggleCheck, 0},

@@ -43,9 +43,7 @@ const PatternDescription &linesDescription()
             },
         .bindOptions =
             [](PatternChoice &c) {
-                ColourChecks &colour = c.lines.grid.colour;
-                return OptionBindings{
-                    &c.lines.grid.density, {&colour.red, &colour.green, &colour.blue}, &c.lines.measuring};
+                return OptionBindings{&c.lines.grid.density, c.lines.grid.colour.each(), &c.lines.measuring};
             },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'X', KeyAction::ToggleModeCheck, 0},

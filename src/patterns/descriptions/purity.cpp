@@ -40,8 +40,7 @@ const PatternDescription &purityDescription()
             },
         .bindOptions =
             [](PatternChoice &c) {
-                ColourChecks &scale = c.purity.scaleColour;
-                return OptionBindings{&c.purity.fieldColour, {&scale.red, &scale.green, &scale.blue}, &c.purity.scales};
+                return OptionBindings{&c.purity.fieldColour, c.purity.scaleColour.each(), &c.purity.scales};
             },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'X', KeyAction::ToggleModeCheck, 0},
