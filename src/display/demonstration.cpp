@@ -9,12 +9,17 @@ using patterns::Pattern;
 Pattern demonstrationTestFor(int r)
 {
     int lastDraw = 0;
+    Pattern lastShown = patterns::AllPatterns.front();
     for (const Pattern pattern : patterns::AllPatterns) {
-        lastDraw += patterns::describe(pattern).demonstrationShare;
+        const int share = patterns::describe(pattern).demonstrationShare;
+        if (share == 0)
+            continue;
+        lastDraw += share;
+        lastShown = pattern;
         if (r <= lastDraw)
             return pattern;
     }
-    return patterns::AllPatterns.back();
+    return lastShown;
 }
 
 DemonstrationChoice chooseDemonstrationStep(const patterns::PatternChoice &current, RandomSource &random, int w, int h)

@@ -9,9 +9,9 @@ namespace rastly::patterns {
 const PatternDescription &describe(Pattern pattern)
 {
     using Describe = const PatternDescription &(*)();
-    static constexpr Describe Descriptions[] = {purityDescription,  dotsDescription,    linesDescription,
-                                                circlesDescription, balanceDescription, gratingDescription,
-                                                typeDescription,    barsDescription,    studioDescription};
+    static constexpr Describe Descriptions[] = {
+        purityDescription,  dotsDescription, linesDescription, circlesDescription, balanceDescription,
+        gratingDescription, typeDescription, barsDescription,  studioDescription,  gammaDescription};
     static_assert(std::size(Descriptions) == AllPatterns.size());
     return Descriptions[numberOf(pattern) - 1]();
 }

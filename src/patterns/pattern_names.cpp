@@ -55,7 +55,8 @@ const std::vector<PatternName> &patternNames()
 const PatternName *findPatternName(const QString &nameOrNumber)
 {
     for (const PatternName &name : patternNames())
-        if (name.name == nameOrNumber || (nameOrNumber == QString::number(numberOf(name.pattern)) && !name.scales))
+        if (name.name == nameOrNumber || (numberOf(name.pattern) <= NumberedPatterns &&
+                                          nameOrNumber == QString::number(numberOf(name.pattern)) && !name.scales))
             return &name;
     return nullptr;
 }

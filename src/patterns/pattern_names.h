@@ -25,7 +25,7 @@ struct PatternName {
     const PatternOption *optionWith(const QString &argument) const;
 };
 
-// The ten names, in the order of the tests.
+// The names, in the order of the tests.
 const std::vector<PatternName> &patternNames();
 // The test of this name or number; the number 1 names the purity field. nullptr for neither.
 const PatternName *findPatternName(const QString &nameOrNumber);

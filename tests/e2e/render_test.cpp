@@ -135,6 +135,7 @@ const RenderCase Cases[] = {
       {"l", {"--horizontal", "--separators", "white"}},
       {"x", {"--horizontal", "--separators", "white", "--shift", "1"}}}},
     {"studio", "studio", {}},
+    {"gamma", "gamma", {}},
 };
 
 struct Size {

@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "patterns/panel_configuration.h"
 #include "support/key_events.h"
-#include "support/pattern_oracle.h"
+#include "support/gamma_oracle.h"
 #include "support/program_directory.h"
 #include "support/user_choices.h"
 
@@ -214,7 +214,7 @@ public:
             return "busy is set with no routine running";
         if (display().redrawTimer().isActive())
             return "the deferred redraw never ran";
-        if (test < 1 || test > 9)
+        if (!patterns::patternNumbered(test))
             return "currentTest " + std::to_string(test);
         for (const int value :
              {c.purity.fieldColour, c.dots.density, c.lines.grid.density, c.circlesDetail, c.balanceLevel})
@@ -398,6 +398,8 @@ private:
             return expectedTypeField(w, h, checked(0));
         case 8:
             return expectedColourBars(w, h, checked(0), checked(1), checked(2), m_barOrder);
+        case 10:
+            return expectedGamma(w, h);
         default:
             return expectedStudioChart(w, h);
         }

@@ -7,7 +7,7 @@
 #include "patterns/pattern_names.h"
 #include "raster/picture_file.h"
 #include "resources/readability_tile.h"
-#include "support/pattern_oracle.h"
+#include "support/gamma_oracle.h"
 #include "support/program_directory.h"
 #include "support/user_choices.h"
 
@@ -94,6 +94,7 @@ TEST(RenderArguments, NameTheTestsAndTheirOptionsAsThePanelDoes)
          testing::expectedColourBars(W, H, true, false, true, shifted(StartingBarOrder, 5))},
         {{"studio"}, testing::expectedStudioChart(W, H)},
         {{"9"}, testing::expectedStudioChart(W, H)},
+        {{"gamma"}, testing::expectedGamma(W, H)},
     };
     for (const auto &c : cases) {
         const app::RenderArguments arguments = app::readRenderArguments(renderLine(c.test));
@@ -220,8 +221,8 @@ TEST(PatternCombinations, AreEveryValueOfEveryPanelOptionEachWithAPictureOfItsOw
     // details or levels; 2 directions and 2 widths; inverted or not; 2 directions, 3 kinds of
     // separator and 6 places of the first colour.
     const std::map<QString, std::size_t> combinations{
-        {"purity", 3},  {"scales", 7},      {"dots", 3 * 7}, {"lines", 3 * 7},    {"circles", 3},
-        {"balance", 3}, {"grating", 2 * 2}, {"type", 2},     {"bars", 2 * 3 * 6}, {"studio", 1}};
+        {"purity", 3},      {"scales", 7}, {"dots", 3 * 7},     {"lines", 3 * 7}, {"circles", 3}, {"balance", 3},
+        {"grating", 2 * 2}, {"type", 2},   {"bars", 2 * 3 * 6}, {"studio", 1},    {"gamma", 1}};
     std::map<QString, std::size_t> counted;
     std::set<QString> fileNames;
     std::map<int, std::set<std::vector<std::uint32_t>>> pictures; // by test
@@ -439,9 +440,7 @@ TEST(PatternFiles, HoldWhatTheDisplayShowsWithTheSameOptionsOnThePanel)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.panel())) << test;
         // Started on the test, as "--test" starts it.
         EXPECT_EQ(program.panel().choice().pattern, name.pattern) << test;
-        EXPECT_EQ(program.panel().testList()->currentIndex(),
-                  patterns::isListed(name.pattern) ? patterns::numberOf(name.pattern) - 1 : -1)
-            << test;
+        EXPECT_EQ(program.panel().testList()->currentIndex(), patterns::listIndexOf(name.pattern)) << test;
         EXPECT_EQ(program.panel().modeCheck()->isVisibleTo(&program.panel()) && program.panel().modeCheck()->value(),
                   name.scales)
             << test;

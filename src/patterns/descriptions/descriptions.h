@@ -16,5 +16,6 @@ const PatternDescription &gratingDescription();
 const PatternDescription &typeDescription();
 const PatternDescription &barsDescription();
 const PatternDescription &studioDescription();
+const PatternDescription &gammaDescription();
 
 } // namespace rastly::patterns

@@ -57,6 +57,10 @@ Computermonitors mit Bildröhre.</translation>
         <source>Color bars</source>
         <translation>Farbbalken</translation>
     </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>

@@ -57,6 +57,10 @@ d’ordinateur à tube cathodique.</translation>
         <source>Color bars</source>
         <translation>Barres de couleur</translation>
     </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
