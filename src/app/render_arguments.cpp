@@ -104,6 +104,11 @@ private:
                 fail(patterns::noSuchTestText(token.value));
                 return false;
             }
+            if (!m_test->isStill()) {
+                fail(tr("%1 changes at every refresh of the screen: it has no picture for a file")
+                         .arg(m_test->name));
+                return false;
+            }
         }
         m_arguments.request.choice = m_test->startChoice();
         return true;

@@ -38,7 +38,8 @@ QString testsText()
             options << option.spelling();
         if (options.isEmpty())
             options << TerminalCommandTexts::tr("no options");
-        const QString number = name.scales ? QString() : QStringLiteral(" (%1)").arg(patterns::numberOf(name.pattern));
+        const bool numbered = !name.scales && patterns::numberOf(name.pattern) <= patterns::NumberedPatterns;
+        const QString number = numbered ? QStringLiteral(" (%1)").arg(patterns::numberOf(name.pattern)) : QString();
         text += QStringLiteral("  %1 %2\n")
                     .arg(name.name + number, -13)
                     .arg(options.join(QStringLiteral("\n                ")));

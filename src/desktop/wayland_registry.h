@@ -26,6 +26,9 @@ public:
     WaylandRegistry &operator=(const WaylandRegistry &) = delete;
 
     wl_display *display() const { return m_display; }
+    // The queue, and the display as a factory of objects on it (wl_display_sync).
+    wl_event_queue *queue() const { return m_queue; }
+    wl_display *wrapped() const { return m_wrapped; }
     // Sends the requests made and waits for the compositor's answers to them; false when the
     // connection failed.
     bool roundTrip();

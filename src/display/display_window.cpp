@@ -120,7 +120,12 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
     connect(&m_demonstrationTimer, &QTimer::timeout, this, [this] { demonstrationStep(); });
 }
 
-DisplayWindow::~DisplayWindow() { m_cursor.setVisibilityListener({}); }
+DisplayWindow::~DisplayWindow()
+{
+    m_cursor.setVisibilityListener({});
+    // Before the window and its surface go.
+    stopPacedFrames();
+}
 
 bool DisplayWindow::loadDisplay()
 {
@@ -343,6 +348,10 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         const bool comingIntoView = windowHandle()->isExposed() && !m_exposed;
         m_exposed = windowHandle()->isExposed();
+        // Frames for a window out of view would only load the machine; they start again with
+        // the drawing as it comes back.
+        if (!m_exposed)
+            stopPacedFrames();
         if (!m_exposed && std::exchange(m_goingToIcon, false)) {
             m_goingToIconTimer.stop();
             followMinimisedState();

@@ -7,6 +7,7 @@
 #include "patterns/pattern_drawing.h"
 #include "desktop/cursor_count.h"
 #include "desktop/modal_block.h"
+#include "desktop/paced_frames.h"
 #include "desktop/presented_frame.h"
 #include "display/random_source.h"
 #include "raster/saved_under.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -81,6 +83,10 @@ public:
     void hideCrosshair() override;
     const raster::Surface &readabilityTile() const override { return m_readabilityTile; }
     void startExitTimer() override { m_exitTimer.start(); }
+    void startPacedFrames(const patterns::PacedPicture &paced, const patterns::PatternChoice &choice) override;
+    void stopPacedFrames() override { m_pacedFrames.reset(); }
+    // The frames given to the band of a paced test, while they run.
+    const desktop::PacedFrames *pacedFrames() const { return m_pacedFrames.get(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -181,6 +187,7 @@ private:
     bool m_firstPictureShown = false; // pointers are made on the screen only from then on
     std::function<void()> m_afterFirstPicture;
     bool m_leftButtonDown = false;
+    std::unique_ptr<desktop::PacedFrames> m_pacedFrames;
 };
 
 } // namespace rastly::display

@@ -5,6 +5,9 @@
 
 namespace rastly::patterns {
 
+struct PacedPicture;
+struct PatternChoice;
+
 // How soon presented changes reach the screen.
 enum class Present {
     WithNextPaint, // when the window system next paints: at the next message pass
@@ -29,6 +32,10 @@ public:
     virtual const raster::Surface &readabilityTile() const = 0;
     // Starts the exit timer, whose tick closes the help and ends the program.
     virtual void startExitTimer() = 0;
+    // Gives the band of the picture drawn a new frame at every refresh of the screen, until
+    // the frames stop; says so on the picture where the window system cannot pace them.
+    virtual void startPacedFrames(const PacedPicture &paced, const PatternChoice &choice) = 0;
+    virtual void stopPacedFrames() = 0;
 };
 
 } // namespace rastly::patterns

@@ -11,7 +11,7 @@ const PatternDescription &describe(Pattern pattern)
     using Describe = const PatternDescription &(*)();
     static constexpr Describe Descriptions[] = {
         purityDescription,  dotsDescription, linesDescription, circlesDescription, balanceDescription,
-        gratingDescription, typeDescription, barsDescription,  studioDescription,  gammaDescription};
+        gratingDescription, typeDescription, barsDescription,  studioDescription,  gammaDescription, refreshDescription};
     static_assert(std::size(Descriptions) == AllPatterns.size());
     return Descriptions[numberOf(pattern) - 1]();
 }

@@ -6,6 +6,7 @@
 #include "command_line_options.h"
 
 #include "raster/surface.h"
+#include "timing/frame_pacing.h"
 
 #include <array>
 #include <functional>
@@ -24,6 +25,7 @@ enum class DisplayDrawing {
     GridOrCrosshair,   // the line grid, or only the measuring crosshair while it measures
     RestartedOnChange, // element by element; a change of its options meanwhile starts it again
     InvertedOnChange,  // element by element; a toggled invert meanwhile inverts the finished picture
+    Paced,             // drawn at once, then a new frame of its band at every refresh of the screen
 };
 
 // What a change of one of the test's check boxes does to the picture.
@@ -82,6 +84,24 @@ struct RenderInput {
     AfterElement afterElement;   // for the tests that build up element by element
 };
 
+// What a frame of a paced test is drawn from.
+struct FrameInput {
+    std::int64_t refresh; // the refresh the frame is for, counted from the first frame's
+    std::optional<timing::PacingReport> report; // none before the frames span a refresh
+    double claimedHz;                           // the rate the screen's mode claims; 0 where unknown
+};
+
+// How a test that changes at every refresh draws its frames, over its still picture.
+struct PacedPicture {
+    // The band of a screen of width x height whose pixels change from frame to frame.
+    raster::Rect (*band)(int width, int height);
+    // Draws what changes into the pixels of the band (where they are on the screen).
+    void (*drawFrame)(raster::Surface &pixels, const raster::Rect &band, int width, int height,
+                      const PatternChoice &choice, const FrameInput &input);
+    // Says on the still picture that the window system reports no presentation times.
+    void (*drawWithoutFeedback)(raster::Surface &surface);
+};
+
 // One name of the command line for a test ("purity" and "scales" are two of test 1), with the
 // options it takes.
 struct CommandLineFace {
@@ -105,8 +125,12 @@ struct PatternDescription {
     OptionBindings (*bindOptions)(PatternChoice &choice);
     CheckChange checkChange;
     std::vector<LetterKey> displayKeys;
-    // Draws the test's picture on what the surface holds (black, unless it has no clearing).
+    // Draws the test's picture on what the surface holds (black, unless it has no clearing):
+    // for a paced test, its first frame.
     void (*render)(raster::Surface &surface, const PatternChoice &choice, const RenderInput &input);
+    // Its frames, for a test drawn Paced; none for a still picture.
+    const PacedPicture *paced;
+    // Its names for --test, and for --render and --render-all where it is still.
     std::vector<CommandLineFace> commandLine;
 };
 

@@ -15,6 +15,7 @@ void PatternDrawing::drawCurrentTest(const PatternChoice &choice)
 {
     const PatternDescription &test = describe(choice.pattern);
     m_panel.markStripTile(choice.pattern);
+    m_display.stopPacedFrames();
     if (!choice.measuring())
         m_display.hideCrosshair();
     const bool clear = test.clearFirst == ClearFirst::Yes ||
@@ -30,6 +31,15 @@ void PatternDrawing::drawPattern(const PatternChoice &choice)
     const PatternDescription &test = describe(choice.pattern);
     const raster::Surface &tile = m_display.readabilityTile();
     switch (test.drawing) {
+    case DisplayDrawing::Paced: {
+        {
+            DrawingFrame frame(m_settings, m_display, m_panel);
+            test.render(frame.surface(), choice, {tile, {}});
+        }
+        // Started again on every drawing: the frames count from the picture drawn.
+        m_display.startPacedFrames(*test.paced, choice);
+        break;
+    }
     case DisplayDrawing::Whole: {
         DrawingFrame frame(m_settings, m_display, m_panel);
         test.render(frame.surface(), choice, {tile, {}});

@@ -30,6 +30,8 @@ QString namesText()
 
 } // namespace
 
+bool PatternName::isStill() const { return describe(pattern).paced == nullptr; }
+
 PatternChoice PatternName::startChoice() const
 {
     PatternChoice choice;
@@ -100,6 +102,8 @@ std::vector<PatternCombination> allPatternCombinations()
 {
     std::vector<PatternCombination> combinations;
     for (const PatternName &name : patternNames()) {
+        if (!name.isStill())
+            continue;
         // Counts through the options' values as the digits of a number, the last option fastest.
         const std::vector<PatternOption> &options = name.options;
         std::vector<std::size_t> digits(options.size(), 0);

@@ -19,6 +19,8 @@ struct PatternName {
     bool scales; // test 1 with "Scales" checked: "purity" and "scales" are the two faces of test 1
     std::vector<PatternOption> options;
 
+    // Whether it is one picture, as a file holds it, rather than frames.
+    bool isStill() const;
     // What the program starts with on this test.
     PatternChoice startChoice() const;
     // The option that has this argument, or nullptr.

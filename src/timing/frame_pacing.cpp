@@ -5,14 +5,12 @@
 
 namespace rastly::timing {
 
-FramePacing::FramePacing(std::optional<std::int64_t> reportedIntervalNs) : m_reportedIntervalNs(reportedIntervalNs) {}
-
 std::int64_t FramePacing::refreshesTo(const Presentation &next, std::int64_t gapNs) const
 {
     if (m_last->refresh && next.refresh)
         return std::int64_t(*next.refresh - *m_last->refresh);
-    if (m_reportedIntervalNs && *m_reportedIntervalNs > 0)
-        return std::max<std::int64_t>(1, std::llround(double(gapNs) / double(*m_reportedIntervalNs)));
+    if (next.intervalNs && *next.intervalNs > 0)
+        return std::max<std::int64_t>(1, std::llround(double(gapNs) / double(*next.intervalNs)));
     return 1;
 }
 

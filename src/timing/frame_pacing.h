@@ -7,10 +7,12 @@ namespace rastly::timing {
 
 // One new frame as the window system reports it shown: when it reached the screen, on the
 // window system's clock, and the number of the refresh that showed it where the window system
-// counts its refreshes (Present's MSC, wp_presentation's sequence).
+// counts its refreshes (Present's MSC, wp_presentation's sequence), and the interval between
+// refreshes where it tells it instead (wp_presentation's refresh).
 struct Presentation {
     std::int64_t timeNs;
     std::optional<std::uint64_t> refresh;
+    std::optional<std::int64_t> intervalNs = std::nullopt;
 };
 
 // What a run of frames, one presented for every refresh, says of the screen.
@@ -25,21 +27,20 @@ struct PacingReport {
 // never from the program's own clock. The rate is the slope of the presentation times over the
 // refreshes, fitted to every frame, so that the jitter of single reports averages out. Where
 // the window system numbers no refreshes, a gap between two frames spans as many refreshes of
-// the interval it reports as fit into it.
+// the interval it reports as fit into it, and one where it reports no interval either.
 class FramePacing {
 public:
-    explicit FramePacing(std::optional<std::int64_t> reportedIntervalNs = std::nullopt);
-
     void add(const Presentation &presentation);
     // Whether the frames so far span a refresh: before that there is no rate to tell.
     bool hasMeasure() const { return m_refreshMoment > 0; }
+    // The refresh that showed the last frame, counted from the first frame's (0 before any).
+    std::int64_t lastRefresh() const { return m_refresh; }
     PacingReport report() const;
 
 private:
     // The refreshes from the last frame shown to this one.
     std::int64_t refreshesTo(const Presentation &next, std::int64_t gapNs) const;
 
-    std::optional<std::int64_t> m_reportedIntervalNs;
     std::optional<Presentation> m_first, m_last;
     long m_frames = 0;
     long m_missed = 0;

@@ -35,9 +35,15 @@ struct FakeDisplay : patterns::DisplayTarget {
     void hideCrosshair() override { crosshairVisible = false; }
     const raster::Surface &readabilityTile() const override { return tile; }
     void startExitTimer() override { exitTimerStarted = true; }
+    void startPacedFrames(const patterns::PacedPicture &paced, const patterns::PatternChoice &) override
+    {
+        pacedFrames = &paced;
+    }
+    void stopPacedFrames() override { pacedFrames = nullptr; }
 
     raster::Surface image;
     raster::Surface tile;
+    const patterns::PacedPicture *pacedFrames = nullptr; // the frames running
     std::vector<raster::Rect> presented;
     int presentedNow = 0;
     desktop::Pointer pointer = desktop::Pointer::Default;

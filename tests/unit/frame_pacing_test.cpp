@@ -35,8 +35,11 @@ std::vector<Presentation> presentations(const Series &s)
         if (s.leftOut && s.leftOut(i))
             continue;
         const double exact = 5e12 + i * 1e9 / s.hz; // the clock is not at 0 when the test starts
-        frames.push_back({std::llround(exact + (s.jitterMs > 0 ? jitter(random) : 0.0)),
-                          s.numbered ? std::optional<std::uint64_t>(firstRefresh + std::uint64_t(i)) : std::nullopt});
+        if (s.numbered)
+            frames.push_back({std::llround(exact + (s.jitterMs > 0 ? jitter(random) : 0.0)), firstRefresh + i});
+        else
+            frames.push_back({std::llround(exact + (s.jitterMs > 0 ? jitter(random) : 0.0)), std::nullopt,
+                              std::llround(1e9 / s.hz)});
     }
     return frames;
 }
@@ -55,7 +58,7 @@ TEST(FramePacing, MeasuresTheRateAndTheMissedFramesFromThePresentationTimes)
         {"unnumbered with jitter", 144, 3000, none, 1.0, false, 0, -1},
     };
     for (const Series &s : table) {
-        FramePacing pacing(s.numbered ? std::nullopt : std::optional<std::int64_t>(std::llround(1e9 / s.hz)));
+        FramePacing pacing;
         const std::vector<Presentation> frames = presentations(s);
         for (const Presentation &p : frames)
             pacing.add(p);

@@ -28,6 +28,7 @@ const PatternDescription &balanceDescription()
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderBalance(surface, c.balanceLevel); },
+        .paced = nullptr,
         .commandLine = {{"balance",
                          false,
                          {valuedOption("--level", {{"white", "white"}, {"2/3", "two-thirds"}, {"1/3", "one-third"}},

@@ -47,6 +47,7 @@ const PatternDescription &barsDescription()
                         {'L', KeyAction::ToggleCheckIfSeparators, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderBars(surface, c.bars); },
+        .paced = nullptr,
         .commandLine = {{"bars",
                          false,
                          {switchOption({{QStringLiteral("--vertical"),

@@ -28,6 +28,7 @@ const PatternDescription &circlesDescription()
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderCircles(surface, c.circlesDetail); },
+        .paced = nullptr,
         .commandLine = {{"circles",
                          false,
                          {highMediumLow("--detail", "detail",

@@ -17,5 +17,6 @@ const PatternDescription &typeDescription();
 const PatternDescription &barsDescription();
 const PatternDescription &studioDescription();
 const PatternDescription &gammaDescription();
+const PatternDescription &refreshDescription();
 
 } // namespace rastly::patterns

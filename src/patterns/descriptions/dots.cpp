@@ -38,6 +38,7 @@ const PatternDescription &dotsDescription()
                         {'L', KeyAction::SelectOption, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderDots(surface, c.dots.density, c.dots.colour.colour()); },
+        .paced = nullptr,
         .commandLine = {{"dots",
                          false,
                          {highMediumLow("--density", "density",

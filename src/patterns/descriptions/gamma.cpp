@@ -26,6 +26,7 @@ const PatternDescription &gammaDescription()
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderGamma(surface); },
+        .paced = nullptr,
         .commandLine = {{"gamma", false, {}}},
     };
     return d;

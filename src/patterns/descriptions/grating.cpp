@@ -37,6 +37,7 @@ const PatternDescription &gratingDescription()
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}, {'M', KeyAction::ToggleCheck, 1}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &input) { renderGrating(surface, c.grating, input.afterElement); },
+        .paced = nullptr,
         .commandLine = {{"grating",
                          false,
                          {switchOption({{QStringLiteral("--horizontal"),

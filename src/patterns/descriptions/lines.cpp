@@ -55,6 +55,7 @@ const PatternDescription &linesDescription()
                         {'L', KeyAction::SelectOptionIfModeClear, 2}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderLines(surface, c.lines.grid.density, c.lines.grid.colour.colour()); },
+        .paced = nullptr,
         .commandLine = {{"lines",
                          false,
                          {highMediumLow("--density", "density",

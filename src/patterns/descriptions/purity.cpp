@@ -51,6 +51,7 @@ const PatternDescription &purityDescription()
             [](raster::Surface &surface, const PatternChoice &c, const RenderInput &) {
                 renderPurity(surface, {c.purity.scales, c.purity.fieldColour, c.purity.scaleColour.colour()});
             },
+        .paced = nullptr,
         .commandLine = {{"purity",
                          false,
                          {valuedOption("--colour", {{"red", "red"}, {"green", "green"}, {"blue", "blue"}},

@@ -21,6 +21,7 @@ const PatternDescription &studioDescription()
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderStudio(surface); },
+        .paced = nullptr,
         .commandLine = {{"studio", false, {}}},
     };
     return d;

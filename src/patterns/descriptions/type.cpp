@@ -32,6 +32,7 @@ const PatternDescription &typeDescription()
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}},
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &input) { renderType(surface, input.tile, c.invertType, input.afterElement); },
+        .paced = nullptr,
         .commandLine =
             {{"type",
               false,
