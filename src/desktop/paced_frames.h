@@ -24,12 +24,17 @@ public:
     using DrawFrame =
         std::function<void(raster::Surface &pixels, const raster::Rect &band, const timing::FramePacing &pacing)>;
 
+    // Called when the window system turns out to report no presentation times after all (a
+    // compositor that offers the protocol and never answers it): no more frames come. It may
+    // not destroy the frames before it returns.
+    using NoTimes = std::function<void()>;
+
     virtual ~PacedFrames() = default;
 
     // Starts the frames over the band of the window's picture (device pixels); nothing where
     // the window system reports no presentation times, or the band is empty.
     static std::unique_ptr<PacedFrames> start(QWidget &window, const raster::Rect &band, const raster::Surface &picture,
-                                              DrawFrame draw);
+                                              DrawFrame draw, NoTimes noTimes);
 
     virtual const timing::FramePacing &pacing() const = 0;
 };

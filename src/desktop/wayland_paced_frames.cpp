@@ -3,7 +3,6 @@
 #include "wayland_registry.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -39,11 +38,11 @@ struct Globals {
 class WaylandPacedFrames : public PacedFrames {
 public:
     WaylandPacedFrames(wl_surface *parent, int scale, const raster::Rect &band, const raster::Surface &picture,
-                       DrawFrame draw)
+                       DrawFrame draw, NoTimes noTimes)
         : m_registry([this](wl_registry *registry, std::uint32_t name, const char *interface, std::uint32_t version) {
               bind(registry, name, interface, version);
           }),
-          m_band(band), m_draw(std::move(draw))
+          m_band(band), m_draw(std::move(draw)), m_noTimes(std::move(noTimes))
     {
         if (!m_globals.complete())
             return;
@@ -213,6 +212,11 @@ private:
         auto *self = static_cast<WaylandPacedFrames *>(data);
         self->onMainThread([self, callback] {
             self->forget(callback);
+            // Half a second of frames or more, and not one reported shown.
+            if (self->m_pacing.report().framesShown == 0 && ++self->m_framesUnreported >= UnreportedFrames) {
+                self->m_noTimes();
+                return;
+            }
             self->commitNext();
         });
     }
@@ -259,6 +263,9 @@ private:
     WaylandRegistry m_registry;
     raster::Rect m_band;
     DrawFrame m_draw;
+    NoTimes m_noTimes;
+    static constexpr int UnreportedFrames = 30;
+    int m_framesUnreported = 0;
     QObject m_receiver; // lives on the main thread; what it is still to run dies with it
     wl_surface *m_surface = nullptr;
     wl_subsurface *m_subsurface = nullptr;
@@ -277,7 +284,8 @@ private:
 } // namespace
 
 std::unique_ptr<PacedFrames> startWaylandPacedFrames(QWidget &window, const raster::Rect &band,
-                                                     const raster::Surface &picture, PacedFrames::DrawFrame draw)
+                                                     const raster::Surface &picture, PacedFrames::DrawFrame draw,
+                                                     PacedFrames::NoTimes noTimes)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     QWindow *handle = window.windowHandle();
@@ -292,7 +300,7 @@ std::unique_ptr<PacedFrames> startWaylandPacedFrames(QWidget &window, const rast
                                band.right + (scale - 1 - band.right % scale),
                                band.bottom + (scale - 1 - band.bottom % scale)};
     auto frames = std::make_unique<WaylandPacedFrames>(parent, scale, aligned.intersected(picture.bounds()), picture,
-                                                       std::move(draw));
+                                                       std::move(draw), std::move(noTimes));
     if (!frames->started())
         return nullptr;
     return frames;

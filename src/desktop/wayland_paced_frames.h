@@ -8,6 +8,7 @@ namespace rastly::desktop {
 // its own, a new frame committed at each frame callback, and the compositor's presentation
 // feedback (wp_presentation) reporting when each one was shown.
 std::unique_ptr<PacedFrames> startWaylandPacedFrames(QWidget &window, const raster::Rect &band,
-                                                     const raster::Surface &picture, PacedFrames::DrawFrame draw);
+                                                     const raster::Surface &picture, PacedFrames::DrawFrame draw,
+                                                     PacedFrames::NoTimes noTimes);
 
 } // namespace rastly::desktop

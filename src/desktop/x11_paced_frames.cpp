@@ -219,6 +219,10 @@ std::unique_ptr<PacedFrames> startX11PacedFrames(QWidget &window, const raster::
     const xcb_query_extension_reply_t *present = xcb_get_extension_data(connection, &xcb_present_id);
     if (!present || !present->present)
         return nullptr;
+    // The version this client speaks, which the server may want told before the first request.
+    std::free(xcb_present_query_version_reply(
+        connection, xcb_present_query_version(connection, XCB_PRESENT_MAJOR_VERSION, XCB_PRESENT_MINOR_VERSION),
+        nullptr));
     const auto id = xcb_window_t(window.winId());
     xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
     if (!geometry)

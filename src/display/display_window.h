@@ -85,6 +85,10 @@ public:
     void startExitTimer() override { m_exitTimer.start(); }
     void startPacedFrames(const patterns::PacedPicture &paced, const patterns::PatternChoice &choice) override;
     void stopPacedFrames() override { m_pacedFrames.reset(); }
+    // Says on the picture that there are no presentation times to measure frames by.
+    void showWithoutFrames(const patterns::PacedPicture &paced);
+    // The refresh rate the screen's mode claims; 0 where the window system tells none.
+    double claimedRefreshRate() const;
     // The frames given to the band of a paced test, while they run.
     const desktop::PacedFrames *pacedFrames() const { return m_pacedFrames.get(); }
 
@@ -188,6 +192,7 @@ private:
     std::function<void()> m_afterFirstPicture;
     bool m_leftButtonDown = false;
     std::unique_ptr<desktop::PacedFrames> m_pacedFrames;
+    int m_pacedRuns = 0; // frames started so far
 };
 
 } // namespace rastly::display

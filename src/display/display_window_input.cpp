@@ -96,6 +96,10 @@ void DisplayWindow::apply(const DisplayKeyCommand &command)
         if (m_panel.optionCheck(1)->value() != 0)
             m_panel.optionCheck(i)->click();
         break;
+    case KeyAction::RestartFrames:
+        if (!m_settings.busy)
+            m_drawing.drawCurrentTest(m_panel.choice());
+        break;
     }
 }
 

@@ -43,6 +43,7 @@ enum class KeyAction {
     SelectOptionIfModeClear,
     ToggleCheck,
     ToggleCheckIfSeparators, // only while "Separator bars" is checked
+    RestartFrames,           // a paced test's frames start again, and their count from nought
 };
 
 struct LetterKey {

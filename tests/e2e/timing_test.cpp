@@ -1,5 +1,8 @@
 // The tests that change at every refresh, on real servers, read from the screen as a camera
 // would: the readout's digits, the lit cell and the field.
+#include "gnome_session.h"
+#include "kwin_session.h"
+#include "wayland_session.h"
 #include "x_session.h"
 
 #include "support/pixel_digits_reader.h"
@@ -103,6 +106,103 @@ TEST(PacedFramesOnX, TheRefreshReadoutMeasuresTheServersRefreshAndCountsAStopAsM
     }, 20s));
     const double missed = readLine(shown, r, Missed).value_or(-1);
     EXPECT_NEAR(missed - missedBefore, 0.2 * *measured, 3) << "a stop of 200 ms; gap " << readLine(shown, r, WorstGap).value_or(-1);
+}
+
+// sway's headless outputs give frame callbacks at their rate and never report a frame
+// presented: the test says so, and shows no number it would have to guess.
+TEST(PacedFramesOnSway, WithoutPresentationTimesTheReadoutSaysSoAndMeasuresNothing)
+{
+    SwaySession sway(1280, 720, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram({"--test", "refresh"}));
+    bool panelShown = false;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const SwaySession::View &view : sway.views())
+                panelShown = panelShown || (view.title == AppTitle && !view.fullScreen);
+            return panelShown;
+        },
+        20s));
+    sway.pressKey("Escape");
+    const Readout r{1280, 720};
+    std::vector<raster::Colour> shown;
+    // The message's line, below the field, in white.
+    const auto messageShown = [&] {
+        for (int y = 29 * 720 / 32; y < 29 * 720 / 32 + 14; ++y)
+            for (int x = 1280 / 8; x < 1280 / 2; ++x)
+                if (shown[std::size_t(y) * 1280 + std::size_t(x)] == raster::White)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = sway.screenshot();
+            return !shown.empty() && messageShown();
+        },
+        20s));
+    for (const Line line : {Measured, Shown, Missed, WorstGap})
+        EXPECT_EQ(readLine(shown, r, line), std::nullopt) << "line " << line;
+    // The mode's own rate is no measure: it stays.
+    EXPECT_EQ(readLine(shown, r, Claimed), std::optional<double>(60));
+}
+
+
+
+class PacedFramesOnSwaysXServer : public ::testing::TestWithParam<int> {};
+
+TEST_P(PacedFramesOnSwaysXServer, Probe)
+{
+    const int hz = GetParam();
+    SwaySession sway(1280, 720, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.command("output HEADLESS-1 mode 1280x720@" + std::to_string(hz) + "Hz"));
+    ASSERT_TRUE(sway.startProgram({"--test", "refresh"}, SwaySession::Client::X11));
+    bool panelShown = false;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const SwaySession::View &view : sway.views())
+            panelShown = panelShown || (view.title == AppTitle && !view.fullScreen);
+        return panelShown;
+    }, 20s));
+    sway.pressKey("Escape");
+    std::this_thread::sleep_for(4s);
+    const Readout r{1280, 720};
+    const std::vector<raster::Colour> shown = sway.screenshot();
+    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
+        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, PacedFramesOnSwaysXServer, ::testing::Values(60, 144));
+
+TEST(PacedFramesOnKWin, Probe)
+{
+    KWinSession kwin(1280, 720, 1);
+    ASSERT_TRUE(kwin.isRunning()) << kwin.failure();
+    ASSERT_TRUE(kwin.startProgram({"--test", "refresh"}));
+    ASSERT_TRUE(waitUntil([&] { return kwin.windows().size() == 2; }, 20s));
+    std::this_thread::sleep_for(1s);
+    kwin.pressKey(0xff1b);
+    std::this_thread::sleep_for(3s);
+    const Readout r{1280, 720};
+    const std::vector<raster::Colour> shown = kwin.screenshot();
+    ASSERT_FALSE(shown.empty());
+    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
+        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
+}
+
+TEST(PacedFramesOnGnome, Probe)
+{
+    GnomeSession gnome(1280, 720);
+    ASSERT_TRUE(gnome.isRunning()) << gnome.failure();
+    ASSERT_TRUE(gnome.startProgram(GnomeSession::Launch::FromTheShell, {"--test", "refresh"}));
+    ASSERT_TRUE(waitUntil([&] { return gnome.windows().size() == 2; }, 20s));
+    std::this_thread::sleep_for(1s);
+    gnome.pressKey(0xff1b);
+    std::this_thread::sleep_for(3s);
+    const Readout r{1280, 720};
+    const std::vector<raster::Colour> shown = gnome.screenshot();
+    ASSERT_FALSE(shown.empty());
+    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
+        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
 }
 
 } // namespace

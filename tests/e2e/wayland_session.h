@@ -34,6 +34,7 @@ public:
     enum class Client { Wayland, X11 };
     // Starts the program; true once its process runs.
     bool startProgram(const std::vector<std::string> &arguments = {}, Client client = Client::Wayland);
+    int programPid() const { return m_program; }
     // Runs another copy of the program to its end: its exit status.
     std::optional<int> runAnotherCopy();
     // Runs a sway command ("[con_id=4] move container to output HEADLESS-2"); true when it ran.

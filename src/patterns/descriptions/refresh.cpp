@@ -35,7 +35,7 @@ const PatternDescription &refreshDescription()
             },
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
-        .displayKeys = {},
+        .displayKeys = {{'R', KeyAction::RestartFrames, 0}},
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderRefresh(surface); },
         .paced = &RefreshFrames,
         .commandLine = {{"refresh", false, {}}},
