@@ -105,8 +105,7 @@ private:
                 return false;
             }
             if (!m_test->isStill()) {
-                fail(tr("%1 changes at every refresh of the screen: it has no picture for a file")
-                         .arg(m_test->name));
+                fail(tr("%1 changes at every refresh of the screen: it has no picture for a file").arg(m_test->name));
                 return false;
             }
         }

@@ -232,9 +232,9 @@ private:
         });
     }
     static void syncOutput(void *, Feedback *, wl_output *) {}
-    static void presented(void *data, Feedback *feedback, std::uint32_t secondsHigh,
-                          std::uint32_t secondsLow, std::uint32_t nanoseconds, std::uint32_t refreshNs,
-                          std::uint32_t sequenceHigh, std::uint32_t sequenceLow, std::uint32_t)
+    static void presented(void *data, Feedback *feedback, std::uint32_t secondsHigh, std::uint32_t secondsLow,
+                          std::uint32_t nanoseconds, std::uint32_t refreshNs, std::uint32_t sequenceHigh,
+                          std::uint32_t sequenceLow, std::uint32_t)
     {
         const std::int64_t seconds = std::int64_t((std::uint64_t(secondsHigh) << 32) | secondsLow);
         const std::uint64_t sequence = (std::uint64_t(sequenceHigh) << 32) | sequenceLow;

@@ -48,8 +48,8 @@ public:
         }
         if (!m_shared)
             m_own.resize(std::size_t(width) * std::size_t(height));
-        m_surface =
-            raster::Surface::over(m_shared ? m_shared : m_own.data(), width, height, width * int(sizeof(std::uint32_t)));
+        m_surface = raster::Surface::over(m_shared ? m_shared : m_own.data(), width, height,
+                                          width * int(sizeof(std::uint32_t)));
     }
     ~BandPixels()
     {

@@ -50,7 +50,6 @@ void DisplayWindow::showWithoutFrames(const patterns::PacedPicture &paced)
     presentChanges();
 }
 
-double DisplayWindow::claimedRefreshRate() const { return screen() ? screen()->refreshRate() : 0;
-}
+double DisplayWindow::claimedRefreshRate() const { return screen() ? screen()->refreshRate() : 0; }
 
 } // namespace rastly::display

@@ -10,9 +10,9 @@ namespace rastly::patterns {
 // chosen from the list alone.
 enum class Pattern { Purity = 1, Dots, Lines, Circles, Balance, Grating, Type, Bars, Studio, Gamma, Refresh };
 
-constexpr std::array<Pattern, 11> AllPatterns{Pattern::Purity, Pattern::Dots, Pattern::Lines, Pattern::Circles,
-                                              Pattern::Balance, Pattern::Grating, Pattern::Type, Pattern::Bars,
-                                              Pattern::Studio, Pattern::Gamma, Pattern::Refresh};
+constexpr std::array<Pattern, 11> AllPatterns{Pattern::Purity,  Pattern::Dots,    Pattern::Lines,  Pattern::Circles,
+                                              Pattern::Balance, Pattern::Grating, Pattern::Type,   Pattern::Bars,
+                                              Pattern::Studio,  Pattern::Gamma,   Pattern::Refresh};
 // The tests a number chooses on the command line: the nine of the strip and the hidden one.
 constexpr int NumberedPatterns = 9;
 // The strip's tiles and the digit keys: tests 1 to 8.

@@ -9,9 +9,10 @@ namespace rastly::patterns {
 const PatternDescription &describe(Pattern pattern)
 {
     using Describe = const PatternDescription &(*)();
-    static constexpr Describe Descriptions[] = {
-        purityDescription,  dotsDescription, linesDescription, circlesDescription, balanceDescription,
-        gratingDescription, typeDescription, barsDescription,  studioDescription,  gammaDescription, refreshDescription};
+    static constexpr Describe Descriptions[] = {purityDescription,  dotsDescription,    linesDescription,
+                                                circlesDescription, balanceDescription, gratingDescription,
+                                                typeDescription,    barsDescription,    studioDescription,
+                                                gammaDescription,   refreshDescription};
     static_assert(std::size(Descriptions) == AllPatterns.size());
     return Descriptions[numberOf(pattern) - 1]();
 }

@@ -87,7 +87,7 @@ struct RenderInput {
 
 // What a frame of a paced test is drawn from.
 struct FrameInput {
-    std::int64_t refresh; // the refresh the frame is for, counted from the first frame's
+    std::int64_t refresh;                       // the refresh the frame is for, counted from the first frame's
     std::optional<timing::PacingReport> report; // none before the frames span a refresh
     double claimedHz;                           // the rate the screen's mode claims; 0 where unknown
 };

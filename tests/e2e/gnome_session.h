@@ -37,6 +37,7 @@ public:
     // Starts the program; true once its process runs.
     bool startProgram(Launch launch = Launch::FromTheShell, const std::vector<std::string> &arguments = {},
                       Client client = Client::Wayland);
+    int programPid() const { return m_program; }
     // Runs another copy of the program, a client of the same kind, to its end: its exit status.
     std::optional<int> runAnotherCopy(Launch launch);
 

@@ -1,7 +1,6 @@
-// The tests that change at every refresh, on real servers, read from the screen as a camera
-// would: the readout's digits, the lit cell and the field.
+// The refresh test on real servers, read from the screen as a camera would: the readout's
+// digits, which are the measure of the presentation times the window system reported.
 #include "gnome_session.h"
-#include "kwin_session.h"
 #include "wayland_session.h"
 #include "x_session.h"
 
@@ -30,6 +29,8 @@ enum Line { Measured, Claimed, Shown, Missed, WorstGap };
 
 std::optional<double> readLine(const std::vector<raster::Colour> &shown, const Readout &r, Line line)
 {
+    if (shown.size() != std::size_t(r.w) * std::size_t(r.h))
+        return std::nullopt;
     return testing::readPixelNumber(
         [&](int x, int y) {
             return x < 0 || y < 0 || x >= r.w || y >= r.h ? raster::Black
@@ -38,171 +39,146 @@ std::optional<double> readLine(const std::vector<raster::Colour> &shown, const R
         r.w / 2, r.lineTop(line), r.scale(), raster::White);
 }
 
-// The program on the test with its panel hidden: the display's window.
-std::optional<unsigned long> showTestAlone(XvfbServer &server, const char *test, ProgramProcess *&)
+// Whether the line below the field, which says that nothing is measured, shows.
+bool saysNothingIsMeasured(const std::vector<raster::Colour> &shown, const Readout &r)
 {
-    std::optional<XvfbServer::WindowInfo> panel;
-    if (!waitUntil([&] {
-            for (const XvfbServer::WindowInfo &window : server.shownWindows())
-                if (window.title == AppTitle && window.width == 345)
-                    panel = window;
-            return panel.has_value();
-        }))
-        return std::nullopt;
-    (void)test;
-    server.pressKey(panel->id, "Escape");
-    std::optional<unsigned long> display;
-    if (!waitUntil([&] {
-            display.reset();
-            for (const XvfbServer::WindowInfo &window : server.shownWindows()) {
-                if (window.width == 345)
-                    return false;
-                if (window.width == server.width())
-                    display = window.id;
-            }
-            return display.has_value();
-        }))
-        return std::nullopt;
-    return display;
+    const int top = 29 * r.h / 32;
+    for (int y = top; y < top + 7 * r.scale() && std::size_t(y) * std::size_t(r.w) < shown.size(); ++y)
+        for (int x = r.w / 8; x < r.w / 2; ++x)
+            if (shown[std::size_t(y) * std::size_t(r.w) + std::size_t(x)] == raster::White)
+                return true;
+    return false;
 }
 
-TEST(PacedFramesOnX, TheRefreshReadoutMeasuresTheServersRefreshAndCountsAStopAsMissedFrames)
+// Waits for the frames to run for a while, then holds the program for 200 ms: what the
+// readout shows before, five seconds on, and after the stop.
+struct Readings {
+    std::vector<raster::Colour> before, later, afterStop;
+};
+
+template <typename Grab>
+std::optional<Readings> readThroughAStop(Grab grab, const Readout &r, int pid, double settledFrames)
+{
+    Readings readings;
+    if (!waitUntil(
+            [&] {
+                readings.before = grab();
+                return readLine(readings.before, r, Shown).value_or(0) >= settledFrames;
+            },
+            20s))
+        return std::nullopt;
+    std::this_thread::sleep_for(5s);
+    readings.later = grab();
+    kill(pid, SIGSTOP);
+    std::this_thread::sleep_for(200ms);
+    kill(pid, SIGCONT);
+    const double stoppedAt = readLine(readings.later, r, Shown).value_or(0);
+    if (!waitUntil(
+            [&] {
+                readings.afterStop = grab();
+                return readLine(readings.afterStop, r, Shown).value_or(0) >= stoppedAt + settledFrames;
+            },
+            20s))
+        return std::nullopt;
+    return readings;
+}
+
+// The frames Xvfb's Present completes come at its own clock of 60 Hz, numbered.
+TEST(PacedFramesOnX, TheReadoutMeasuresTheServersRefreshAndCountsAStopAsMissedFrames)
 {
     XvfbServer server(1280, 720);
     ASSERT_TRUE(server.isRunning());
     ProgramProcess program(server, {.arguments = {"--test", "refresh"}});
-    ProgramProcess *unused = nullptr;
-    ASSERT_TRUE(showTestAlone(server, "refresh", unused));
-    const Readout r{1280, 720};
-    std::vector<raster::Colour> shown;
-    // Two seconds of frames at least.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shown = server.grabRoot();
-            const auto frames = readLine(shown, r, Shown);
-            return frames && *frames >= 120;
-        },
-        20s))
-        << "frames shown: " << testing::readPixelDigits([&](int x, int y) { return shown[std::size_t(y) * 1280 + std::size_t(x)]; },
-                                                       640, r.lineTop(Shown), r.scale(), raster::White);
-    const auto measured = readLine(shown, r, Measured);
-    ASSERT_TRUE(measured);
-    std::printf("Xvfb's refresh as measured: %.2f Hz\n", *measured);
-    const double missedBefore = readLine(shown, r, Missed).value_or(-1);
-    for (int i = 0; i < 10; ++i) {
-        std::this_thread::sleep_for(300ms);
-        shown = server.grabRoot();
-        std::printf("shown %.0f missed %.0f gap %.2f\n", readLine(shown, r, Shown).value_or(-1), readLine(shown, r, Missed).value_or(-1), readLine(shown, r, WorstGap).value_or(-1));
-    }
-
-    kill(program.pid(), SIGSTOP);
-    std::this_thread::sleep_for(200ms);
-    kill(program.pid(), SIGCONT);
-    double shownAfter = 0;
+    std::optional<XvfbServer::WindowInfo> panel;
     ASSERT_TRUE(waitUntil([&] {
-        shown = server.grabRoot();
-        shownAfter = readLine(shown, r, Shown).value_or(0);
-        return shownAfter >= 400;
-    }, 20s));
-    const double missed = readLine(shown, r, Missed).value_or(-1);
-    EXPECT_NEAR(missed - missedBefore, 0.2 * *measured, 3) << "a stop of 200 ms; gap " << readLine(shown, r, WorstGap).value_or(-1);
+        for (const XvfbServer::WindowInfo &window : server.shownWindows())
+            if (window.title == AppTitle && window.width == 345)
+                panel = window;
+        return panel.has_value();
+    }));
+    server.pressKey(panel->id, "Escape");
+    const Readout r{1280, 720};
+    const auto readings = readThroughAStop([&] { return server.grabRoot(); }, r, program.pid(), 120);
+    ASSERT_TRUE(readings) << "the frames shown did not grow";
+    const double measured = readLine(readings->later, r, Measured).value_or(0);
+    std::printf("Xvfb measured: %.2f Hz\n", measured);
+    EXPECT_NEAR(measured, 60, 0.3);
+    const double missed = readLine(readings->before, r, Missed).value_or(-1);
+    EXPECT_EQ(readLine(readings->later, r, Missed), missed) << "no frame missed over five seconds";
+    // Five seconds of frames, and the time a screenshot takes.
+    const double frames =
+        readLine(readings->later, r, Shown).value_or(0) - readLine(readings->before, r, Shown).value_or(0);
+    EXPECT_GE(frames, 4.8 * 60);
+    EXPECT_LE(frames, 6 * 60);
+    EXPECT_NEAR(readLine(readings->afterStop, r, Missed).value_or(-1) - missed, 12, 3) << "a stop of 200 ms";
+    EXPECT_GE(readLine(readings->afterStop, r, WorstGap).value_or(0), 190);
 }
 
-// sway's headless outputs give frame callbacks at their rate and never report a frame
+// sway's headless outputs call back for every frame at their rate and never report a frame
 // presented: the test says so, and shows no number it would have to guess.
 TEST(PacedFramesOnSway, WithoutPresentationTimesTheReadoutSaysSoAndMeasuresNothing)
 {
     SwaySession sway(1280, 720, 1);
     ASSERT_TRUE(sway.isRunning()) << "sway did not start";
     ASSERT_TRUE(sway.startProgram({"--test", "refresh"}));
-    bool panelShown = false;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const SwaySession::View &view : sway.views())
-                panelShown = panelShown || (view.title == AppTitle && !view.fullScreen);
-            return panelShown;
-        },
-        20s));
-    sway.pressKey("Escape");
     const Readout r{1280, 720};
     std::vector<raster::Colour> shown;
-    // The message's line, below the field, in white.
-    const auto messageShown = [&] {
-        for (int y = 29 * 720 / 32; y < 29 * 720 / 32 + 14; ++y)
-            for (int x = 1280 / 8; x < 1280 / 2; ++x)
-                if (shown[std::size_t(y) * 1280 + std::size_t(x)] == raster::White)
-                    return true;
-        return false;
-    };
     ASSERT_TRUE(waitUntil(
         [&] {
             shown = sway.screenshot();
-            return !shown.empty() && messageShown();
+            return saysNothingIsMeasured(shown, r);
         },
         20s));
     for (const Line line : {Measured, Shown, Missed, WorstGap})
         EXPECT_EQ(readLine(shown, r, line), std::nullopt) << "line " << line;
-    // The mode's own rate is no measure: it stays.
+    // The rate the mode claims is no measure: it stays.
     EXPECT_EQ(readLine(shown, r, Claimed), std::optional<double>(60));
 }
 
-
-
-class PacedFramesOnSwaysXServer : public ::testing::TestWithParam<int> {};
-
-TEST_P(PacedFramesOnSwaysXServer, Probe)
+// sway's X server completes a window's presentations at a clock of its own, not the output's:
+// set to 144 Hz, the mode claims what the output has, and the readout measures what is shown.
+TEST(PacedFramesOnSwaysXServer, TheReadoutTellsTheRateShownFromTheRateTheModeClaims)
 {
-    const int hz = GetParam();
     SwaySession sway(1280, 720, 1);
     ASSERT_TRUE(sway.isRunning()) << "sway did not start";
-    ASSERT_TRUE(sway.command("output HEADLESS-1 mode 1280x720@" + std::to_string(hz) + "Hz"));
+    ASSERT_TRUE(sway.command("output HEADLESS-1 mode 1280x720@144Hz"));
     ASSERT_TRUE(sway.startProgram({"--test", "refresh"}, SwaySession::Client::X11));
-    bool panelShown = false;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const SwaySession::View &view : sway.views())
-            panelShown = panelShown || (view.title == AppTitle && !view.fullScreen);
-        return panelShown;
-    }, 20s));
-    sway.pressKey("Escape");
-    std::this_thread::sleep_for(4s);
     const Readout r{1280, 720};
-    const std::vector<raster::Colour> shown = sway.screenshot();
-    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
-        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
+    std::vector<raster::Colour> shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = sway.screenshot();
+            return readLine(shown, r, Shown).value_or(0) >= 120;
+        },
+        20s));
+    EXPECT_NEAR(readLine(shown, r, Claimed).value_or(0), 144, 0.5);
+    EXPECT_NEAR(readLine(shown, r, Measured).value_or(0), 60, 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, PacedFramesOnSwaysXServer, ::testing::Values(60, 144));
-
-TEST(PacedFramesOnKWin, Probe)
-{
-    KWinSession kwin(1280, 720, 1);
-    ASSERT_TRUE(kwin.isRunning()) << kwin.failure();
-    ASSERT_TRUE(kwin.startProgram({"--test", "refresh"}));
-    ASSERT_TRUE(waitUntil([&] { return kwin.windows().size() == 2; }, 20s));
-    std::this_thread::sleep_for(1s);
-    kwin.pressKey(0xff1b);
-    std::this_thread::sleep_for(3s);
-    const Readout r{1280, 720};
-    const std::vector<raster::Colour> shown = kwin.screenshot();
-    ASSERT_FALSE(shown.empty());
-    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
-        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
-}
-
-TEST(PacedFramesOnGnome, Probe)
+// GNOME Shell's headless monitor reports each frame presented with its number and the
+// refresh interval; it presents as its software renderer finishes, a little below 60 Hz.
+TEST(PacedFramesOnGnome, TheReadoutMeasuresThePresentationsAndShowsAStopAsItsWorstGap)
 {
     GnomeSession gnome(1280, 720);
     ASSERT_TRUE(gnome.isRunning()) << gnome.failure();
     ASSERT_TRUE(gnome.startProgram(GnomeSession::Launch::FromTheShell, {"--test", "refresh"}));
     ASSERT_TRUE(waitUntil([&] { return gnome.windows().size() == 2; }, 20s));
-    std::this_thread::sleep_for(1s);
-    gnome.pressKey(0xff1b);
-    std::this_thread::sleep_for(3s);
+    gnome.pressKey(0xff1b); // Escape
+    ASSERT_TRUE(waitUntil([&] { return gnome.windows().size() == 1; }, 20s));
     const Readout r{1280, 720};
-    const std::vector<raster::Colour> shown = gnome.screenshot();
-    ASSERT_FALSE(shown.empty());
-    for (const Line line : {Measured, Claimed, Shown, Missed, WorstGap})
-        std::printf("line %d: %.2f\n", line, readLine(shown, r, line).value_or(-1));
+    const auto readings = readThroughAStop([&] { return gnome.screenshot(); }, r, gnome.programPid(), 120);
+    ASSERT_TRUE(readings) << "the frames shown did not grow";
+    const double measured = readLine(readings->later, r, Measured).value_or(0);
+    std::printf("GNOME Shell measured: %.2f Hz\n", measured);
+    EXPECT_GT(measured, 50);
+    EXPECT_LT(measured, 61);
+    EXPECT_EQ(readLine(readings->later, r, Claimed), std::optional<double>(60));
+    // Five seconds of frames, and the time a screenshot takes.
+    const double frames =
+        readLine(readings->later, r, Shown).value_or(0) - readLine(readings->before, r, Shown).value_or(0);
+    EXPECT_GE(frames, 4.8 * measured);
+    EXPECT_LE(frames, 6 * measured);
+    EXPECT_GE(readLine(readings->afterStop, r, WorstGap).value_or(0), 190);
 }
 
 } // namespace

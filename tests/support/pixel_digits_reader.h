@@ -16,7 +16,7 @@ std::string readPixelDigits(const std::function<raster::Colour(int x, int y)> &p
                             raster::Colour ink);
 
 // The number a label reads as, or none for an empty or unreadable one.
-std::optional<double> readPixelNumber(const std::function<raster::Colour(int x, int y)> &pixel, int x, int y,
-                                      int scale, raster::Colour ink);
+std::optional<double> readPixelNumber(const std::function<raster::Colour(int x, int y)> &pixel, int x, int y, int scale,
+                                      raster::Colour ink);
 
 } // namespace rastly::testing

@@ -71,6 +71,13 @@ const KeyCase Cases[] = {
     {'L', 8, KeyAction::ToggleCheckIfSeparators, 2},
     {'L', 6, KeyAction::Nothing, 0},
     {'L', 9, KeyAction::Nothing, 0},
+    // The tests of the list alone: the gamma test has no keys, the refresh test R, and a digit
+    // chooses a test of the strip from them too.
+    {'R', 11, KeyAction::RestartFrames, 0},
+    {'R', 10, KeyAction::Nothing, 0},
+    {'H', 11, KeyAction::Nothing, 0},
+    {'5', 10, KeyAction::SelectTest, 4},
+    {'Q', 11, KeyAction::ShowPanel, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayKeys, ::testing::ValuesIn(Cases));

@@ -400,6 +400,8 @@ private:
             return expectedColourBars(w, h, checked(0), checked(1), checked(2), m_barOrder);
         case 10:
             return expectedGamma(w, h);
+        case 11: // frames, or without a window system's times the still picture and a line saying so
+            return std::nullopt;
         default:
             return expectedStudioChart(w, h);
         }

@@ -433,6 +433,8 @@ std::string differences(const raster::Surface &shown, const raster::Surface &exp
 TEST(PatternFiles, HoldWhatTheDisplayShowsWithTheSameOptionsOnThePanel)
 {
     for (const patterns::PatternName &name : patterns::patternNames()) {
+        if (!name.isStill())
+            continue; // frames, which no file holds
         const std::string test = name.name.toStdString();
         rastly::testing::ProgramDirectory directory;
         app::Program program{directory.path()};

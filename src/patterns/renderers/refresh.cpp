@@ -76,13 +76,12 @@ void renderRefresh(raster::Surface &surface)
         QT_TRANSLATE_NOOP("RefreshReadout", "Worst gap (ms)")};
     const QFont font = labelFont(h);
     for (int line = 0; line < 5; ++line)
-        raster::drawText(surface, {w / 8, lineTop(line, h)}, QCoreApplication::translate("RefreshReadout", Labels[line]),
-                         font, LabelGrey);
+        raster::drawText(surface, {w / 8, lineTop(line, h)},
+                         QCoreApplication::translate("RefreshReadout", Labels[line]), font, LabelGrey);
     drawRefreshFrame(surface, surface.bounds(), w, h, {0, std::nullopt, 0});
 }
 
-void drawRefreshFrame(raster::Surface &pixels, const raster::Rect &band, int width, int height,
-                      const FrameInput &input)
+void drawRefreshFrame(raster::Surface &pixels, const raster::Rect &band, int width, int height, const FrameInput &input)
 {
     const raster::Point origin{band.left, band.top};
     const int left = width / 4, right = width * 3 / 4, scale = digitScale(height);
@@ -106,7 +105,8 @@ void drawRefreshFrame(raster::Surface &pixels, const raster::Rect &band, int wid
         const int cellLeft = left + int(std::int64_t(i) * (right - left) / cells);
         const int cellRight = left + int(std::int64_t(i + 1) * (right - left) / cells);
         const bool gap = cellRight - cellLeft >= 3;
-        fill(pixels, origin, cellLeft, cellsTop, cellRight - (gap ? 1 : 0), cellsBottom, i == lit ? raster::White : CellGrey);
+        fill(pixels, origin, cellLeft, cellsTop, cellRight - (gap ? 1 : 0), cellsBottom,
+             i == lit ? raster::White : CellGrey);
         if (gap)
             fill(pixels, origin, cellRight - 1, cellsTop, cellRight, cellsBottom, raster::Black);
     }

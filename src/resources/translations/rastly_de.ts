@@ -61,6 +61,10 @@ Computermonitors mit Bildröhre.</translation>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Bildwiederholung</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -296,6 +300,33 @@ RASTLY.EXE und RASTLY.HLP im selben Verzeichnis liegen.
     </message>
 </context>
 <context>
+    <name>RefreshReadout</name>
+    <message>
+        <source>Measured (Hz)</source>
+        <translation>Gemessen (Hz)</translation>
+    </message>
+    <message>
+        <source>Mode claims (Hz)</source>
+        <translation>Laut Modus (Hz)</translation>
+    </message>
+    <message>
+        <source>Frames shown</source>
+        <translation>Gezeigte Bilder</translation>
+    </message>
+    <message>
+        <source>Frames missed</source>
+        <translation>Verpasste Bilder</translation>
+    </message>
+    <message>
+        <source>Worst gap (ms)</source>
+        <translation>Größte Lücke (ms)</translation>
+    </message>
+    <message>
+        <source>The window system reports no presentation times: nothing is measured.</source>
+        <translation>Das Fenstersystem meldet keine Präsentationszeiten: es wird nichts gemessen.</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
@@ -360,6 +391,10 @@ RASTLY.EXE und RASTLY.HLP im selben Verzeichnis liegen.
     <message>
         <source>--render and --render-all cannot be given together</source>
         <translation>--render und --render-all lassen sich nicht zusammen angeben</translation>
+    </message>
+    <message>
+        <source>%1 changes at every refresh of the screen: it has no picture for a file</source>
+        <translation>%1 ändert sich bei jeder Bildwiederholung: es gibt kein Bild davon für eine Datei</translation>
     </message>
 </context>
 <context>

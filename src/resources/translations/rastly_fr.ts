@@ -61,6 +61,10 @@ d’ordinateur à tube cathodique.</translation>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Rafraîchissement</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -296,6 +300,33 @@ RASTLY.EXE et RASTLY.HLP doivent être dans le même répertoire.
     </message>
 </context>
 <context>
+    <name>RefreshReadout</name>
+    <message>
+        <source>Measured (Hz)</source>
+        <translation>Mesurée (Hz)</translation>
+    </message>
+    <message>
+        <source>Mode claims (Hz)</source>
+        <translation>Selon le mode (Hz)</translation>
+    </message>
+    <message>
+        <source>Frames shown</source>
+        <translation>Images montrées</translation>
+    </message>
+    <message>
+        <source>Frames missed</source>
+        <translation>Images manquées</translation>
+    </message>
+    <message>
+        <source>Worst gap (ms)</source>
+        <translation>Plus grand écart (ms)</translation>
+    </message>
+    <message>
+        <source>The window system reports no presentation times: nothing is measured.</source>
+        <translation>Le système de fenêtres ne donne pas de temps de présentation : rien n’est mesuré.</translation>
+    </message>
+</context>
+<context>
     <name>RenderArguments</name>
     <message>
         <source>%1 needs --size WIDTHxHEIGHT</source>
@@ -360,6 +391,10 @@ RASTLY.EXE et RASTLY.HLP doivent être dans le même répertoire.
     <message>
         <source>--render and --render-all cannot be given together</source>
         <translation>--render et --render-all ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>%1 changes at every refresh of the screen: it has no picture for a file</source>
+        <translation>%1 change à chaque rafraîchissement de l’écran : il n’a pas d’image pour un fichier</translation>
     </message>
 </context>
 <context>
