@@ -12,6 +12,8 @@
 #include "patterns/pattern_choice.h"
 #include "patterns/renderers/studio.h"
 #include "patterns/renderers/balance.h"
+#include "patterns/renderers/gamma.h"
+#include "patterns/renderers/refresh.h"
 #include "resources/readability_tile.h"
 
 #include "ratio_reporter.h"
@@ -79,6 +81,12 @@ std::vector<Case> cases()
     for (const bool invert : {false, true})
         c.push_back({std::string("7 type") + (invert ? " inverted" : ""), false,
                      [tile, invert](auto &s) { patterns::renderType(s, tile, invert); }});
+    c.push_back({"10 gamma", true, [](auto &s) { patterns::renderGamma(s); }});
+    // One frame of the band, as the refresh test draws it at every refresh.
+    c.push_back({"11 refresh frame", false, [](auto &s) {
+                     patterns::drawRefreshFrame(s, s.bounds(), s.width(), s.height(),
+                                                {1441, rastly::timing::PacingReport{143.98, 1440, 3, 20.83}, 144});
+                 }});
     return c;
 }
 

@@ -89,6 +89,8 @@ void PatternDrawing::powerOffCollapse(const PatternChoice &choice)
         return;
     m_settings.busy = true;
     m_panel.hidePanel();
+    // Frames would paint over the collapse.
+    m_display.stopPacedFrames();
     if (describe(choice.pattern).drawing == DisplayDrawing::GridOrCrosshair)
         m_display.hideCrosshair();
     // Each ring is shown as it is drawn, with no message let through between them.

@@ -103,6 +103,13 @@ TEST(RefreshFrames, TheDrawingStartsTheFramesOverThePictureAndAnotherTestStopsTh
     choice.pattern = Pattern::Gamma;
     drawing.drawCurrentTest(choice);
     EXPECT_EQ(display.pacedFrames, nullptr);
+
+    // Power-off stops the frames before the picture collapses.
+    choice.pattern = Pattern::Refresh;
+    drawing.drawCurrentTest(choice);
+    ASSERT_NE(display.pacedFrames, nullptr);
+    drawing.powerOffCollapse(choice);
+    EXPECT_EQ(display.pacedFrames, nullptr);
 }
 
 // Qt's offscreen platform reports no presentation times, as a window system without them.
