@@ -46,6 +46,9 @@ void DisplayWindow::keyDown(int key, Qt::KeyboardModifiers modifiers)
     }
     if (key == Qt::Key_F4 && desktop::heldModifiers(modifiers) == Qt::AltModifier)
         close();
+    const bool up = key == Qt::Key_Right || key == Qt::Key_Up, down = key == Qt::Key_Left || key == Qt::Key_Down;
+    if ((up || down) && !m_settings.busy)
+        m_panel.stepOption(up ? 1 : -1);
 }
 
 void DisplayWindow::characterTyped(QChar character)

@@ -400,8 +400,16 @@ void ControlPanel::applyConfiguration(const patterns::PanelConfiguration &c)
 {
     for (int i = 0; i < 3; ++i)
         applyChange(m_optionButtons[i], c.optionButtons[i]);
-    if (c.selectedOption)
+    if (c.selectedOption) {
         m_optionButtons[*c.selectedOption - 1]->setChecked(true);
+    } else if (c.optionButtons[0].visible.value_or(false)) {
+        // Shown with none selected: exclusive buttons clear only with their exclusion off.
+        for (QRadioButton *option : m_optionButtons) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+    }
     if (c.optionLeft)
         for (QRadioButton *option : m_optionButtons)
             option->move(*c.optionLeft, option->y());
@@ -506,10 +514,13 @@ void ControlPanel::listChanged()
 
 void ControlPanel::optionButtonSelected(int index)
 {
-    if (int *const choice = patterns::describe(m_choice.pattern).bindOptions(m_choice).choice) {
+    const patterns::PatternDescription &test = patterns::describe(m_choice.pattern);
+    if (int *const choice = test.bindOptions(m_choice).choice) {
         if (*choice == index + 1)
             return;
         *choice = index + 1;
+        if (test.optionChosen)
+            test.optionChosen(m_choice);
     }
     if (m_settings.busy)
         m_display.startRedrawTimer();

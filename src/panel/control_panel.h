@@ -43,6 +43,9 @@ public:
     void chooseTest(const patterns::StartingTest &test);
     // Chooses a listed test, as a click on its entry of the list would (unless a drawing runs).
     void chooseListed(patterns::Pattern test);
+    // An arrow key on the display: a step up or down of the current test's options, where the
+    // test has such steps, shown on the panel and drawn.
+    void stepOption(int step);
     void drawFace();
     void drawStripBrackets(int lineColour, int labelColour);
     void drawCornerScrews();

@@ -233,6 +233,16 @@ void ControlPanel::chooseListed(patterns::Pattern test)
     listChanged();
 }
 
+void ControlPanel::stepOption(int step)
+{
+    const patterns::PatternDescription &test = patterns::describe(m_choice.pattern);
+    if (!test.arrowKey || m_settings.busy)
+        return;
+    test.arrowKey(m_choice, step);
+    configureForTest();
+    m_drawing.drawCurrentTest(m_choice);
+}
+
 void ControlPanel::showHiddenTest()
 {
     m_testList->setCurrentIndex(-1);

@@ -8,11 +8,11 @@ namespace rastly::patterns {
 // The tests. The number is the one the user knows a test by; the first eight have a tile of the
 // strip and a digit key of that number, the ninth is the hidden one, and the ones after it are
 // chosen from the list alone.
-enum class Pattern { Purity = 1, Dots, Lines, Circles, Balance, Grating, Type, Bars, Studio, Gamma, Refresh };
+enum class Pattern { Purity = 1, Dots, Lines, Circles, Balance, Grating, Type, Bars, Studio, Gamma, Refresh, Motion };
 
-constexpr std::array<Pattern, 11> AllPatterns{Pattern::Purity,  Pattern::Dots,    Pattern::Lines,  Pattern::Circles,
-                                              Pattern::Balance, Pattern::Grating, Pattern::Type,   Pattern::Bars,
-                                              Pattern::Studio,  Pattern::Gamma,   Pattern::Refresh};
+constexpr std::array<Pattern, 12> AllPatterns{Pattern::Purity,  Pattern::Dots,    Pattern::Lines,   Pattern::Circles,
+                                              Pattern::Balance, Pattern::Grating, Pattern::Type,    Pattern::Bars,
+                                              Pattern::Studio,  Pattern::Gamma,   Pattern::Refresh, Pattern::Motion};
 // The tests a number chooses on the command line: the nine of the strip and the hidden one.
 constexpr int NumberedPatterns = 9;
 // The strip's tiles and the digit keys: tests 1 to 8.

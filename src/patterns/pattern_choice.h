@@ -41,6 +41,14 @@ struct LinesChoice {
 // The bar colours the program starts with, as standard-colour indices, the first bar first.
 constexpr std::array<int, 6> StartingBarOrder{13, 12, 14, 10, 11, 9};
 
+// The motion test's speed: one of the option buttons' three, or one the arrow keys set between.
+struct MotionChoice {
+    static constexpr std::array<int, 3> Presets{2, 8, 32}; // pixels a frame
+    int preset = 2;                                        // 1..3, or 0 where the speed is none of them
+    int speed = 8;                                         // 1..32
+    friend bool operator==(const MotionChoice &, const MotionChoice &) = default;
+};
+
 // What is shown: the current test and the options of every test, each kept while another test
 // is shown. Constructed, it holds what the program starts with: the colour bars, vertical, with
 // black separators.
@@ -54,6 +62,7 @@ struct PatternChoice {
     GratingOptions grating;
     bool invertType = false; // white type on black
     BarsOptions bars{true, true, true, StartingBarOrder};
+    MotionChoice motion;
 
     // Whether the line grid's measuring crosshair is what is shown.
     bool measuring() const { return pattern == Pattern::Lines && lines.measuring; }

@@ -12,7 +12,7 @@ const PatternDescription &describe(Pattern pattern)
     static constexpr Describe Descriptions[] = {purityDescription,  dotsDescription,    linesDescription,
                                                 circlesDescription, balanceDescription, gratingDescription,
                                                 typeDescription,    barsDescription,    studioDescription,
-                                                gammaDescription,   refreshDescription};
+                                                gammaDescription,   refreshDescription, motionDescription};
     static_assert(std::size(Descriptions) == AllPatterns.size());
     return Descriptions[numberOf(pattern) - 1]();
 }

@@ -126,6 +126,12 @@ struct PatternDescription {
     OptionBindings (*bindOptions)(PatternChoice &choice);
     CheckChange checkChange;
     std::vector<LetterKey> displayKeys;
+    // For a test whose option buttons stand for more than the choice they edit: brings the rest
+    // of the choice in line after a button is chosen. None for the others.
+    void (*optionChosen)(PatternChoice &choice);
+    // What the display's arrow keys do to the test's options, a step up (Right, Up) or down
+    // (Left, Down); none where they do nothing.
+    void (*arrowKey)(PatternChoice &choice, int step);
     // Draws the test's picture on what the surface holds (black, unless it has no clearing):
     // for a paced test, its first frame.
     void (*render)(raster::Surface &surface, const PatternChoice &choice, const RenderInput &input);

@@ -26,6 +26,8 @@ const PatternDescription &balanceDescription()
         .displayKeys = {{'H', KeyAction::SelectOption, 0},
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderBalance(surface, c.balanceLevel); },
         .paced = nullptr,

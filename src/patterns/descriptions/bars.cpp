@@ -45,6 +45,8 @@ const PatternDescription &barsDescription()
                         {'H', KeyAction::ToggleCheck, 0},
                         {'M', KeyAction::ToggleCheck, 1},
                         {'L', KeyAction::ToggleCheckIfSeparators, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderBars(surface, c.bars); },
         .paced = nullptr,

@@ -26,6 +26,8 @@ const PatternDescription &circlesDescription()
         .displayKeys = {{'H', KeyAction::SelectOption, 0},
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderCircles(surface, c.circlesDetail); },
         .paced = nullptr,

@@ -18,5 +18,6 @@ const PatternDescription &barsDescription();
 const PatternDescription &studioDescription();
 const PatternDescription &gammaDescription();
 const PatternDescription &refreshDescription();
+const PatternDescription &motionDescription();
 
 } // namespace rastly::patterns

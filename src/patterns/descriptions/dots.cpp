@@ -36,6 +36,8 @@ const PatternDescription &dotsDescription()
                         {'H', KeyAction::SelectOption, 0},
                         {'M', KeyAction::SelectOption, 1},
                         {'L', KeyAction::SelectOption, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderDots(surface, c.dots.density, c.dots.colour.colour()); },
         .paced = nullptr,

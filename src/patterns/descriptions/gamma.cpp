@@ -25,6 +25,8 @@ const PatternDescription &gammaDescription()
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderGamma(surface); },
         .paced = nullptr,
         .commandLine = {{"gamma", false, {}}},

@@ -35,6 +35,8 @@ const PatternDescription &gratingDescription()
             },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}, {'M', KeyAction::ToggleCheck, 1}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &input) { renderGrating(surface, c.grating, input.afterElement); },
         .paced = nullptr,

@@ -53,6 +53,8 @@ const PatternDescription &linesDescription()
                         {'H', KeyAction::SelectOptionIfModeClear, 0},
                         {'M', KeyAction::SelectOptionIfModeClear, 1},
                         {'L', KeyAction::SelectOptionIfModeClear, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &) { renderLines(surface, c.lines.grid.density, c.lines.grid.colour.colour()); },
         .paced = nullptr,

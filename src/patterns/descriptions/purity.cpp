@@ -47,6 +47,8 @@ const PatternDescription &purityDescription()
                         {'R', KeyAction::SelectOptionOrToggleCheck, 0},
                         {'G', KeyAction::SelectOptionOrToggleCheck, 1},
                         {'B', KeyAction::SelectOptionOrToggleCheck, 2}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render =
             [](raster::Surface &surface, const PatternChoice &c, const RenderInput &) {
                 renderPurity(surface, {c.purity.scales, c.purity.fieldColour, c.purity.scaleColour.colour()});

@@ -36,6 +36,8 @@ const PatternDescription &refreshDescription()
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'R', KeyAction::RestartFrames, 0}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderRefresh(surface); },
         .paced = &RefreshFrames,
         .commandLine = {{"refresh", false, {}}},

@@ -20,6 +20,8 @@ const PatternDescription &studioDescription()
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &, const RenderInput &) { renderStudio(surface); },
         .paced = nullptr,
         .commandLine = {{"studio", false, {}}},

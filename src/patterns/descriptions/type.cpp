@@ -30,6 +30,8 @@ const PatternDescription &typeDescription()
         // Inverting the shown type field in place is cheaper than drawing it again.
         .checkChange = CheckChange::InvertInPlace,
         .displayKeys = {{'H', KeyAction::ToggleCheck, 0}},
+        .optionChosen = nullptr,
+        .arrowKey = nullptr,
         .render = [](raster::Surface &surface, const PatternChoice &c,
                      const RenderInput &input) { renderType(surface, input.tile, c.invertType, input.afterElement); },
         .paced = nullptr,
