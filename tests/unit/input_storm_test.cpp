@@ -401,6 +401,7 @@ private:
         case 10:
             return expectedGamma(w, h);
         case 11: // frames, or without a window system's times the still picture and a line saying so
+        case 12:
             return std::nullopt;
         default:
             return expectedStudioChart(w, h);

@@ -1,8 +1,15 @@
 // The motion test's frames against their definition: the moving copy shifted by exactly the
 // speed times the refreshes, the reference still, whole or drawn into the band alone.
+#include "app/program.h"
 #include "patterns/renderers/motion.h"
 #include "support/motion_oracle.h"
 #include "support/pixel_digits_reader.h"
+
+#include "support/program_directory.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +59,51 @@ TEST(MotionFrames, TheReadoutShowsTheSpeedAndTheJumps)
     drawMotionFrame(s, s.bounds(), 1920, 1080, 32, {300, timing::PacingReport{60, 290, 11, 200}, 60});
     EXPECT_EQ(value(0), "32");
     EXPECT_EQ(value(1), "11");
+}
+
+// The option buttons choose 2, 8 or 32 pixels a frame; the arrows step a pixel from 1 to 32,
+// and a speed between the buttons' selects none of them.
+TEST(MotionSpeed, TheButtonsChooseAPresetAndTheArrowsStepBetween)
+{
+    rastly::testing::ProgramDirectory directory;
+    app::Program program{directory.path()};
+    ASSERT_EQ(program.start({}, QStringLiteral("motion")), app::Program::Start::Running);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.panel()));
+    panel::ControlPanel &panel = program.panel();
+    const auto selected = [&] {
+        int which = 0;
+        for (int i = 0; i < 3; ++i)
+            which = panel.optionButton(i)->isChecked() ? i + 1 : which;
+        return which;
+    };
+    EXPECT_EQ(panel.choice().motion.speed, 8);
+    EXPECT_EQ(selected(), 2);
+    panel.optionButton(2)->click();
+    EXPECT_EQ(panel.choice().motion.speed, 32);
+    EXPECT_EQ(selected(), 3);
+
+    // The arrows are the display's while the panel is hidden (on the panel they move its focus).
+    panel.hideButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.isVisible(); }, 2000));
+    const struct {
+        Qt::Key key;
+        int speed, preset;
+    } steps[] = {{Qt::Key_Right, 32, 3}, {Qt::Key_Left, 31, 0}, {Qt::Key_Down, 30, 0}, {Qt::Key_Up, 31, 0}};
+    for (const auto &step : steps) {
+        QTest::keyClick(&program.display(), step.key);
+        EXPECT_EQ(panel.choice().motion.speed, step.speed) << step.key;
+        EXPECT_EQ(panel.choice().motion.preset, step.preset) << step.key;
+        EXPECT_EQ(selected(), step.preset) << step.key;
+    }
+    panel.optionButton(0)->click();
+    EXPECT_EQ(panel.choice().motion.speed, 2);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&program.display(), Qt::Key_Left);
+    EXPECT_EQ(panel.choice().motion.speed, 1);
+    // On another test the arrows change nothing.
+    panel.chooseListed(Pattern::Gamma);
+    QTest::keyClick(&program.display(), Qt::Key_Right);
+    EXPECT_EQ(panel.choice().motion.speed, 1);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(LoadedPanel, LoadLeavesTheStartingState)
               (std::array<int, 5>{1, 2, 2, 2, 1}));
     EXPECT_EQ(s.helpFilePath, directory.helpFile());
     EXPECT_EQ(panel().lastListIndex(), 7);
-    EXPECT_EQ(panel().testList()->count(), 10); // the eight of the strip, then the gamma and refresh tests
+    EXPECT_EQ(panel().testList()->count(), 11); // the eight of the strip, then gamma, refresh and motion
     EXPECT_EQ(panel().testList()->itemText(0), QStringLiteral("Color Purity/Scales"));
     EXPECT_EQ(panel().testList()->currentText(), QStringLiteral("Color bars"));
     EXPECT_EQ(panel().windowTitle(), patterns::AppTitle);

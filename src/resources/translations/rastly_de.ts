@@ -65,6 +65,10 @@ Computermonitors mit Bildröhre.</translation>
         <source>Refresh</source>
         <translation>Bildwiederholung</translation>
     </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -150,6 +154,17 @@ Computermonitors mit Bildröhre.</translation>
     </message>
 </context>
 <context>
+    <name>MotionReadout</name>
+    <message>
+        <source>Speed (px/frame)</source>
+        <translation>Tempo (px/Bild)</translation>
+    </message>
+    <message>
+        <source>Jumps</source>
+        <translation>Sprünge</translation>
+    </message>
+</context>
+<context>
     <name>PanelConfiguration</name>
     <message>
         <source>&amp;Red</source>
@@ -218,6 +233,14 @@ Computermonitors mit Bildröhre.</translation>
     <message>
         <source>&amp;Black/White</source>
         <translation>&amp;Schwarz/Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@ d’ordinateur à tube cathodique.</translation>
         <source>Refresh</source>
         <translation>Rafraîchissement</translation>
     </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -150,6 +154,17 @@ d’ordinateur à tube cathodique.</translation>
     </message>
 </context>
 <context>
+    <name>MotionReadout</name>
+    <message>
+        <source>Speed (px/frame)</source>
+        <translation>Vitesse (px/image)</translation>
+    </message>
+    <message>
+        <source>Jumps</source>
+        <translation>Sauts</translation>
+    </message>
+</context>
+<context>
     <name>PanelConfiguration</name>
     <message>
         <source>&amp;Red</source>
@@ -218,6 +233,14 @@ d’ordinateur à tube cathodique.</translation>
     <message>
         <source>&amp;Black/White</source>
         <translation>&amp;Noir/Blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lent</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
     </message>
 </context>
 <context>
