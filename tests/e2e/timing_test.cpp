@@ -181,5 +181,61 @@ TEST(PacedFramesOnGnome, TheReadoutMeasuresThePresentationsAndShowsAStopAsItsWor
     EXPECT_GE(readLine(readings->afterStop, r, WorstGap).value_or(0), 190);
 }
 
+// The shift of the motion test's moving copy against its reference on a screenshot: the one
+// that makes every pixel of the copy the reference's, or none when no shift does (a torn or
+// blurred frame).
+std::optional<int> motionShift(const std::vector<raster::Colour> &shown, int w, int h)
+{
+    const auto y = [h](int k) { return k * h / 32; };
+    const int period = 4 * 8 * std::max(1, h / 480);
+    const auto at = [&](int x, int row) { return shown[std::size_t(row) * std::size_t(w) + std::size_t(x)]; };
+    for (int shift = 0; shift < period; ++shift) {
+        bool same = true;
+        for (int k = 0; k < 12 && same; ++k) {
+            const int moving = y(18) + (y(30) - y(18)) * k / 12, reference = moving - (y(18) - y(2));
+            for (int x = period; x < w && same; ++x)
+                same = at(x, moving) == at(x - shift, reference);
+        }
+        if (same)
+            return shift;
+    }
+    return std::nullopt;
+}
+
+// At 1 pixel a frame the copy's shift counts the refreshes (modulo its period of 32): two
+// screenshots a quarter of a second apart are each an exact copy of the reference, shifted by
+// as many pixels as refreshes came between them.
+TEST(PacedFramesOnX, TheMotionMovesByThePixelsOfTheRefreshesBetweenTwoScreenshots)
+{
+    XvfbServer server(1280, 720);
+    ASSERT_TRUE(server.isRunning());
+    ProgramProcess program(server, {.arguments = {"--test", "motion"}});
+    std::optional<XvfbServer::WindowInfo> panel;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const XvfbServer::WindowInfo &window : server.shownWindows())
+            if (window.title == AppTitle && window.width == 345)
+                panel = window;
+        return panel.has_value();
+    }));
+    server.pressKey(panel->id, "Escape");
+    ASSERT_TRUE(waitUntil([&] { return server.shownWindows().size() == 1; }));
+    // Slow (2 pixels a frame), then, once that is drawn (a key while a drawing runs is not
+    // taken), a pixel slower.
+    const unsigned long window = server.shownWindows().front().id;
+    server.pressKey(window, "h");
+    std::this_thread::sleep_for(300ms);
+    server.pressKey(window, "Left");
+    std::this_thread::sleep_for(500ms);
+    const auto first = std::chrono::steady_clock::now();
+    const auto a = motionShift(server.grabRoot(), 1280, 720);
+    std::this_thread::sleep_for(250ms);
+    const auto b = motionShift(server.grabRoot(), 1280, 720);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
+    ASSERT_TRUE(a) << "the first screenshot's copy is no shifted reference";
+    ASSERT_TRUE(b) << "the second screenshot's copy is no shifted reference";
+    const int moved = ((*b - *a) % 32 + 32) % 32;
+    EXPECT_NEAR(moved, seconds * 60, 4) << "shifts " << *a << " and " << *b << " over " << seconds << " s";
+}
+
 } // namespace
 } // namespace rastly::e2e
