@@ -230,6 +230,8 @@ TEST(RenderCommand, WrongArgumentsEndWithStatusTwoAndOneLineAndWriteNothing)
         {{"--render", "zebra", "--size", "640x480", "--output", file}, "there is no test \"zebra\""},
         {{"--render", "refresh", "--size", "640x480", "--output", file},
          "refresh changes at every refresh of the screen: it has no picture for a file"},
+        {{"--render", "motion", "--size", "640x480", "--output", file},
+         "motion changes at every refresh of the screen: it has no picture for a file"},
         {{"--render", "dots", "--shine", "--size", "640x480", "--output", file}, "\"--shine\" is not an option"},
         {{"--render", "dots", "--colour", "--size", "640x480", "--output", file}, "--colour needs a value"},
         {{"--render", "dots", "--size", "0x0", "--output", file}, "the size \"0x0\" is not WIDTHxHEIGHT"},
@@ -397,7 +399,7 @@ TEST(RenderCommand, WritesEveryCombinationForAStick)
     // 3 purity colours; 7 scale colours; dots and lines: 3 densities by 7 colours each; 3
     // circle details; 3 balance levels; 2 directions by 2 widths of the grating; the type
     // inverted or not; 2 directions by 3 separators by 6 shifts of the bars; the studio chart;
-    // the gamma chart. (The refresh test has frames, no picture.)
+    // the gamma chart. (The refresh and motion tests have frames, no picture.)
     constexpr std::size_t Combinations = 3 + 7 + 21 + 21 + 3 + 3 + 4 + 2 + 36 + 1 + 1;
     std::size_t files = 0;
     for (const auto &entry : fs::directory_iterator(stick)) {
