@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace rastly::e2e {
@@ -104,7 +105,10 @@ TEST(PacedFramesOnX, TheReadoutMeasuresTheServersRefreshAndCountsAStopAsMissedFr
     std::printf("Xvfb measured: %.2f Hz\n", measured);
     EXPECT_NEAR(measured, 60, 0.3);
     const double missed = readLine(readings->before, r, Missed).value_or(-1);
-    EXPECT_EQ(readLine(readings->later, r, Missed), missed) << "no frame missed over five seconds";
+    // Under the sanitizers the program itself is several times slower and may miss a refresh.
+    const double slack = std::getenv("RASTLY_SLOWED_BY_SANITIZERS") ? 3 : 0;
+    EXPECT_LE(readLine(readings->later, r, Missed).value_or(-1) - missed, slack) << "frames missed over five seconds";
+    EXPECT_GE(readLine(readings->later, r, Missed).value_or(-1), missed);
     // Five seconds of frames, and the time a screenshot takes.
     const double frames =
         readLine(readings->later, r, Shown).value_or(0) - readLine(readings->before, r, Shown).value_or(0);
