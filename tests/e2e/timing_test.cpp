@@ -166,9 +166,16 @@ TEST(PacedFramesOnGnome, TheReadoutMeasuresThePresentationsAndShowsAStopAsItsWor
     GnomeSession gnome(1280, 720);
     ASSERT_TRUE(gnome.isRunning()) << gnome.failure();
     ASSERT_TRUE(gnome.startProgram(GnomeSession::Launch::FromTheShell, {"--test", "refresh"}));
-    ASSERT_TRUE(waitUntil([&] { return gnome.windows().size() == 2; }, 20s));
+    // The panel, a dialog of the display, shown with the focus: then Esc reaches it.
+    const auto panelShown = [&](bool focused) {
+        for (const GnomeSession::Window &w : gnome.windows())
+            if (w.transient && w.shown && (w.focused || !focused))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return panelShown(true); }, 20s));
     gnome.pressKey(0xff1b); // Escape
-    ASSERT_TRUE(waitUntil([&] { return gnome.windows().size() == 1; }, 20s));
+    ASSERT_TRUE(waitUntil([&] { return !panelShown(false); }, 20s)) << "Esc did not hide the panel";
     const Readout r{1280, 720};
     const auto readings = readThroughAStop([&] { return gnome.screenshot(); }, r, gnome.programPid(), 120);
     ASSERT_TRUE(readings) << "the frames shown did not grow";
