@@ -47,6 +47,14 @@ void hideOptions(PanelConfiguration &c)
         o.visible = false;
 }
 
+PanelConfiguration noOptions()
+{
+    PanelConfiguration c = withoutModeOrShift();
+    hideOptions(c);
+    hideChecks(c);
+    return c;
+}
+
 void showChecks(PanelConfiguration &c, const Captions &captions, const std::array<bool, 3> &values)
 {
     for (int i = 0; i < 3; ++i)

@@ -50,6 +50,8 @@ void showOptions(PanelConfiguration &c, const Captions &captions, int choice, in
 // Only the option buttons, as showOptions puts them: no check box, no mode check box, no shift.
 PanelConfiguration optionsAlone(const Captions &captions, int choice, int left);
 void hideOptions(PanelConfiguration &c);
+// A test without options: the whole option area hidden.
+PanelConfiguration noOptions();
 // Check boxes with these captions and values, visible.
 void showChecks(PanelConfiguration &c, const Captions &captions, const std::array<bool, 3> &values);
 void showChecks(PanelConfiguration &c, const ColourChecks &colour);

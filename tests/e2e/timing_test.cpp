@@ -51,6 +51,21 @@ bool saysNothingIsMeasured(const std::vector<raster::Colour> &shown, const Reado
     return false;
 }
 
+// Types Esc on the panel once it shows, which hides it.
+bool hidePanel(const XvfbServer &server)
+{
+    std::optional<XvfbServer::WindowInfo> panel;
+    if (!waitUntil([&] {
+            for (const XvfbServer::WindowInfo &window : server.shownWindows())
+                if (window.title == AppTitle && window.width == 345)
+                    panel = window;
+            return panel.has_value();
+        }))
+        return false;
+    server.pressKey(panel->id, "Escape");
+    return true;
+}
+
 // Waits for the frames to run for a while, then holds the program for 200 ms: what the
 // readout shows before, five seconds on, and after the stop.
 struct Readings {
@@ -90,14 +105,7 @@ TEST(PacedFramesOnX, TheReadoutMeasuresTheServersRefreshAndCountsAStopAsMissedFr
     XvfbServer server(1280, 720);
     ASSERT_TRUE(server.isRunning());
     ProgramProcess program(server, {.arguments = {"--test", "refresh"}});
-    std::optional<XvfbServer::WindowInfo> panel;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const XvfbServer::WindowInfo &window : server.shownWindows())
-            if (window.title == AppTitle && window.width == 345)
-                panel = window;
-        return panel.has_value();
-    }));
-    server.pressKey(panel->id, "Escape");
+    ASSERT_TRUE(hidePanel(server)) << "no panel";
     const Readout r{1280, 720};
     const auto readings = readThroughAStop([&] { return server.grabRoot(); }, r, program.pid(), 120);
     ASSERT_TRUE(readings) << "the frames shown did not grow";
@@ -221,14 +229,7 @@ TEST(PacedFramesOnX, TheMotionMovesByThePixelsOfTheRefreshesBetweenTwoScreenshot
     XvfbServer server(1280, 720);
     ASSERT_TRUE(server.isRunning());
     ProgramProcess program(server, {.arguments = {"--test", "motion"}});
-    std::optional<XvfbServer::WindowInfo> panel;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const XvfbServer::WindowInfo &window : server.shownWindows())
-            if (window.title == AppTitle && window.width == 345)
-                panel = window;
-        return panel.has_value();
-    }));
-    server.pressKey(panel->id, "Escape");
+    ASSERT_TRUE(hidePanel(server)) << "no panel";
     ASSERT_TRUE(waitUntil([&] { return server.shownWindows().size() == 1; }));
     // Slow (2 pixels a frame), then, once that is drawn (a key while a drawing runs is not
     // taken), a pixel slower.

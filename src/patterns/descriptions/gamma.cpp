@@ -15,13 +15,7 @@ const PatternDescription &gammaDescription()
         .drawing = DisplayDrawing::Whole,
         .demonstrationShare = 0,
         .demonstrate = [](PatternChoice &, DemonstrationDraws &) {},
-        .configurePanel =
-            [](const PatternChoice &, const OptionColumns &) {
-                PanelConfiguration p = withoutModeOrShift();
-                hideOptions(p);
-                hideChecks(p);
-                return p;
-            },
+        .configurePanel = [](const PatternChoice &, const OptionColumns &) { return noOptions(); },
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {},

@@ -26,13 +26,7 @@ const PatternDescription &refreshDescription()
         .drawing = DisplayDrawing::Paced,
         .demonstrationShare = 0,
         .demonstrate = [](PatternChoice &, DemonstrationDraws &) {},
-        .configurePanel =
-            [](const PatternChoice &, const OptionColumns &) {
-                PanelConfiguration p = withoutModeOrShift();
-                hideOptions(p);
-                hideChecks(p);
-                return p;
-            },
+        .configurePanel = [](const PatternChoice &, const OptionColumns &) { return noOptions(); },
         .bindOptions = [](PatternChoice &) { return OptionBindings{}; },
         .checkChange = CheckChange::Redraw,
         .displayKeys = {{'R', KeyAction::RestartFrames, 0}},

@@ -1,10 +1,8 @@
 #include "motion.h"
 
-#include "raster/pixel_digits.h"
-#include "raster/surface_text.h"
+#include "paced_readout.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 
 #include <algorithm>
 #include <string>
@@ -15,8 +13,7 @@ namespace {
 
 int row(int k, int height) { return int(std::int64_t(k) * height / 32); }
 int barWidth(int height) { return 8 * std::max(1, height / 480); }
-int digitScale(int height) { return 2 * std::max(1, height / 480); }
-int lineTop(int line, int height) { return row(15, height) + line * 10 * digitScale(height); }
+PacedReadout readoutOf(int width, int height) { return {width, height, row(15, height)}; }
 
 // One row of each kind, the pattern from column 0 for the width and one period more: the bars,
 // and the checkerboard's rows that start white and black.
@@ -62,12 +59,7 @@ void renderMotion(raster::Surface &surface, int speed)
     drawBands(surface, {0, 0}, rows, 2, w, h, 0);
     static const char *const Labels[] = {QT_TRANSLATE_NOOP("MotionReadout", "Speed (px/frame)"),
                                          QT_TRANSLATE_NOOP("MotionReadout", "Jumps")};
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(7 * digitScale(h));
-    font.setStyleStrategy(QFont::NoAntialias);
-    for (int line = 0; line < 2; ++line)
-        raster::drawText(surface, {w / 8, lineTop(line, h)}, QCoreApplication::translate("MotionReadout", Labels[line]),
-                         font, raster::rgb(160, 160, 160));
+    readoutOf(w, h).drawLabels(surface, "MotionReadout", Labels);
     drawMotionFrame(surface, surface.bounds(), w, h, speed, {0, std::nullopt, 0});
 }
 
@@ -75,16 +67,11 @@ void drawMotionFrame(raster::Surface &pixels, const raster::Rect &band, int widt
                      const FrameInput &input)
 {
     const raster::Point origin{band.left, band.top};
-    const int scale = digitScale(height);
     const std::string values[] = {std::to_string(speed),
                                   input.report ? std::to_string(input.report->framesMissed) : std::string()};
-    for (int line = 0; line < 2; ++line) {
-        const int top = lineTop(line, height);
-        pixels.filledBox({float(width / 2 - origin.x), float(top - origin.y)},
-                         {float(width - 1 - origin.x), float(top + raster::pixelDigitsHeight(scale) - 1 - origin.y)},
-                         raster::Black);
-        raster::drawPixelDigits(pixels, {width / 2 - origin.x, top - origin.y}, values[line], scale, raster::White);
-    }
+    const PacedReadout readout = readoutOf(width, height);
+    for (int line = 0; line < 2; ++line)
+        readout.drawValue(pixels, origin, line, values[line], width);
     const int b = barWidth(height);
     const int shift = int(input.refresh % (4 * b) * speed % (4 * b));
     drawBands(pixels, origin, patternRows(width, height), 18, width, height, shift);

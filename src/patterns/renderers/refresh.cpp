@@ -1,10 +1,10 @@
 #include "refresh.h"
 
-#include "raster/pixel_digits.h"
+#include "paced_readout.h"
+
 #include "raster/surface_text.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 
 #include <algorithm>
 #include <array>
@@ -19,14 +19,12 @@ namespace {
 using raster::Colour;
 using raster::rgb;
 
-constexpr Colour LabelGrey = rgb(160, 160, 160);
 constexpr Colour CellGrey = rgb(48, 48, 48);
 constexpr Colour Magenta = rgb(255, 0, 255);
 constexpr Colour Green = rgb(0, 255, 0);
 
 int row(int k, int height) { return int(std::int64_t(k) * height / 32); }
-int digitScale(int height) { return 2 * std::max(1, height / 480); }
-int lineTop(int line, int height) { return row(4, height) + line * 10 * digitScale(height); }
+PacedReadout readoutOf(int width, int height) { return {width, height, row(4, height)}; }
 
 // Fills columns left..right - 1 of rows top..bottom - 1 of the screen, on pixels whose top left
 // is at origin; nothing when empty.
@@ -36,14 +34,6 @@ void fill(raster::Surface &pixels, raster::Point origin, int left, int top, int 
         return;
     pixels.filledBox({float(left - origin.x), float(top - origin.y)},
                      {float(right - 1 - origin.x), float(bottom - 1 - origin.y)}, colour);
-}
-
-QFont labelFont(int height)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(7 * digitScale(height)); // as high as the digits
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 std::string decimals(double value)
@@ -74,17 +64,14 @@ void renderRefresh(raster::Surface &surface)
         QT_TRANSLATE_NOOP("RefreshReadout", "Measured (Hz)"), QT_TRANSLATE_NOOP("RefreshReadout", "Mode claims (Hz)"),
         QT_TRANSLATE_NOOP("RefreshReadout", "Frames shown"), QT_TRANSLATE_NOOP("RefreshReadout", "Frames missed"),
         QT_TRANSLATE_NOOP("RefreshReadout", "Worst gap (ms)")};
-    const QFont font = labelFont(h);
-    for (int line = 0; line < 5; ++line)
-        raster::drawText(surface, {w / 8, lineTop(line, h)},
-                         QCoreApplication::translate("RefreshReadout", Labels[line]), font, LabelGrey);
+    readoutOf(w, h).drawLabels(surface, "RefreshReadout", Labels);
     drawRefreshFrame(surface, surface.bounds(), w, h, {0, std::nullopt, 0});
 }
 
 void drawRefreshFrame(raster::Surface &pixels, const raster::Rect &band, int width, int height, const FrameInput &input)
 {
     const raster::Point origin{band.left, band.top};
-    const int left = width / 4, right = width * 3 / 4, scale = digitScale(height);
+    const int left = width / 4, right = width * 3 / 4;
     // The readout's values, on black.
     std::array<std::string, 5> values;
     if (input.report)
@@ -92,12 +79,9 @@ void drawRefreshFrame(raster::Surface &pixels, const raster::Rect &band, int wid
                   std::to_string(input.report->framesMissed), decimals(input.report->worstGapMs)};
     if (input.claimedHz > 0)
         values[1] = decimals(input.claimedHz);
-    for (int line = 0; line < 5; ++line) {
-        const int top = lineTop(line, height);
-        fill(pixels, origin, width / 2, top, right, top + raster::pixelDigitsHeight(scale), raster::Black);
-        raster::drawPixelDigits(pixels, {width / 2 - origin.x, top - origin.y}, values[std::size_t(line)], scale,
-                                raster::White);
-    }
+    const PacedReadout readout = readoutOf(width, height);
+    for (int line = 0; line < 5; ++line)
+        readout.drawValue(pixels, origin, line, values[std::size_t(line)], right);
     // The cells, one lit.
     const int cells = cellCount(input), lit = int(input.refresh % cells);
     const int cellsTop = row(12, height), cellsBottom = row(14, height);
@@ -117,8 +101,8 @@ void drawRefreshWithoutFeedback(raster::Surface &surface)
 {
     const QString text = QCoreApplication::translate(
         "RefreshReadout", "The window system reports no presentation times: nothing is measured.");
-    raster::drawText(surface, {surface.width() / 8, row(29, surface.height())}, text, labelFont(surface.height()),
-                     raster::White);
+    raster::drawText(surface, {surface.width() / 8, row(29, surface.height())}, text,
+                     readoutOf(surface.width(), surface.height()).font(), raster::White);
 }
 
 } // namespace rastly::patterns
