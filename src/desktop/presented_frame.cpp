@@ -1,5 +1,7 @@
 #include "presented_frame.h"
 
+#include "page_population.h"
+
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +28,7 @@ bool PresentedFrame::platformAllows() { return !QGuiApplication::platformName().
 
 std::optional<raster::Surface> PresentedFrame::surfaceOf(QSize devicePixels)
 {
+    const uchar *previousBits = m_bits;
     m_image = nullptr;
     m_bits = nullptr;
     if (!platformAllows())
@@ -46,6 +49,8 @@ std::optional<raster::Surface> PresentedFrame::surfaceOf(QSize devicePixels)
         image->height() < devicePixels.height())
         return std::nullopt;
     uchar *bits = image->bits();
+    if (bits != previousBits)
+        populatePages(bits, std::size_t(image->sizeInBytes()));
     m_image = image;
     m_bits = bits;
     return raster::Surface::over(reinterpret_cast<std::uint32_t *>(bits), devicePixels.width(), devicePixels.height(),
