@@ -365,7 +365,13 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
             if (std::exchange(m_returnWhenInView, false) && !isMinimized() && !m_settings.demonstrationRunning)
                 returnFromIcon();
             m_heldBackByPanel.bringModalAbove();
+            // Nothing is painted while it is drawn: a paint in the drawing's pass (the one Qt
+            // asked for as the window was shown) would send the cleared frame to the window
+            // system first, and the finished picture would wait behind it. Updates enabled
+            // again, the whole window is painted with this expose.
+            setUpdatesEnabled(false);
             redrawPattern();
+            setUpdatesEnabled(true);
             // Qt presents it once it has handled this expose.
             if (!m_firstPictureShown)
                 QTimer::singleShot(0, this, [this] { firstPictureShown(); });

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QWindow>
 
 #include "support/qt_printers.h"
 
@@ -286,6 +288,46 @@ TEST_F(ShownProgram, ShownAgainAfterBeingHiddenDrawsAgain)
     surface().clear();
     display().show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) == rgb(255, 0, 255); }));
+}
+
+// A display coming into view paints its picture once it is drawn, whole: what the drawing's
+// pass would paint before (the cleared frame Qt was asked to paint as the window was shown)
+// would reach the screen first and make the picture wait for it.
+TEST_F(ShownProgram, ComingIntoViewPaintsOnlyTheFinishedPicture)
+{
+    struct PaintSpy : QObject {
+        raster::Surface *surface = nullptr;
+        std::vector<raster::Colour> cornersPainted; // the bottom-right pixel at each paint
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                cornersPainted.push_back(surface->pixel(surface->width() - 1, surface->height() - 1));
+            return false;
+        }
+    } spy;
+    // Qt's paint for the showing falls due while the window system's expose waits its turn.
+    struct SlowExpose : QObject {
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Expose)
+                QThread::msleep(20);
+            return false;
+        }
+    } slowExpose;
+    display().hide();
+    surface().clear();
+    spy.surface = &surface();
+    display().installEventFilter(&spy);
+    display().windowHandle()->installEventFilter(&slowExpose);
+    display().show();
+    const raster::Colour finished =
+        expectedBars(surface().width(), surface().height()).at(surface().width() - 1, surface().height() - 1);
+    ASSERT_NE(finished, rgb(0, 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.cornersPainted.empty(); }));
+    QTest::qWait(20);
+    display().removeEventFilter(&spy);
+    for (const raster::Colour painted : spy.cornersPainted)
+        EXPECT_EQ(painted, finished);
 }
 
 TEST_F(ShownProgram, UnloadRestoresTheSavedCursorCount)
