@@ -4,13 +4,19 @@ namespace rastly::patterns {
 
 void renderType(raster::Surface &surface, const raster::Surface &tile, bool invert, const AfterElement &afterElement)
 {
-    const raster::CopyMode mode = invert ? raster::CopyMode::Plain : raster::CopyMode::Inverted;
+    // The tile inverted once, so that each of the thousands of copies is a plain one.
+    raster::Surface inverted;
+    if (!invert) {
+        inverted = raster::Surface(tile.width(), tile.height());
+        inverted.blockCopy({0, 0}, tile.width(), tile.height(), tile, {0, 0}, raster::CopyMode::Inverted);
+    }
+    const raster::Surface &source = invert ? tile : inverted;
     const int w = surface.width(), h = surface.height();
     // A row of tiles starts at every multiple of the tile height up to and including h, as
     // the pattern always has; the one at h itself falls outside and is clipped away.
     for (int y = 0; y <= h; y += tile.height()) {
         for (int x = 0; x <= w; x += tile.width()) {
-            surface.blockCopy({x, y}, tile.width(), tile.height(), tile, {0, 0}, mode);
+            surface.blockCopy({x, y}, source.width(), source.height(), source, {0, 0}, raster::CopyMode::Plain);
             if (afterElement)
                 afterElement();
         }
