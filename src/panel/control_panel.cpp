@@ -88,7 +88,7 @@ ControlPanel::ControlPanel(patterns::SharedSettings &settings, patterns::Pattern
                          m_face.bytesPerLine(), QImage::Format_RGB32);
     createControls();
     placeControls();
-    // A dialog of the display's (made so at load, once the display exists): window managers
+    // A dialog of the display's (made so at its first showing): window managers
     // keep it above the full-screen display and take it to the display's icon and back with
     // it. The display holds back its input while it shows.
     winId();
@@ -259,24 +259,10 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
         m_optionButtons[1]->move(m_optionButtons[1]->x(), scaled::SecondRowTop);
     }
 
-    desktop::placeCentredAQuarterDown(*this);
-    // The display goes where the user takes the panel: to the monitor under test.
-    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
-        if (screen)
-            m_display.moveToScreen(*screen);
-    });
-    desktop::makeTransientFor(*this, *m_display.widget());
-
     // The list's first selection draws nothing: the display draws its first picture as it shows.
     const bool listed = patterns::isListed(m_choice.pattern);
     m_lastListIndex = patterns::listIndexOf(m_choice.pattern);
     m_testList->setCurrentIndex(m_lastListIndex);
-    // The display's entry in task lists bears the program's title; where the window manager would
-    // number the panel's title bar for bearing it too, the panel adds the name on its face.
-    setWindowTitle(
-        desktop::windowManagerNumbersEqualTitles(*this)
-            ? QStringLiteral("%1 %2").arg(patterns::AppTitle, QCoreApplication::translate("PanelFace", "Control Panel"))
-            : patterns::AppTitle);
     if (listed)
         configureForTest();
     else
@@ -294,12 +280,34 @@ bool ControlPanel::load(const QString &commandLine, const patterns::StartingTest
     return true;
 }
 
+void ControlPanel::prepareWindow()
+{
+    m_windowPrepared = true;
+    desktop::placeCentredAQuarterDown(*this);
+    // The display goes where the user takes the panel: to the monitor under test.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
+        if (screen)
+            m_display.moveToScreen(*screen);
+    });
+    desktop::makeTransientFor(*this, *m_display.widget());
+    // The display's entry in task lists bears the program's title; where the window manager would
+    // number the panel's title bar for bearing it too, the panel adds the name on its face.
+    setWindowTitle(
+        desktop::windowManagerNumbersEqualTitles(*this)
+            ? QStringLiteral("%1 %2").arg(patterns::AppTitle, QCoreApplication::translate("PanelFace", "Control Panel"))
+            : patterns::AppTitle);
+}
+
 void ControlPanel::showModal()
 {
     // The compositor's answer to a minimise decides whether the panel comes; a minimised
     // program brings it back with the display.
     if (m_minimiseAsked || m_display.isDisplayMinimised())
         return;
+    // Its place and its ties to the display ask the window manager and wait for its answers:
+    // made at its first showing, after the display's first picture.
+    if (!m_windowPrepared)
+        prepareWindow();
     // The display's entry stands for the program in task lists.
     desktop::keepOutOfTaskList(*this);
     // A Wayland compositor lets a window take the focus once it is on the screen, not before:

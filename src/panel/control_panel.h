@@ -131,6 +131,8 @@ private:
     void showHiddenTest();
     // The hidden test has no options: its controls go.
     void hideOptionControls();
+    // The panel's place, its ties to the display and its title, once.
+    void prepareWindow();
     void hideOnRightRelease(Qt::MouseButton button);
     void openAboutBox();
 
@@ -166,7 +168,8 @@ private:
     desktop::Pointer m_pointer = desktop::Pointer::Default;
     bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
-    bool m_minimiseAsked = false;       // of a Wayland compositor, which has not answered yet
+    bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
+    bool m_windowPrepared = false;
     bool m_activateWhenExposed = false; // shown on Wayland, to take the focus once on the screen
     bool m_minimisedUnreported = false; // by a Wayland compositor, until the display is active again
     std::optional<QPoint> m_hiddenAt;   // the inner area's place on the screen when last hidden
