@@ -41,6 +41,11 @@ private:
     PanelControls &m_panel;
     raster::DrawingStateGuard m_stateGuard; // restores the drawing state last of all
     QElapsedTimer m_sincePresent;
+    // What changed before a drawing without a pass of its own (the clear before a grating),
+    // presented as the elements sweep over it rather than whole with the first element: the
+    // rows or columns beyond the last element are sent once, with the elements that cover them.
+    raster::Rect m_ahead;
+    raster::Rect m_swept; // all the elements drawn so far
 };
 
 } // namespace rastly::patterns

@@ -291,5 +291,36 @@ TEST_F(Routines, TheSteppedPatternsPresentWhatGrewAtMostEveryIntervalAndAllAtThe
     }
 }
 
+// The clear before a grating is sent as the lines reach it, each row or column once, not whole
+// with the first line and again under the lines; every pixel is still shown by the end.
+TEST(GratingPresents, SendTheClearedScreenOnceAsTheLinesSweepOverIt)
+{
+    for (const bool vertical : {false, true}) {
+        FakeDisplay display(3840, 2160);
+        FakePanel panel;
+        std::vector<std::string> log;
+        panel.log = &log;
+        SharedSettings settings;
+        PatternDrawing routines{settings, display, panel};
+        PatternChoice choice;
+        choice.pattern = Pattern::Grating;
+        choice.grating.vertical = vertical;
+        choice.grating.onePixel = true;
+        display.surface().takeChangedRect();
+        routines.drawCurrentTest(choice);
+        ASSERT_GT(display.presented.size(), 2u) << "vertical " << vertical << ": too quick to show a sweep";
+        std::int64_t sent = 0;
+        raster::Rect all;
+        for (const raster::Rect &r : display.presented) {
+            sent += std::int64_t(r.width()) * r.height();
+            all = all.united(r);
+        }
+        EXPECT_EQ(all, (raster::Rect{0, 0, 3839, 2159})) << "vertical " << vertical;
+        // A line's width of overlap at each present at most.
+        EXPECT_LE(sent, 3840 * 2160 + std::int64_t(display.presented.size()) * 3840) << "vertical " << vertical;
+        EXPECT_EQ(expectedGrating(3840, 2160, vertical, true).differences(display.surface()), "");
+    }
+}
+
 } // namespace
 } // namespace rastly::patterns
