@@ -1,7 +1,9 @@
 // The program as a user times it, on private Xvfb servers: start-up to the first complete
 // colour-bar frame, a key on the display to the next pattern complete on the screen (a
 // full-field test and the bars, and the two patterns that build up element by element), and
-// the peak resident memory. Prints medians of several runs as a table.
+// the peak resident memory; beside it, in the same runs, the floors it is judged against: a
+// minimal Qt window and a bare Xlib one. Each run starts the three in turn, so that the load of
+// the machine weighs on all alike. Prints medians of several runs as a table, with the load.
 #include "x_session.h"
 
 #include "patterns/renderers/bars.h"
@@ -88,112 +90,143 @@ long peakResidentKb(int pid)
     return -1;
 }
 
+// A window that covers the screen, as its start-up and a key to its full repaint measure it.
+struct WindowTimes {
+    std::vector<double> startUps, keys;
+    long peakKb = 0;
+};
+
 struct Results {
     double startUp = 0, toBalance = 0, toBars = 0, toGrating = 0, toType = 0;
     long peakKb = 0;
-    // The minimal Qt window's, in the same run: its first frame and a key to its full repaint.
-    double floorStartUp = 0, floorKey = 0;
-    long floorPeakKb = 0;
+    // The floors, in the same runs: their first frame and a key to their full repaint.
+    double qtStartUp = 0, qtKey = 0, xlibStartUp = 0, xlibKey = 0;
+    long qtPeakKb = 0, xlibPeakKb = 0;
 };
 
-// The minimal Qt full-screen window: start-up to its first frame, and a key to a full repaint.
-void measureFloor(int w, int h, int runs, Results &r)
+// One run of a floor: a window that starts magenta and answers each key with a full repaint,
+// white and black in turn.
+void measureFloor(const char *binary, int w, int h, WindowTimes &times)
 {
     raster::Surface magenta(w, h), white(w, h), black(w, h);
     magenta.filledBox({0, 0}, {float(w), float(h)}, raster::rgb(255, 0, 255));
     white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
     black.filledBox({0, 0}, {float(w), float(h)}, raster::Black);
     const auto points = probes(w, h);
-    std::vector<double> startUps, keys;
-    for (int run = 0; run < runs; ++run) {
-        e2e::XvfbServer server(w, h);
-        PixelProbe probe(server.name());
-        const auto started = Clock::now();
-        e2e::ProgramProcess floor(server, {.binary = MINIMAL_WINDOW_BINARY});
-        waitFor([&] { return probe.matches(magenta, points); });
-        startUps.push_back(msSince(started));
-        std::optional<unsigned long> window;
-        e2e::waitUntil([&] {
-            for (const auto &win : server.shownWindows())
-                if (win.width == w)
-                    window = win.id;
-            return window.has_value();
-        });
-        for (int i = 0; i < 5; ++i)
-            for (const raster::Surface *next : {&white, &black}) {
-                std::this_thread::sleep_for(50ms);
-                const auto pressed = Clock::now();
-                server.pressKey(*window, "5");
-                waitFor([&] { return probe.matches(*next, points); });
-                keys.push_back(msSince(pressed));
-            }
-        r.floorPeakKb = std::max(r.floorPeakKb, peakResidentKb(floor.pid()));
+    e2e::XvfbServer server(w, h);
+    PixelProbe probe(server.name());
+    const auto started = Clock::now();
+    e2e::ProgramProcess floor(server, {.binary = binary});
+    waitFor([&] { return probe.matches(magenta, points); });
+    times.startUps.push_back(msSince(started));
+    std::optional<unsigned long> window;
+    e2e::waitUntil([&] {
+        for (const auto &win : server.shownWindows())
+            if (win.width == w)
+                window = win.id;
+        return window.has_value();
+    });
+    for (int i = 0; i < 5; ++i)
+        for (const raster::Surface *next : {&white, &black}) {
+            std::this_thread::sleep_for(50ms);
+            const auto pressed = Clock::now();
+            server.pressKey(*window, "5");
+            waitFor([&] { return probe.matches(*next, points); });
+            times.keys.push_back(msSince(pressed));
+        }
+    times.peakKb = std::max(times.peakKb, peakResidentKb(floor.pid()));
+}
+
+struct ProgramTimes {
+    std::vector<double> startUps, balance, toBars, toGrating, toType;
+    long peakKb = 0;
+};
+
+// One run of the program.
+void measureProgram(int w, int h, ProgramTimes &times)
+{
+    raster::Surface bars(w, h), white(w, h);
+    patterns::renderBars(bars, {true, true, true, patterns::StartingBarOrder});
+    white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
+    const auto points = probes(w, h);
+    e2e::XvfbServer server(w, h);
+    PixelProbe probe(server.name());
+    const auto started = Clock::now();
+    e2e::ProgramProcess program(server);
+    waitFor([&] { return probe.matches(bars, points); });
+    times.startUps.push_back(msSince(started));
+
+    // Hide the panel, then the keys go to the display.
+    std::optional<unsigned long> panel;
+    e2e::waitUntil([&] {
+        for (const auto &win : server.shownWindows())
+            if (win.title == AppTitle && win.width < w)
+                panel = win.id;
+        return panel.has_value();
+    });
+    std::this_thread::sleep_for(100ms);
+    server.pressKey(*panel, "Escape");
+    std::optional<unsigned long> display;
+    e2e::waitUntil([&] {
+        for (const auto &win : server.shownWindows())
+            if (win.width == w)
+                display = win.id;
+        return display && server.shownWindows().size() == 1;
+    });
+    auto timeKey = [&](const char *key, const std::function<bool()> &done) {
+        std::this_thread::sleep_for(50ms);
+        const auto pressed = Clock::now();
+        server.pressKey(*display, key);
+        waitFor(done);
+        return msSince(pressed);
+    };
+    for (int i = 0; i < 5; ++i) {
+        times.balance.push_back(timeKey("5", [&] { return probe.matches(white, points); }));
+        times.toBars.push_back(timeKey("8", [&] { return probe.matches(bars, points); }));
     }
-    r.floorStartUp = median(startUps);
-    r.floorKey = median(keys);
+    // The grating's last line, and the type field's last tile, at the bottom right.
+    times.toGrating.push_back(timeKey("6", [&] {
+        return probe.at(w - 1, ((h - 1) / 4) * 4) == raster::White &&
+               probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+    }));
+    times.toType.push_back(timeKey("7", [&] {
+        return probe.at(w - 1, h - 1) != raster::rgb(0, 0, 0) && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
+    }));
+    times.peakKb = std::max(times.peakKb, peakResidentKb(program.pid()));
 }
 
 Results measure(int w, int h, int runs)
 {
-    Results r;
-    raster::Surface bars(w, h), white(w, h), grating(w, h), type(w, h);
-    patterns::renderBars(bars, {true, true, true, patterns::StartingBarOrder});
-    white.filledBox({0, 0}, {float(w), float(h)}, raster::White);
-    const auto points = probes(w, h);
-    std::vector<double> startUps, balance, toBars, toGrating, toType;
+    ProgramTimes program;
+    WindowTimes qt, xlib;
     for (int run = 0; run < runs; ++run) {
-        e2e::XvfbServer server(w, h);
-        PixelProbe probe(server.name());
-        const auto started = Clock::now();
-        e2e::ProgramProcess program(server);
-        waitFor([&] { return probe.matches(bars, points); });
-        startUps.push_back(msSince(started));
-
-        // Hide the panel, then the keys go to the display.
-        std::optional<unsigned long> panel;
-        e2e::waitUntil([&] {
-            for (const auto &win : server.shownWindows())
-                if (win.title == AppTitle && win.width < w)
-                    panel = win.id;
-            return panel.has_value();
-        });
-        std::this_thread::sleep_for(100ms);
-        server.pressKey(*panel, "Escape");
-        std::optional<unsigned long> display;
-        e2e::waitUntil([&] {
-            for (const auto &win : server.shownWindows())
-                if (win.width == w)
-                    display = win.id;
-            return display && server.shownWindows().size() == 1;
-        });
-        auto timeKey = [&](const char *key, const std::function<bool()> &done) {
-            std::this_thread::sleep_for(50ms);
-            const auto pressed = Clock::now();
-            server.pressKey(*display, key);
-            waitFor(done);
-            return msSince(pressed);
-        };
-        for (int i = 0; i < 5; ++i) {
-            balance.push_back(timeKey("5", [&] { return probe.matches(white, points); }));
-            toBars.push_back(timeKey("8", [&] { return probe.matches(bars, points); }));
-        }
-        // The grating's last line, and the type field's last tile, at the bottom right.
-        toGrating.push_back(timeKey("6", [&] {
-            return probe.at(w - 1, ((h - 1) / 4) * 4) == raster::White &&
-                   probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
-        }));
-        toType.push_back(timeKey("7", [&] {
-            return probe.at(w - 1, h - 1) != raster::rgb(0, 0, 0) && probe.at(w - 1, h - 1) != bars.pixel(w - 1, h - 1);
-        }));
-        r.peakKb = std::max(r.peakKb, peakResidentKb(program.pid()));
+        measureProgram(w, h, program);
+        measureFloor(MINIMAL_WINDOW_BINARY, w, h, qt);
+        measureFloor(BARE_XLIB_WINDOW_BINARY, w, h, xlib);
     }
-    r.startUp = median(startUps);
-    r.toBalance = median(balance);
-    r.toBars = median(toBars);
-    r.toGrating = median(toGrating);
-    r.toType = median(toType);
-    measureFloor(w, h, runs, r);
+    Results r;
+    r.startUp = median(program.startUps);
+    r.toBalance = median(program.balance);
+    r.toBars = median(program.toBars);
+    r.toGrating = median(program.toGrating);
+    r.toType = median(program.toType);
+    r.peakKb = program.peakKb;
+    r.qtStartUp = median(qt.startUps);
+    r.qtKey = median(qt.keys);
+    r.qtPeakKb = qt.peakKb;
+    r.xlibStartUp = median(xlib.startUps);
+    r.xlibKey = median(xlib.keys);
+    r.xlibPeakKb = xlib.peakKb;
     return r;
+}
+
+// The machine's load, the 1-minute average of runnable tasks.
+double loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    double load = -1;
+    file >> load;
+    return load;
 }
 
 } // namespace
@@ -202,9 +235,11 @@ int main(int argc, char **argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};
+    const double loadBefore = loadAverage();
     Results results[2];
     for (int i = 0; i < 2; ++i)
         results[i] = measure(sizes[i].first, sizes[i].second, runs);
+    const double loadAfter = loadAverage();
     const std::string title = "on the screen (medians of " + std::to_string(runs) + " runs)";
     std::printf("\n%-46s %12s %12s\n", title.c_str(), "1920x1080", "3840x2160");
     auto row = [&](const char *name, auto value, const char *format) {
@@ -213,36 +248,45 @@ int main(int argc, char **argv)
             std::printf(format, value(r));
         std::printf("\n");
     };
+    const char *const ms = " %12.1f";
+    const char *const ratio = " %12.2f";
     row(
-        "start-up to the first colour-bar frame, ms", [](const Results &r) { return r.startUp; }, " %12.1f");
+        "start-up to the first colour-bar frame, ms", [](const Results &r) { return r.startUp; }, ms);
     row(
-        "key to white balance (test 5) complete, ms", [](const Results &r) { return r.toBalance; }, " %12.1f");
+        "key to white balance (test 5) complete, ms", [](const Results &r) { return r.toBalance; }, ms);
     row(
-        "key to colour bars (test 8) complete, ms", [](const Results &r) { return r.toBars; }, " %12.1f");
+        "key to colour bars (test 8) complete, ms", [](const Results &r) { return r.toBars; }, ms);
     row(
-        "key to grating (test 6) complete, ms", [](const Results &r) { return r.toGrating; }, " %12.1f");
+        "key to grating (test 6) complete, ms", [](const Results &r) { return r.toGrating; }, ms);
     row(
-        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toGrating / r.toBalance; },
-        " %12.2f");
+        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toGrating / r.toBalance; }, ratio);
     row(
-        "key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, " %12.1f");
+        "key to type field (test 7) complete, ms", [](const Results &r) { return r.toType; }, ms);
     row(
-        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, " %12.2f");
+        "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, ratio);
     row(
-        "peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, " %12.1f");
-    std::printf("\n%-46s %12s %12s\n", "a minimal Qt full-screen window, same run", "1920x1080", "3840x2160");
+        "peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, ms);
+    std::printf("\n%-46s %12s %12s\n", "a minimal Qt full-screen window, same runs", "1920x1080", "3840x2160");
     row(
-        "start-up to its first frame, ms", [](const Results &r) { return r.floorStartUp; }, " %12.1f");
+        "start-up to its first frame, ms", [](const Results &r) { return r.qtStartUp; }, ms);
     row(
-        "key to its full repaint, ms", [](const Results &r) { return r.floorKey; }, " %12.1f");
+        "key to its full repaint, ms", [](const Results &r) { return r.qtKey; }, ms);
     row(
-        "peak resident memory, MB", [](const Results &r) { return r.floorPeakKb / 1024.0; }, " %12.1f");
-    std::printf("\n%-46s %12s %12s\n", "the program as a ratio to that window", "1920x1080", "3840x2160");
+        "peak resident memory, MB", [](const Results &r) { return r.qtPeakKb / 1024.0; }, ms);
+    std::printf("\n%-46s %12s %12s\n", "a bare Xlib full-screen window, same runs", "1920x1080", "3840x2160");
     row(
-        "start-up to the first frame", [](const Results &r) { return r.startUp / r.floorStartUp; }, " %12.2f");
+        "start-up to its first frame, ms", [](const Results &r) { return r.xlibStartUp; }, ms);
     row(
-        "key to a full-field pattern (test 5)", [](const Results &r) { return r.toBalance / r.floorKey; }, " %12.2f");
+        "key to its full repaint, ms", [](const Results &r) { return r.xlibKey; }, ms);
     row(
-        "peak resident memory", [](const Results &r) { return double(r.peakKb) / r.floorPeakKb; }, " %12.2f");
+        "peak resident memory, MB", [](const Results &r) { return r.xlibPeakKb / 1024.0; }, ms);
+    std::printf("\n%-46s %12s %12s\n", "the program as a ratio to the Qt window", "1920x1080", "3840x2160");
+    row(
+        "start-up to the first frame", [](const Results &r) { return r.startUp / r.qtStartUp; }, ratio);
+    row(
+        "key to a full-field pattern (test 5)", [](const Results &r) { return r.toBalance / r.qtKey; }, ratio);
+    row(
+        "peak resident memory", [](const Results &r) { return double(r.peakKb) / r.qtPeakKb; }, ratio);
+    std::printf("\nmachine load (1-minute average) %.2f before the runs, %.2f after\n", loadBefore, loadAfter);
     return 0;
 }
