@@ -51,6 +51,9 @@ int main(int argc, char **argv)
                 writeRaw(s, file);
         })->Unit(benchmark::kMillisecond);
         for (const patterns::PatternName &name : patterns::patternNames()) {
+            // A test that changes at every refresh has no picture for a file.
+            if (!name.isStill())
+                continue;
             benchmark::RegisterBenchmark((name.name.toStdString() + "/" + size).c_str(), [=](benchmark::State &state) {
                 raster::Surface s(width, height);
                 patterns::renderPattern(s, name.startChoice(), tile);
@@ -64,7 +67,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::vector<std::pair<std::string, std::string>> rows;
     for (const patterns::PatternName &name : patterns::patternNames())
-        rows.emplace_back(name.name.toStdString(), name.name.toStdString());
+        if (name.isStill())
+            rows.emplace_back(name.name.toStdString(), name.name.toStdString());
     reporter.printRatios("PNG file (ratio to a raw write)", "raw", rows, Sizes);
 
     QElapsedTimer timer;
