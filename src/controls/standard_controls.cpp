@@ -1,10 +1,20 @@
 #include "standard_controls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace rastly::controls {
 
 DropDownList::DropDownList(QWidget *parent) : QComboBox(parent) { setEditable(false); }
+
+void DropDownList::showPopup()
+{
+    if (m_styleOpenList)
+        std::exchange(m_styleOpenList, {})(*view());
+    QComboBox::showPopup();
+}
 
 void DropDownList::keyPressEvent(QKeyEvent *event)
 {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <functional>
+
 namespace rastly::controls {
 
 // Standard controls as the panel uses them. Their signals report the user's changes (a click,
@@ -22,8 +24,16 @@ class DropDownList : public QComboBox {
 public:
     explicit DropDownList(QWidget *parent = nullptr);
 
+    // What gives the open list its look, run on its view as the list first opens: the view is
+    // made then, not with the list (making it takes milliseconds of the program's start-up).
+    void styleOpenListWith(std::function<void(QWidget &view)> style) { m_styleOpenList = std::move(style); }
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::function<void(QWidget &)> m_styleOpenList;
 };
 
 } // namespace rastly::controls

@@ -119,7 +119,7 @@ void ControlPanel::createControls()
     m_testList->setObjectName(QStringLiteral("testList"));
     colourControl(m_testList, Qt::black, Cyan);
     // The open list too: the style would give it the desktop's menu colours.
-    colourControl(m_testList->view(), Qt::black, Cyan);
+    m_testList->styleOpenListWith([](QWidget &view) { colourControl(&view, Qt::black, Cyan); });
     connect(m_testList, &QComboBox::activated, this, [this] { listChanged(); });
 
     auto button = [this](const char *name, const char *caption) {
