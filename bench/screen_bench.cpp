@@ -4,6 +4,7 @@
 // the peak resident memory; beside it, in the same runs, the floors it is judged against: a
 // minimal Qt window and a bare Xlib one. Each run starts the three in turn, so that the load of
 // the machine weighs on all alike. Prints medians of several runs as a table, with the load.
+#include "wayland_session.h"
 #include "x_session.h"
 
 #include "patterns/renderers/bars.h"
@@ -98,7 +99,7 @@ struct WindowTimes {
 
 struct Results {
     double startUp = 0, toBalance = 0, toBars = 0, toGrating = 0, toType = 0;
-    long peakKb = 0;
+    long peakKb = 0, waylandPeakKb = -1;
     // The floors, in the same runs: their first frame and a key to their full repaint.
     double qtStartUp = 0, qtKey = 0, xlibStartUp = 0, xlibKey = 0;
     long qtPeakKb = 0, xlibPeakKb = 0;
@@ -220,6 +221,32 @@ Results measure(int w, int h, int runs)
     return r;
 }
 
+// The program's peak resident memory as a Wayland client of sway at the size, through its
+// first picture and four switches of the pattern (the keys go to the panel, which has the
+// focus); -1 where sway did not start or the picture did not come.
+long waylandPeakKb(int w, int h)
+{
+    e2e::SwaySession sway(w, h, 1);
+    if (!sway.isRunning() || !sway.startProgram())
+        return -1;
+    raster::Surface bars(w, h);
+    patterns::renderBars(bars, {true, true, true, patterns::StartingBarOrder});
+    const std::size_t corner = std::size_t(h - 1) * std::size_t(w) + std::size_t(w - 1);
+    const bool shown = e2e::waitUntil(
+        [&] {
+            const std::vector<raster::Colour> shot = sway.screenshot();
+            return shot.size() > corner && shot[corner] == bars.pixel(w - 1, h - 1);
+        },
+        std::chrono::seconds(20));
+    if (!shown)
+        return -1;
+    for (const char *key : {"5", "8", "6", "7"}) {
+        sway.pressKey(key);
+        std::this_thread::sleep_for(300ms);
+    }
+    return peakResidentKb(sway.programPid());
+}
+
 // The machine's load, the 1-minute average of runnable tasks.
 double loadAverage()
 {
@@ -237,8 +264,10 @@ int main(int argc, char **argv)
     const std::pair<int, int> sizes[] = {{1920, 1080}, {3840, 2160}};
     const double loadBefore = loadAverage();
     Results results[2];
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         results[i] = measure(sizes[i].first, sizes[i].second, runs);
+        results[i].waylandPeakKb = waylandPeakKb(sizes[i].first, sizes[i].second);
+    }
     const double loadAfter = loadAverage();
     const std::string title = "on the screen (medians of " + std::to_string(runs) + " runs)";
     std::printf("\n%-46s %12s %12s\n", title.c_str(), "1920x1080", "3840x2160");
@@ -266,6 +295,8 @@ int main(int argc, char **argv)
         "  ratio to a full-frame switch (test 5)", [](const Results &r) { return r.toType / r.toBalance; }, ratio);
     row(
         "peak resident memory, MB", [](const Results &r) { return r.peakKb / 1024.0; }, ms);
+    row(
+        "  on Wayland (sway), MB", [](const Results &r) { return r.waylandPeakKb / 1024.0; }, ms);
     std::printf("\n%-46s %12s %12s\n", "a minimal Qt full-screen window, same runs", "1920x1080", "3840x2160");
     row(
         "start-up to its first frame, ms", [](const Results &r) { return r.qtStartUp; }, ms);
