@@ -1,9 +1,12 @@
 #include "application_start.h"
 
+#include "compositor_decorations.h"
+
 #include "resources/translations.h"
 
 #include <QMutex>
 #include <QSet>
+#include <QTimer>
 
 #include <atomic>
 #include <vector>
@@ -106,6 +109,24 @@ private:
     QByteArray m_was;
 };
 
+// Qt draws a window's title bar itself only where the compositor does not, but it decides
+// whether it could by starting its OpenGL buffer integration as the first window shows: Mesa
+// and its compiler, some 50 MB and tens of milliseconds, for a program that draws no OpenGL.
+// Where the compositor draws the title bars (it offers xdg-decoration; GNOME Shell does not),
+// Qt is told it draws none. Qt reads this once, as the first window shows; it is taken back
+// once the event loop runs, so the program's children get the environment as it was.
+void leaveTitleBarsToTheCompositor()
+{
+    static constexpr const char *Variable = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+    // A platform asked for by name that is not Wayland's has no use for the question.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsSet(Variable) || (!platform.isEmpty() && !platform.startsWith("wayland")) ||
+        !compositorDrawsTitleBars())
+        return;
+    qputenv(Variable, "1");
+    QTimer::singleShot(0, [] { qunsetenv(Variable); });
+}
+
 // The program's translations, loaded once and kept for the whole run, beyond the application.
 resources::Translations &translationsOfTheRun()
 {
@@ -129,6 +150,7 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
     g_opening = false;
     passOnHeldMessages();
     translations.install();
+    leaveTitleBarsToTheCompositor();
     return application;
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace rastly::e2e {
 namespace {
 
@@ -141,6 +144,30 @@ TEST(OnSwayStartedOnATest, TheFirstPictureIsThatTestsOnACleanDisplay)
         return showsUnderThePanel(sway, "HEADLESS-1", 800, 600, 1, testing::expectedDotGrid(800, 600, 2, raster::White),
                                   differences);
     })) << differences;
+}
+
+// sway draws the title bars of its windows: Qt is told it draws none, and so never starts its
+// OpenGL buffer integration (Mesa and its compiler, some 50 MB) for a program that draws none.
+TEST(OnSwayWithItsTitleBars, ThePanelHasSwaysTitleBarAndTheProgramLoadsNoOpenGLDriver)
+{
+    SwaySession sway(800, 600, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram());
+    ASSERT_TRUE(waitUntil([&] {
+        const ProgramViews views = programViews(sway);
+        return views.display && views.panel;
+    })) << "the display and the panel did not come";
+    EXPECT_TRUE(waitUntil([&] {
+        const ProgramViews views = programViews(sway);
+        return views.panel && views.panel->titleBar > 0;
+    })) << "sway drew no title bar over the panel";
+    std::ifstream maps("/proc/" + std::to_string(sway.programPid()) + "/maps");
+    ASSERT_TRUE(maps.is_open());
+    std::string line, drivers;
+    while (std::getline(maps, line))
+        if (line.find("_dri.so") != std::string::npos || line.find("libLLVM") != std::string::npos)
+            drivers += "\n" + line;
+    EXPECT_EQ(drivers, "");
 }
 
 TEST(OnSwayThroughXwayland, TheDisplayIsFullScreenPixelForPixelUnderThePanelAndTakesKeys)
