@@ -165,6 +165,12 @@ TEST_F(OnGnome, ThePanelComesBackInItsPlaceAboveTheWholePatternAfterEscAndAKeyAn
         return !w.help || !w.help->shown;
     })) << "Esc did not close the help";
     EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "after the help";
+    // A key reaches the program only once one of its windows holds the focus again: the shell
+    // may leave it with none for a moment as the help goes.
+    ASSERT_TRUE(waitUntil([&] {
+        const Windows w = windowsOf(session);
+        return (w.display && w.display->focused) || (w.panel && w.panel->focused);
+    })) << "no window of the program has the focus after the help";
     session.pressKey('5');
     EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
 }
