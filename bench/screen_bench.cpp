@@ -91,6 +91,20 @@ long peakResidentKb(int pid)
     return -1;
 }
 
+// The id of a window the server shows that matches, once there is one.
+template <typename Match>
+std::optional<unsigned long> shownWindow(e2e::XvfbServer &server, Match match)
+{
+    std::optional<unsigned long> found;
+    e2e::waitUntil([&] {
+        for (const auto &win : server.shownWindows())
+            if (match(win))
+                found = win.id;
+        return found.has_value();
+    });
+    return found;
+}
+
 // A window that covers the screen, as its start-up and a key to its full repaint measure it.
 struct WindowTimes {
     std::vector<double> startUps, keys;
@@ -120,13 +134,7 @@ void measureFloor(const char *binary, int w, int h, WindowTimes &times)
     e2e::ProgramProcess floor(server, {.binary = binary});
     waitFor([&] { return probe.matches(magenta, points); });
     times.startUps.push_back(msSince(started));
-    std::optional<unsigned long> window;
-    e2e::waitUntil([&] {
-        for (const auto &win : server.shownWindows())
-            if (win.width == w)
-                window = win.id;
-        return window.has_value();
-    });
+    const std::optional<unsigned long> window = shownWindow(server, [&](const auto &win) { return win.width == w; });
     for (int i = 0; i < 5; ++i)
         for (const raster::Surface *next : {&white, &black}) {
             std::this_thread::sleep_for(50ms);
@@ -158,22 +166,12 @@ void measureProgram(int w, int h, ProgramTimes &times)
     times.startUps.push_back(msSince(started));
 
     // Hide the panel, then the keys go to the display.
-    std::optional<unsigned long> panel;
-    e2e::waitUntil([&] {
-        for (const auto &win : server.shownWindows())
-            if (win.title == AppTitle && win.width < w)
-                panel = win.id;
-        return panel.has_value();
-    });
+    const std::optional<unsigned long> panel =
+        shownWindow(server, [&](const auto &win) { return win.title == AppTitle && win.width < w; });
     std::this_thread::sleep_for(100ms);
     server.pressKey(*panel, "Escape");
-    std::optional<unsigned long> display;
-    e2e::waitUntil([&] {
-        for (const auto &win : server.shownWindows())
-            if (win.width == w)
-                display = win.id;
-        return display && server.shownWindows().size() == 1;
-    });
+    e2e::waitUntil([&] { return server.shownWindows().size() == 1; });
+    const std::optional<unsigned long> display = shownWindow(server, [&](const auto &win) { return win.width == w; });
     auto timeKey = [&](const char *key, const std::function<bool()> &done) {
         std::this_thread::sleep_for(50ms);
         const auto pressed = Clock::now();

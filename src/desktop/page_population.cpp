@@ -22,8 +22,7 @@ constexpr std::size_t SmallestWorthSharing = std::size_t(1) << 20;
 
 void populate(std::uintptr_t from, std::uintptr_t to)
 {
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+    madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
 }
 
 } // namespace

@@ -168,8 +168,8 @@ private:
     desktop::Pointer m_pointer = desktop::Pointer::Default;
     bool m_faceDrawn = false;
     int m_gestureKeyMask = 0;
-    bool m_minimiseAsked = false; // of a Wayland compositor, which has not answered yet
-    bool m_windowPrepared = false;
+    bool m_minimiseAsked = false;       // of a Wayland compositor, which has not answered yet
+    bool m_windowPrepared = false;      // placed and tied to the display, at its first showing
     bool m_activateWhenExposed = false; // shown on Wayland, to take the focus once on the screen
     bool m_minimisedUnreported = false; // by a Wayland compositor, until the display is active again
     std::optional<QPoint> m_hiddenAt;   // the inner area's place on the screen when last hidden
