@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include <poll.h>
+
 namespace rastly::desktop {
 
 namespace {
@@ -59,6 +61,26 @@ void WaylandRegistry::dispatchQueued()
     wl_display_dispatch_queue_pending(m_display, m_queue);
     // An output announced since asks for its description here.
     wl_display_flush(m_display);
+}
+
+bool WaylandRegistry::dispatchBefore(std::chrono::steady_clock::time_point deadline)
+{
+    if (!m_display)
+        return false;
+    // Qt's own reader thread may have read what came for this queue already.
+    if (wl_display_prepare_read_queue(m_display, m_queue) != 0)
+        return wl_display_dispatch_queue_pending(m_display, m_queue) >= 0;
+    wl_display_flush(m_display);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd connection{wl_display_get_fd(m_display), POLLIN, 0};
+    if (left.count() <= 0 || poll(&connection, 1, int(left.count())) <= 0) {
+        wl_display_cancel_read(m_display);
+        return false;
+    }
+    // Every thread that prepared to read reads together: the last one to come reads for all.
+    if (wl_display_read_events(m_display) < 0)
+        return false;
+    return wl_display_dispatch_queue_pending(m_display, m_queue) >= 0;
 }
 
 bool waylandCompositorOffers(const char *interface)

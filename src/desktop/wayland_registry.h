@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -34,6 +35,9 @@ public:
     bool roundTrip();
     // Handles the answers already read from the connection, without waiting for any.
     void dispatchQueued();
+    // Handles what has come for the queue, waiting for something to come until the deadline at
+    // the latest; false when nothing came by then or the connection failed.
+    bool dispatchBefore(std::chrono::steady_clock::time_point deadline);
 
 private:
     GlobalHandler m_onGlobal;

@@ -135,6 +135,11 @@ bool DisplayWindow::loadDisplay()
         return false;
     }
     create();
+    // Qt's own buffers would be a second copy of the picture (up to a fifth, while the
+    // compositor holds them): Qt paints nothing of a display whose frame is handed over.
+    m_waylandFrame = desktop::WaylandFrame::forWindow(*windowHandle());
+    if (m_waylandFrame)
+        setUpdatesEnabled(false);
     new desktop::RestoreWatch(*this);
     desktop::coverScreen(*this, *screen);
     makeSurfaceForScreen();
@@ -184,9 +189,9 @@ void DisplayWindow::fitToScreen()
     // A screen too small for the patterns keeps the picture made for the last one.
     if (!sameSize && isScreenTallEnough(device.height())) {
         makeSurfaceForScreen();
-        update();
+        paintWhole();
     }
-    desktop::whenScaledForScreen(*this, [this] { update(); });
+    desktop::whenScaledForScreen(*this, [this] { paintWhole(); });
 }
 
 void DisplayWindow::moveToScreen(QScreen &screen)
@@ -309,6 +314,12 @@ void DisplayWindow::presentChanges(patterns::Present when)
     const raster::Rect changed = m_surface.takeChangedRect();
     if (changed.isEmpty())
         return;
+    if (m_waylandFrame) {
+        paintOver(changed);
+        if (when == patterns::Present::Now)
+            presentToCompositor();
+        return;
+    }
     if (when == patterns::Present::Now)
         repaint(logicalRect(changed));
     else
@@ -368,13 +379,25 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
             // Nothing is painted while it is drawn: a paint in the drawing's pass (the one Qt
             // asked for as the window was shown) would send the cleared frame to the window
             // system first, and the finished picture would wait behind it. Updates enabled
-            // again, the whole window is painted with this expose.
-            setUpdatesEnabled(false);
-            redrawPattern();
-            setUpdatesEnabled(true);
+            // again, the whole window is painted with this expose; on Wayland the presents
+            // held back go to the compositor as one.
+            if (m_waylandFrame) {
+                m_presentsHeld = true;
+                redrawPattern();
+                m_presentsHeld = false;
+                presentToCompositor();
+            } else {
+                setUpdatesEnabled(false);
+                redrawPattern();
+                setUpdatesEnabled(true);
+            }
             // Qt presents it once it has handled this expose.
             if (!m_firstPictureShown)
                 QTimer::singleShot(0, this, [this] { firstPictureShown(); });
+        } else if (m_exposed && m_waylandFrame) {
+            // Qt sends a size, a state or a configuration acknowledged with the next buffer
+            // committed, and exposes the window to have one: the compositor gets the picture again.
+            paintWhole();
         }
     }
     // The readout has a release handler of its own and none for presses: a press there starts
@@ -400,15 +423,8 @@ void DisplayWindow::paintEvent(QPaintEvent *)
     // region to repaint (the system clip), 1:1 in device pixels.
     if (!paintsIntoPresentedFrame())
         painter.drawImage(QPointF(0, 0), m_image);
-    // The crosshair's lines are controls over the pattern, not part of it: one device pixel wide.
     painter.scale(1 / m_ratio, 1 / m_ratio);
-    for (const CrosshairLine &line : m_lines) {
-        if (!line.visible)
-            continue;
-        const raster::Rect r = crosshairLinePixels(line);
-        painter.fillRect(QRect(r.left, r.top, r.width(), r.height()),
-                         QColor(raster::redOf(line.colour), raster::greenOf(line.colour), raster::blueOf(line.colour)));
-    }
+    paintCrosshairLines(painter);
 }
 
 void DisplayWindow::closeEvent(QCloseEvent *event)

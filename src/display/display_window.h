@@ -9,11 +9,13 @@
 #include "desktop/modal_block.h"
 #include "desktop/paced_frames.h"
 #include "desktop/presented_frame.h"
+#include "desktop/wayland_frame.h"
 #include "display/random_source.h"
 #include "raster/saved_under.h"
 #include "raster/surface.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +24,7 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 
 namespace rastly::display {
 
@@ -129,6 +132,14 @@ private:
     void keepFrameCurrent();
     // Whether this paint goes into the presented image, which holds the pattern already.
     bool paintsIntoPresentedFrame() const;
+    // Has the device pixels shown again: painted by Qt, or handed to the Wayland compositor
+    // at the next message pass.
+    void paintOver(const raster::Rect &devicePixels);
+    void paintWhole();
+    // What was to be shown again, with the crosshair's lines and readout drawn over the pattern
+    // there as Qt paints them elsewhere, handed to the Wayland compositor.
+    void presentToCompositor();
+    void drawControlsOver(QRegion &area);
     // After a change of screen: the surface made again when the screen's size differs, and
     // the window covering it.
     void fitToScreen();
@@ -147,6 +158,12 @@ private:
     // The logical rectangle that holds a rectangle of device pixels.
     QRect logicalRect(const raster::Rect &devicePixels) const;
     raster::Rect crosshairLinePixels(const CrosshairLine &line) const;
+    // The visible lines, through a painter in device pixels.
+    void paintCrosshairLines(QPainter &painter) const;
+    // Every device pixel the readout may touch.
+    raster::Rect readoutPixels() const;
+    // The readout shown again where it was and where it is, on Wayland (Qt paints it elsewhere).
+    void readoutChanged(const raster::Rect &before);
     void updateCrosshair();
     void placeReadout();
     // The readout's font, size and text, made when the crosshair first shows: the font costs
@@ -163,6 +180,11 @@ private:
     display::RandomSource &m_random;
     desktop::ModalBlock m_heldBackByPanel; // while the panel shows
     desktop::PresentedFrame m_presentedFrame{*this};
+    // On Wayland: the buffers handed to the compositor, which Qt paints nothing into.
+    std::unique_ptr<desktop::WaylandFrame> m_waylandFrame;
+    QRegion m_toPresent; // device pixels to hand to the compositor at the next pass
+    bool m_presentQueued = false;
+    bool m_presentsHeld = false; // while the picture of a display coming into view is drawn
     raster::Surface m_surface;
     QImage m_image;                      // the surface's pixels as Qt reads them, not a copy
     bool m_drawsIntoPresented = false;   // or into a frame of its own, blitted when painted

@@ -3,6 +3,7 @@
 #include "crosshair.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -18,10 +19,59 @@ raster::Rect DisplayWindow::crosshairLinePixels(const CrosshairLine &line) const
         m_surface.bounds());
 }
 
+raster::Rect DisplayWindow::readoutPixels() const
+{
+    const QRect readout = m_crosshairReadout->geometry();
+    return raster::Rect{int(std::floor(readout.left() * m_ratio)), int(std::floor(readout.top() * m_ratio)),
+                        int(std::ceil((readout.right() + 1) * m_ratio)) - 1,
+                        int(std::ceil((readout.bottom() + 1) * m_ratio)) - 1}
+        .intersected(m_surface.bounds());
+}
+
 void DisplayWindow::updateCrosshair()
 {
     for (const CrosshairLine &line : m_lines)
-        update(logicalRect(crosshairLinePixels(line)));
+        paintOver(crosshairLinePixels(line));
+}
+
+void DisplayWindow::paintCrosshairLines(QPainter &painter) const
+{
+    // Controls over the pattern, not part of it: one device pixel wide.
+    for (const CrosshairLine &line : m_lines) {
+        if (!line.visible)
+            continue;
+        const raster::Rect r = crosshairLinePixels(line);
+        painter.fillRect(QRect(r.left, r.top, r.width(), r.height()),
+                         QColor(raster::redOf(line.colour), raster::greenOf(line.colour), raster::blueOf(line.colour)));
+    }
+}
+
+void DisplayWindow::readoutChanged(const raster::Rect &before)
+{
+    if (!m_waylandFrame)
+        return;
+    paintOver(before);
+    if (m_crosshairReadout->isVisible())
+        paintOver(readoutPixels());
+}
+
+void DisplayWindow::drawControlsOver(QRegion &area)
+{
+    const bool readoutShown = m_crosshairReadout->isVisible() && !readoutPixels().isEmpty();
+    const raster::Rect readout = readoutPixels();
+    const QRect readoutRect(readout.left, readout.top, readout.width(), readout.height());
+    // The readout is drawn whole wherever it is to be shown at all.
+    if (readoutShown && area.intersects(readoutRect))
+        area += readoutRect;
+    QPainter painter(&m_image);
+    painter.scale(1 / m_ratio, 1 / m_ratio);
+    painter.setClipRegion(area);
+    paintCrosshairLines(painter);
+    if (readoutShown && area.intersects(readoutRect)) {
+        painter.resetTransform();
+        painter.setClipping(false);
+        m_crosshairReadout->render(&painter, m_crosshairReadout->pos());
+    }
 }
 
 void DisplayWindow::showCrosshair(raster::Colour colour)
@@ -34,6 +84,7 @@ void DisplayWindow::showCrosshair(raster::Colour colour)
     prepareReadout();
     m_crosshairReadout->show();
     saveUnderCrosshair();
+    readoutChanged({});
 }
 
 void DisplayWindow::hideCrosshair()
@@ -43,6 +94,7 @@ void DisplayWindow::hideCrosshair()
     saveUnderCrosshair();
     updateCrosshair();
     m_crosshairReadout->hide();
+    readoutChanged(readoutPixels());
 }
 
 void DisplayWindow::placeCrosshair(float x, float y, Drag drag)
@@ -59,11 +111,13 @@ void DisplayWindow::placeCrosshair(float x, float y, Drag drag)
     const bool freeDrag =
         drag == Drag::Free && !m_settings.demonstrationRunning && m_moveCount != 0 && m_leftButtonDown;
     m_readoutText = crosshairReadoutText(x, y, w, h, freeDrag);
+    const raster::Rect readoutBefore = readoutPixels();
     if (m_readoutPrepared) {
         m_crosshairReadout->setText(m_readoutText);
         placeReadout();
     }
     saveUnderCrosshair();
+    readoutChanged(readoutBefore);
 }
 
 void DisplayWindow::prepareReadout()
@@ -97,15 +151,12 @@ void DisplayWindow::saveUnderCrosshair()
         m_underCrosshair.restore(m_surface);
         return;
     }
-    const QRect readout = m_crosshairReadout->geometry();
     std::array<raster::Rect, 5> covered = {
         crosshairLinePixels(m_lines[0]),
         crosshairLinePixels(m_lines[1]),
         crosshairLinePixels(m_lines[2]),
         crosshairLinePixels(m_lines[3]),
-        raster::Rect{int(std::floor(readout.left() * m_ratio)), int(std::floor(readout.top() * m_ratio)),
-                     int(std::ceil((readout.right() + 1) * m_ratio)) - 1,
-                     int(std::ceil((readout.bottom() + 1) * m_ratio)) - 1},
+        readoutPixels(),
     };
     m_underCrosshair.save(m_surface, covered);
 }

@@ -3,14 +3,23 @@
 #include "desktop/screen_pixels.h"
 
 #include <QBackingStore>
+#include <QRegion>
 #include <QScreen>
+
+#include <utility>
 
 namespace rastly::display {
 
 void DisplayWindow::makeFrame()
 {
     const QSize device = desktop::deviceSizeOf(*screen());
-    std::optional<raster::Surface> presented = m_presentedFrame.surfaceOf(device);
+    std::optional<raster::Surface> presented =
+        m_waylandFrame ? m_waylandFrame->surfaceOf(device) : m_presentedFrame.surfaceOf(device);
+    if (m_waylandFrame && !presented) {
+        // No buffer of that size for the compositor: Qt presents a frame of the display's own.
+        m_waylandFrame.reset();
+        setUpdatesEnabled(true);
+    }
     raster::Surface next = presented ? std::move(*presented) : raster::Surface(device.width(), device.height());
     // A frame of our own that stood in for the presented one hands its picture on.
     const bool samePicture = !m_drawsIntoPresented && !m_surface.bounds().isEmpty() &&
@@ -72,7 +81,7 @@ void DisplayWindow::returnToPresentedFrame()
 void DisplayWindow::keepFrameCurrent()
 {
     // Qt moved the image (away from a copy someone held): what is at the old place is not ours.
-    if (m_drawsIntoPresented && !m_presentedFrame.isCurrent())
+    if (m_drawsIntoPresented && !m_waylandFrame && !m_presentedFrame.isCurrent())
         standInForPresentedFrame(PictureKept::No);
 }
 
@@ -97,6 +106,46 @@ bool DisplayWindow::paintsIntoPresentedFrame() const
     const QPaintDevice *target = redirected(nullptr);
     return m_drawsIntoPresented && target && target->devType() == QInternal::Image &&
            static_cast<const QImage *>(target)->constBits() == m_image.constBits();
+}
+
+void DisplayWindow::paintOver(const raster::Rect &devicePixels)
+{
+    if (devicePixels.isEmpty())
+        return;
+    if (!m_waylandFrame) {
+        update(logicalRect(devicePixels));
+        return;
+    }
+    m_toPresent += QRect(devicePixels.left, devicePixels.top, devicePixels.width(), devicePixels.height());
+    if (!std::exchange(m_presentQueued, true))
+        QMetaObject::invokeMethod(
+            this, [this] { presentToCompositor(); }, Qt::QueuedConnection);
+}
+
+void DisplayWindow::paintWhole()
+{
+    if (m_waylandFrame)
+        paintOver(m_surface.bounds());
+    else
+        update();
+}
+
+void DisplayWindow::presentToCompositor()
+{
+    m_presentQueued = false;
+    if (m_presentsHeld || m_toPresent.isEmpty())
+        return;
+    QRegion area = std::exchange(m_toPresent, QRegion());
+    drawControlsOver(area);
+    std::optional<raster::Surface> next = m_waylandFrame->present(area, m_surface.takeWrittenRect());
+    if (!next)
+        return;
+    // The compositor holds the buffer just handed over: the drawing goes on in the other one,
+    // with what was still to be shown.
+    next->state() = m_surface.state();
+    next->markChanged(m_surface.takeChangedRect());
+    m_surface = std::move(*next);
+    wrapSurfaceImage();
 }
 
 raster::Surface &DisplayWindow::surface()

@@ -141,8 +141,10 @@ void DisplayWindow::mouseReleaseEvent(QMouseEvent *event)
     if (m_settings.busy)
         return;
     m_leftButtonDown = false;
-    if (!releaseBringsPanelOrMinimises(event->button()))
+    if (!releaseBringsPanelOrMinimises(event->button())) {
         m_crosshairReadout->setText(readoutAfterDrag(m_crosshairReadout->text()));
+        readoutChanged(readoutPixels());
+    }
 }
 
 void DisplayWindow::wheelEvent(QWheelEvent *event)

@@ -68,7 +68,7 @@ Surface Surface::over(std::uint32_t *pixels, int width, int height, int bytesPer
 Surface::Surface(const Surface &other)
     : m_width(other.m_width), m_height(other.m_height), m_stride(other.m_width),
       m_owned(std::size_t(m_width) * std::size_t(m_height)), m_pixels(m_owned.data()), m_state(other.m_state),
-      m_changed(other.m_changed)
+      m_changed(other.m_changed), m_written(other.m_written)
 {
     // A copy holds its own pixels, also when the original is a view.
     for (int y = 0; y < m_height; ++y)
@@ -98,6 +98,7 @@ Surface &Surface::operator=(Surface &&other) noexcept
     m_colourRow.clear();
     m_state = other.m_state;
     m_changed = std::exchange(other.m_changed, Rect{});
+    m_written = std::exchange(other.m_written, Rect{});
     return *this;
 }
 
@@ -387,5 +388,7 @@ void Surface::blockCopy(Point destination, int width, int height, const Surface 
 }
 
 Rect Surface::takeChangedRect() { return std::exchange(m_changed, Rect{}); }
+
+Rect Surface::takeWrittenRect() { return std::exchange(m_written, Rect{}); }
 
 } // namespace rastly::raster

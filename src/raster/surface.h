@@ -93,7 +93,15 @@ public:
     // The bounding rectangle of everything painted since the last call, then forgets it.
     Rect takeChangedRect();
     // Records pixels written through bits() by another painter.
-    void markChanged(const Rect &area) { m_changed = m_changed.united(area.intersected(bounds())); }
+    void markChanged(const Rect &area)
+    {
+        const Rect clipped = area.intersected(bounds());
+        m_changed = m_changed.united(clipped);
+        m_written = m_written.united(clipped);
+    }
+    // The bounding rectangle of everything painted since the last call, whether or not it was
+    // taken as changed since: what another copy of the picture lacks. Then forgets it.
+    Rect takeWrittenRect();
 
 private:
     std::uint32_t *row(int y) const { return m_pixels + std::size_t(y) * std::size_t(m_stride); }
@@ -116,6 +124,7 @@ private:
     std::vector<std::uint32_t> m_colourRow;
     DrawingState m_state;
     Rect m_changed;
+    Rect m_written;
 };
 
 // Restores a surface's drawing state when a drawing ends, however it ends.

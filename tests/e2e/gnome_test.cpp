@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace rastly::e2e {
 namespace {
@@ -173,6 +175,28 @@ TEST_F(OnGnome, ThePanelComesBackInItsPlaceAboveTheWholePatternAfterEscAndAKeyAn
     })) << "no window of the program has the focus after the help";
     session.pressKey('5');
     EXPECT_TRUE(shows(testing::expectedWhiteBalance(width, height, 1))) << "the key did not reach the panel";
+}
+
+// GNOME Shell copies a buffer as it takes it and lets it go at once: every picture is drawn
+// into the display's one buffer of its own, the program's one frame, and Qt has none of the
+// monitor's size.
+TEST_F(OnGnome, PatternAfterPatternIsDrawnIntoTheDisplaysOneBuffer)
+{
+    ASSERT_TRUE(start());
+    const std::pair<char, testing::ExpectedPicture> steps[] = {
+        {'2', testing::expectedDotGrid(W, H, 2, raster::White)},
+        {'6', testing::expectedGrating(W, H, false, false)},
+        {'7', testing::expectedTypeField(W, H, false)},
+        {'5', testing::expectedWhiteBalance(W, H, 1)},
+    };
+    for (const auto &[key, picture] : steps) {
+        session.pressKey(key);
+        EXPECT_TRUE(shows(picture)) << "after the key " << key;
+    }
+    const long frame = (long(W) * H * 4 + 4095) / 4096 * 4096; // in whole pages
+    EXPECT_EQ(sharedMappings(session.programPid(), "rastly-display"), std::vector<long>{frame});
+    for (const long size : sharedMappings(session.programPid(), "wayland-shm"))
+        EXPECT_LT(size, frame) << "a buffer of Qt's of the monitor's size";
 }
 
 TEST_F(OnGnome, ThePanelsTitleBarButtonsNeitherGrowItNorLeaveTheUserWithoutIt)

@@ -16,6 +16,21 @@
 
 namespace rastly::e2e {
 
+std::vector<long> sharedMappings(int pid, const std::string &name)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<long> sizes;
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("/memfd:" + name + " ") == std::string::npos)
+            continue;
+        const std::size_t dash = line.find('-'), space = line.find(' ');
+        sizes.push_back(std::stol(line.substr(dash + 1, space - dash - 1), nullptr, 16) -
+                        std::stol(line.substr(0, dash), nullptr, 16));
+    }
+    return sizes;
+}
+
 std::string temporaryPath(const std::string &name)
 {
     return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();

@@ -8,6 +8,9 @@ namespace rastly::e2e {
 
 // What the private desktop sessions of the tests share: files, commands and a bus of their own.
 std::string readFile(const std::string &path);
+
+// The sizes of a process's shared-memory mappings of the name (memfd_create's), from its maps.
+std::vector<long> sharedMappings(int pid, const std::string &name);
 // A path in the temporary folder for this test process alone: suites run side by side do not
 // share it.
 std::string temporaryPath(const std::string &name);

@@ -1,11 +1,14 @@
 // The program as a native Wayland client of a real compositor (sway, headless).
 #include "screen_expectation.h"
+#include "session_tools.h"
 #include "wayland_session.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rastly::e2e {
 namespace {
@@ -168,6 +171,50 @@ TEST(OnSwayWithItsTitleBars, ThePanelHasSwaysTitleBarAndTheProgramLoadsNoOpenGLD
         if (line.find("_dri.so") != std::string::npos || line.find("libLLVM") != std::string::npos)
             drivers += "\n" + line;
     EXPECT_EQ(drivers, "");
+}
+
+// The display hands buffers of its own to the compositor and Qt paints none of it. sway reads a
+// buffer in place and holds it while it shows it, so the changes go on in a second one, brought
+// up to date first: pattern after pattern, and the crosshair's lines and readout over one, come
+// through the two exactly, and no buffer of Qt's is of the output's size.
+TEST(OnSwayWithTheDisplaysOwnBuffers, PatternAfterPatternAndTheCrosshairShowExactlyFromTwoOfTheOutputsSize)
+{
+    constexpr int W = 800, H = 600;
+    SwaySession sway(W, H, 1);
+    ASSERT_TRUE(sway.isRunning()) << "sway did not start";
+    ASSERT_TRUE(sway.startProgram());
+    std::string differences;
+    auto shows = [&](testing::ExpectedPicture picture) {
+        return waitUntil([&] { return showsUnderThePanel(sway, "HEADLESS-1", W, H, 1, picture, differences); });
+    };
+    ASSERT_TRUE(shows(testing::expectedColourBars(W, H, true, true, true, testing::StartingBarOrder))) << differences;
+    const std::pair<const char *, testing::ExpectedPicture> steps[] = {
+        {"2", testing::expectedDotGrid(W, H, 2, raster::White)},  {"6", testing::expectedGrating(W, H, false, false)},
+        {"7", testing::expectedTypeField(W, H, false)},           {"5", testing::expectedWhiteBalance(W, H, 1)},
+        {"3", testing::expectedLineGrid(W, H, 2, raster::White)},
+    };
+    for (const auto &[key, picture] : steps) {
+        sway.pressKey(key);
+        EXPECT_TRUE(shows(picture)) << "after the key " << key << ": " << differences;
+    }
+    // "Active" shows the crosshair where the display puts it first, its readout at the lower right.
+    const float x = float((W / 2.0) * 0.95 + W / 2.0 - 1), y = float((H / 2.0) * 0.95 + H / 2.0 - 1);
+    sway.pressWithAlt("a");
+    EXPECT_TRUE(shows(testing::expectedCrosshair(W, H, x, y))) << "the crosshair: " << differences;
+    const std::vector<raster::Colour> shown = sway.screenshot("HEADLESS-1");
+    ASSERT_EQ(shown.size(), std::size_t(W * H));
+    int text = 0;
+    for (int row = H / 2; row < raster::pixelOf(y); ++row)
+        for (int column = W / 2; column < raster::pixelOf(x); ++column)
+            text += shown[std::size_t(row * W + column)] == raster::rgb(192, 192, 192);
+    EXPECT_GT(text, 20) << "the readout's text";
+    sway.pressWithAlt("a");
+    EXPECT_TRUE(shows(testing::expectedLineGrid(W, H, 2, raster::White))) << "the crosshair gone: " << differences;
+
+    const long frame = (long(W) * H * 4 + 4095) / 4096 * 4096; // in whole pages
+    EXPECT_EQ(sharedMappings(sway.programPid(), "rastly-display"), std::vector<long>(2, frame));
+    for (const long size : sharedMappings(sway.programPid(), "wayland-shm"))
+        EXPECT_LT(size, frame) << "a buffer of Qt's of the output's size";
 }
 
 TEST(OnSwayThroughXwayland, TheDisplayIsFullScreenPixelForPixelUnderThePanelAndTakesKeys)
