@@ -18,6 +18,7 @@ void DisplayWindow::makeFrame()
     if (m_waylandFrame && !presented) {
         // No buffer of that size for the compositor: Qt presents a frame of the display's own.
         m_waylandFrame.reset();
+        m_toPresent = QRegion();
         setUpdatesEnabled(true);
     }
     raster::Surface next = presented ? std::move(*presented) : raster::Surface(device.width(), device.height());
@@ -133,7 +134,7 @@ void DisplayWindow::paintWhole()
 void DisplayWindow::presentToCompositor()
 {
     m_presentQueued = false;
-    if (m_presentsHeld || m_toPresent.isEmpty())
+    if (!m_waylandFrame || m_presentsHeld || m_toPresent.isEmpty())
         return;
     QRegion area = std::exchange(m_toPresent, QRegion());
     drawControlsOver(area);

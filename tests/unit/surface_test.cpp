@@ -310,6 +310,20 @@ TEST(ChangedRect, HoldsTheBoundsOfWhatWasPaintedSinceTheLastCall)
     EXPECT_EQ(s.takeChangedRect(), s.bounds());
 }
 
+// What another copy of the picture lacks: everything painted, whether or not it was taken as
+// changed (presented) since, and kept through a move.
+TEST(WrittenRect, HoldsEverythingPaintedSinceTheLastCallWhateverWasTakenAsChanged)
+{
+    Surface s(8, 6);
+    s.setPixel({2, 3}, Red);
+    EXPECT_EQ(s.takeChangedRect(), (Rect{2, 3, 2, 3}));
+    s.markChanged({6, 0, 9, 1}); // clipped to the surface
+    Surface moved = std::move(s);
+    EXPECT_EQ(moved.takeWrittenRect(), (Rect{2, 0, 7, 3}));
+    EXPECT_TRUE(moved.takeWrittenRect().isEmpty());
+    EXPECT_EQ(moved.takeChangedRect(), (Rect{6, 0, 7, 1})) << "the changes not yet taken stay";
+}
+
 TEST(DrawingState, DefaultsAreTheStateBetweenDrawingsAndTheGuardRestoresThem)
 {
     Surface s(2, 2);
