@@ -212,10 +212,11 @@ TEST_F(OnGnome, ThePanelsTitleBarButtonsNeitherGrowItNorLeaveTheUserWithoutIt)
     EXPECT_EQ(after.panel->height, before.panel->height);
     // Minimised, the panel comes back above the display with a key typed at the pattern.
     session.ask(GnomeSession::Request::Minimise, "\u00B7 Rastly \u00B7");
+    // A key reaches the display once the shell has given it the focus the panel had.
     ASSERT_TRUE(waitUntil([&] {
         const Windows w = windowsOf(session);
-        return !w.panel || !w.panel->shown;
-    })) << "the panel did not go";
+        return (!w.panel || !w.panel->shown) && w.display && w.display->focused;
+    })) << "the panel did not go, leaving the focus on the display";
     session.pressKey('a');
     EXPECT_TRUE(panelUpOverTheDisplay(Focus::Anywhere)) << "a key did not bring the panel back";
     EXPECT_TRUE(shows(startingBars()));
