@@ -155,8 +155,6 @@ public:
         m_compositor = Compositor::Unknown;
     }
 
-    int bufferCount() const { return int(bool(m_buffers[0])) + int(bool(m_buffers[1])); }
-
 private:
     std::unique_ptr<Buffer> makeBuffer(QSize size)
     {
@@ -254,7 +252,5 @@ std::optional<raster::Surface> WaylandFrame::present(const QRegion &area, const 
         target = static_cast<wl_surface *>(native->nativeResourceForWindow("surface", &m_window));
     return m_buffers->present(target, area, written);
 }
-
-int WaylandFrame::bufferCount() const { return m_buffers->bufferCount(); }
 
 } // namespace rastly::desktop

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "raster/surface.h"
+#include "handed_frame.h"
 
 #include <QObject>
-#include <QRegion>
-#include <QSize>
 
 #include <memory>
-#include <optional>
-
-class QWindow;
 
 namespace rastly::desktop {
 
@@ -22,24 +17,18 @@ class WaylandFrameBuffers;
 // the same one; one that reads it in place holds it until the next is shown, and only then is a
 // second buffer made: the changes go on in the buffer the compositor does not hold, brought up
 // to date first with what was drawn into the other.
-class WaylandFrame {
+class WaylandFrame final : public HandedFrame {
 public:
     // Nothing where the program is not a Wayland client or the compositor offers no shared memory.
     static std::unique_ptr<WaylandFrame> forWindow(QWindow &window);
-    ~WaylandFrame();
+    ~WaylandFrame() override;
     WaylandFrame(const WaylandFrame &) = delete;
     WaylandFrame &operator=(const WaylandFrame &) = delete;
 
-    // A surface over the buffer to draw into, made anew at the size if it is not of it; nothing
-    // where the buffer cannot be made.
-    std::optional<raster::Surface> surfaceOf(QSize devicePixels);
-    // Hands the area of the picture to the compositor, in device pixels; written is everything
-    // drawn into the buffer since the last call, presented or not. Nothing is handed over while
-    // the window is not exposed: its next exposure asks for the whole picture. The surface of
-    // the other buffer, brought up to date, when the compositor holds this one.
-    std::optional<raster::Surface> present(const QRegion &area, const raster::Rect &written);
-    // How many buffers of the picture's size there are now: for the tests.
-    int bufferCount() const;
+    std::optional<raster::Surface> surfaceOf(QSize devicePixels) override;
+    // Nothing is handed over while the window is not exposed: its next exposure asks for the
+    // whole picture.
+    std::optional<raster::Surface> present(const QRegion &area, const raster::Rect &written) override;
 
 private:
     explicit WaylandFrame(QWindow &window, std::unique_ptr<WaylandFrameBuffers> buffers);

@@ -1,6 +1,7 @@
 #include "x11_paced_frames.h"
 
 #include "x11_connection.h"
+#include "x11_shared_image.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -9,9 +10,6 @@
 #include <xcb/present.h>
 #include <xcb/shm.h>
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -19,77 +17,6 @@
 namespace rastly::desktop {
 
 namespace {
-
-// Pixels the program draws the band into, and how they reach the server: shared memory where
-// the server offers it (no copy through the connection), else put in pieces.
-class BandPixels {
-public:
-    BandPixels(xcb_connection_t *connection, int width, int height) : m_connection(connection)
-    {
-        const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-        const xcb_query_extension_reply_t *shm = xcb_get_extension_data(connection, &xcb_shm_id);
-        if (shm && shm->present) {
-            const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-            void *address = id < 0 ? reinterpret_cast<void *>(-1) : shmat(id, nullptr, 0);
-            if (address != reinterpret_cast<void *>(-1)) {
-                m_segment = xcb_generate_id(connection);
-                xcb_generic_error_t *error =
-                    xcb_request_check(connection, xcb_shm_attach_checked(connection, m_segment, std::uint32_t(id), 0));
-                // Freed once both sides let go of it, however the program ends.
-                shmctl(id, IPC_RMID, nullptr);
-                if (error) {
-                    std::free(error);
-                    shmdt(address);
-                    m_segment = 0;
-                } else {
-                    m_shared = static_cast<std::uint32_t *>(address);
-                }
-            }
-        }
-        if (!m_shared)
-            m_own.resize(std::size_t(width) * std::size_t(height));
-        m_surface = raster::Surface::over(m_shared ? m_shared : m_own.data(), width, height,
-                                          width * int(sizeof(std::uint32_t)));
-    }
-    ~BandPixels()
-    {
-        if (m_shared) {
-            xcb_shm_detach(m_connection, m_segment);
-            xcb_flush(m_connection);
-            shmdt(m_shared);
-        }
-    }
-    BandPixels(const BandPixels &) = delete;
-    BandPixels &operator=(const BandPixels &) = delete;
-
-    raster::Surface &surface() { return m_surface; }
-
-    void putInto(xcb_pixmap_t pixmap, xcb_gcontext_t gc, std::uint8_t depth)
-    {
-        const int w = m_surface.width(), h = m_surface.height();
-        if (m_shared) {
-            xcb_shm_put_image(m_connection, pixmap, gc, std::uint16_t(w), std::uint16_t(h), 0, 0, std::uint16_t(w),
-                              std::uint16_t(h), 0, 0, depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
-            return;
-        }
-        // As many rows a request as the connection takes, with room for the request's header.
-        const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(m_connection)) * 4 - 64;
-        const int rows = std::max(1, int(maxBytes / (std::size_t(w) * 4)));
-        for (int y = 0; y < h; y += rows) {
-            const int n = std::min(rows, h - y);
-            xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, std::uint16_t(w), std::uint16_t(n), 0,
-                          std::int16_t(y), 0, depth, std::uint32_t(std::size_t(n) * std::size_t(w) * 4),
-                          reinterpret_cast<const std::uint8_t *>(m_surface.scanLine(y)));
-        }
-    }
-
-private:
-    xcb_connection_t *m_connection;
-    xcb_shm_seg_t m_segment = 0;
-    std::uint32_t *m_shared = nullptr;
-    std::vector<std::uint32_t> m_own;
-    raster::Surface m_surface;
-};
 
 class X11PacedFrames : public PacedFrames, public QAbstractNativeEventFilter {
 public:
@@ -185,7 +112,7 @@ private:
         if (!free)
             return;
         m_draw(m_pixels.surface(), m_band, m_pacing);
-        m_pixels.putInto(free->pixmap, m_gc, m_depth);
+        m_pixels.put(free->pixmap, m_gc, m_depth, m_pixels.surface().bounds());
         free->busy = true;
         xcb_present_pixmap(m_connection, m_window, free->pixmap, ++m_serial, 0, 0, std::int16_t(m_band.left),
                            std::int16_t(m_band.top), 0, 0, 0, XCB_PRESENT_OPTION_NONE, targetMsc, 0, 0, 0, nullptr);
@@ -197,7 +124,7 @@ private:
     std::uint8_t m_presentOpcode;
     std::uint8_t m_depth;
     raster::Rect m_band;
-    BandPixels m_pixels;
+    X11SharedImage m_pixels;
     DrawFrame m_draw;
     std::array<Buffer, 2> m_buffers;
     xcb_gcontext_t m_gc = 0;

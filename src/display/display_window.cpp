@@ -94,13 +94,8 @@ DisplayWindow::DisplayWindow(patterns::SharedSettings &settings, desktop::Cursor
         m_redrawTimer.stop();
         if (std::exchange(m_screenChanged, false))
             fitToScreen();
-        if (m_frameStale)
-            makeFrame();
         m_drawing.drawCurrentTest(m_panel.choice());
     });
-
-    m_frameTimer.setInterval(1);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] { returnToPresentedFrame(); });
 
     // Looks until the window manager keeps the display as its icon, or has had the time.
     m_goingToIconTimer.setInterval(GoingToIconCheckInterval);
@@ -135,10 +130,11 @@ bool DisplayWindow::loadDisplay()
         return false;
     }
     create();
-    // Qt's own buffers would be a second copy of the picture (up to a fifth, while the
-    // compositor holds them): Qt paints nothing of a display whose frame is handed over.
-    m_waylandFrame = desktop::WaylandFrame::forWindow(*windowHandle());
-    if (m_waylandFrame)
+    // Qt's own buffers would be a second copy of the picture (on Wayland up to a fifth, while
+    // the compositor holds them), and on X11 it makes a pixmap of the window's size in the
+    // server before the first picture: Qt paints nothing of a display whose frame is handed over.
+    m_handedFrame = desktop::handedFrameFor(*windowHandle());
+    if (m_handedFrame)
         setUpdatesEnabled(false);
     new desktop::RestoreWatch(*this);
     desktop::coverScreen(*this, *screen);
@@ -314,10 +310,10 @@ void DisplayWindow::presentChanges(patterns::Present when)
     const raster::Rect changed = m_surface.takeChangedRect();
     if (changed.isEmpty())
         return;
-    if (m_waylandFrame) {
+    if (m_handedFrame) {
         paintOver(changed);
         if (when == patterns::Present::Now)
-            presentToCompositor();
+            handOverPicture();
         return;
     }
     if (when == patterns::Present::Now)
@@ -379,13 +375,13 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
             // Nothing is painted while it is drawn: a paint in the drawing's pass (the one Qt
             // asked for as the window was shown) would send the cleared frame to the window
             // system first, and the finished picture would wait behind it. Updates enabled
-            // again, the whole window is painted with this expose; on Wayland the presents
-            // held back go to the compositor as one.
-            if (m_waylandFrame) {
+            // again, the whole window is painted with this expose; a handed frame goes over
+            // whole once it is drawn.
+            if (m_handedFrame) {
                 m_presentsHeld = true;
                 redrawPattern();
                 m_presentsHeld = false;
-                presentToCompositor();
+                handOverPicture();
             } else {
                 setUpdatesEnabled(false);
                 redrawPattern();
@@ -394,9 +390,11 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
             // Qt presents it once it has handled this expose.
             if (!m_firstPictureShown)
                 QTimer::singleShot(0, this, [this] { firstPictureShown(); });
-        } else if (m_exposed && m_waylandFrame) {
-            // Qt sends a size, a state or a configuration acknowledged with the next buffer
-            // committed, and exposes the window to have one: the compositor gets the picture again.
+        } else if (m_exposed && m_handedFrame) {
+            // Qt exposes the window where the window system lost its picture (an X server under
+            // GNOME Shell loses more than it says as it brings the window back from its icon),
+            // and on Wayland to send a size, a state or a configuration with the next buffer: the
+            // window system gets the whole picture again.
             paintWhole();
         }
     }
@@ -416,13 +414,10 @@ bool DisplayWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DisplayWindow::paintEvent(QPaintEvent *)
 {
-    // Qt paints here right after it made a new presented image.
-    keepFrameCurrent();
+    // Where no frame is handed to the window system, the surface is blitted into the region to
+    // repaint (the system clip), 1:1 in device pixels.
     QPainter painter(this);
-    // The presented image holds the pattern already. Elsewhere the surface is blitted into the
-    // region to repaint (the system clip), 1:1 in device pixels.
-    if (!paintsIntoPresentedFrame())
-        painter.drawImage(QPointF(0, 0), m_image);
+    painter.drawImage(QPointF(0, 0), m_image);
     painter.scale(1 / m_ratio, 1 / m_ratio);
     paintCrosshairLines(painter);
 }

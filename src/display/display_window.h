@@ -8,8 +8,7 @@
 #include "desktop/cursor_count.h"
 #include "desktop/modal_block.h"
 #include "desktop/paced_frames.h"
-#include "desktop/presented_frame.h"
-#include "desktop/wayland_frame.h"
+#include "desktop/handed_frame.h"
 #include "display/random_source.h"
 #include "raster/saved_under.h"
 #include "raster/surface.h"
@@ -40,7 +39,7 @@ struct CrosshairLine {
 
 // The borderless display window that covers a screen (the one given, or the primary one) and
 // shows the test patterns. Its surface holds one pixel per device pixel of the screen: where
-// the platform allows, it is the very image the window is presented from.
+// the platform allows, it is the very frame handed to the window system.
 class DisplayWindow : public QWidget, public panel::Display {
 public:
     DisplayWindow(patterns::SharedSettings &settings, desktop::CursorCount &cursor, panel::ControlPanel &panel,
@@ -65,6 +64,8 @@ public:
     QTimer &redrawTimer() { return m_redrawTimer; }
     QTimer &demonstrationTimer() { return m_demonstrationTimer; }
     int moveCount() const { return m_moveCount; }
+    // Whether the display's frame is handed to the window system (Qt painting nothing of it).
+    bool handsOverItsFrame() const { return m_handedFrame != nullptr; }
 
     bool loadDisplay() override;
     void moveToScreen(QScreen &screen) override;
@@ -104,7 +105,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -119,26 +119,18 @@ private:
 
     // The surface, the crosshair's lines and the readout's size for the window's screen.
     void makeSurfaceForScreen();
-    // The surface over the presented image, or with pixels of its own where there is none.
+    // The surface over the frame handed to the window system, or with pixels of its own that Qt
+    // presents where there is none.
     void makeFrame();
     // m_image over the surface's pixels, at the screen's ratio.
     void wrapSurfaceImage();
-    enum class PictureKept { Yes, No };
-    // When Qt is to free the presented image or has moved it: a frame of the display's own in
-    // its place until the next redraw.
-    void standInForPresentedFrame(PictureKept kept);
-    // The surface over the presented image again, with the picture that stood in.
-    void returnToPresentedFrame();
-    void keepFrameCurrent();
-    // Whether this paint goes into the presented image, which holds the pattern already.
-    bool paintsIntoPresentedFrame() const;
-    // Has the device pixels shown again: painted by Qt, or handed to the Wayland compositor
-    // at the next message pass.
+    // Has the device pixels shown again: painted by Qt, or handed to the window system at the
+    // next message pass.
     void paintOver(const raster::Rect &devicePixels);
     void paintWhole();
     // What was to be shown again, with the crosshair's lines and readout drawn over the pattern
-    // there as Qt paints them elsewhere, handed to the Wayland compositor.
-    void presentToCompositor();
+    // there as Qt paints them elsewhere, handed to the window system.
+    void handOverPicture();
     void drawControlsOver(QRegion &area);
     // After a change of screen: the surface made again when the screen's size differs, and
     // the window covering it.
@@ -162,7 +154,8 @@ private:
     void paintCrosshairLines(QPainter &painter) const;
     // Every device pixel the readout may touch.
     raster::Rect readoutPixels() const;
-    // The readout shown again where it was and where it is, on Wayland (Qt paints it elsewhere).
+    // The readout shown again where it was and where it is, where the frame is handed over (Qt
+    // paints it elsewhere).
     void readoutChanged(const raster::Rect &before);
     void updateCrosshair();
     void placeReadout();
@@ -179,16 +172,14 @@ private:
     patterns::ProgramHelp &m_help;
     display::RandomSource &m_random;
     desktop::ModalBlock m_heldBackByPanel; // while the panel shows
-    desktop::PresentedFrame m_presentedFrame{*this};
-    // On Wayland: the buffers handed to the compositor, which Qt paints nothing into.
-    std::unique_ptr<desktop::WaylandFrame> m_waylandFrame;
-    QRegion m_toPresent; // device pixels to hand to the compositor at the next pass
+    // The frame handed to the window system, which Qt paints nothing into; none on Qt's
+    // offscreen platform.
+    std::unique_ptr<desktop::HandedFrame> m_handedFrame;
+    QRegion m_toPresent; // device pixels to hand over at the next pass
     bool m_presentQueued = false;
     bool m_presentsHeld = false; // while the picture of a display coming into view is drawn
     raster::Surface m_surface;
     QImage m_image;                      // the surface's pixels as Qt reads them, not a copy
-    bool m_drawsIntoPresented = false;   // or into a frame of its own, blitted when painted
-    bool m_frameStale = false;           // a frame of its own stands in for the presented one
     qreal m_ratio = 1;                   // device pixels per logical pixel of the screen the surface was made for
     raster::SavedUnder m_underCrosshair; // the pattern under the lines and the readout
     desktop::Pointer m_pointer = desktop::Pointer::Default;
@@ -207,7 +198,6 @@ private:
     raster::Surface m_readabilityTile; // the picture the readability test stamps over the screen
     QTimer m_exitTimer;
     QTimer m_redrawTimer;
-    QTimer m_frameTimer; // returns to the presented frame once no drawing is under way
     QTimer m_demonstrationTimer;
     int m_moveCount = 0;
     bool m_firstPictureShown = false; // pointers are made on the screen only from then on

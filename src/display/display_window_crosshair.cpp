@@ -48,7 +48,7 @@ void DisplayWindow::paintCrosshairLines(QPainter &painter) const
 
 void DisplayWindow::readoutChanged(const raster::Rect &before)
 {
-    if (!m_waylandFrame)
+    if (!m_handedFrame)
         return;
     paintOver(before);
     if (m_crosshairReadout->isVisible())
@@ -145,8 +145,8 @@ void DisplayWindow::placeReadout()
 
 void DisplayWindow::saveUnderCrosshair()
 {
-    // Over the presented frame the lines and the readout are painted into the pattern's own
-    // pixels, which come back from here as they move or go.
+    // Over the handed frame the lines and the readout are drawn into the pattern's own pixels,
+    // which come back from here as they move or go.
     if (!isCrosshairVisible()) {
         m_underCrosshair.restore(m_surface);
         return;

@@ -5,6 +5,7 @@
 #include "support/program_directory.h"
 #include "support/settled_program.h"
 #include "support/surface_picture.h"
+#include "desktop/x11_connection.h"
 
 #include <QBackingStore>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <qpa/qplatformbackingstore.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 namespace rastly::display {
 namespace {
@@ -150,18 +153,37 @@ TEST_F(ShownProgram, CoversTheScreenWithOnePixelPerDevicePixel)
     EXPECT_EQ(expectedBars(w, h).differences(coloursOf(shown)), "");
 }
 
-// What the platform puts on the screen: the display's presented image as it has it, copied
-// (a shared copy would make Qt's next paint move the image).
-QImage presentedPicture(DisplayWindow &display)
+// What the window system shows of the display (of the area, in device pixels): the X window's
+// pixels where the display hands its frame to an X server, else the image Qt presents the window
+// from, copied (a shared copy would make Qt's next paint move the image).
+QImage shownPicture(DisplayWindow &display, QRect area = {})
 {
+    if (area.isNull())
+        area = QRect(0, 0, display.surface().width(), display.surface().height());
+    if (xcb_connection_t *x = desktop::x11Connection(); x && display.handsOverItsFrame()) {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(display.winId()), std::int16_t(area.x()),
+                          std::int16_t(area.y()), std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
+            nullptr);
+        if (!reply)
+            return {};
+        const QImage shown =
+            QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                .copy();
+        std::free(reply);
+        return shown;
+    }
     QPaintDevice *device = display.backingStore()->handle()->paintDevice();
-    return static_cast<QImage *>(device)->copy();
+    return static_cast<QImage *>(device)->copy(area);
 }
 
 // Qt's offscreen platform keeps a window's image in logical pixels even at a ratio of 2: there
-// the display cannot present its device pixels directly, and keeps a frame of its own.
-bool presentsDevicePixels(DisplayWindow &display)
+// what it shows is not the display's device pixels.
+bool showsDevicePixels(DisplayWindow &display)
 {
+    if (display.handsOverItsFrame())
+        return true;
     const QPaintDevice *device = display.backingStore()->handle()->paintDevice();
     return device->width() >= display.surface().width() && device->height() >= display.surface().height();
 }
@@ -180,30 +202,35 @@ bool presentsDevicePixels(DisplayWindow &display)
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(ShownProgram, DrawsThePatternStraightIntoTheImageThatIsPresented)
+// On a window system the display keeps one frame, the one it draws into and hands over itself:
+// Qt paints nothing of it, and so makes no image (nor, on X11, a pixmap in the server) of its own.
+TEST_F(ShownProgram, DrawsThePatternIntoTheOneFrameItHandsToTheWindowSystem)
 {
-    if (!presentsDevicePixels(display()))
-        GTEST_SKIP() << "no device pixels in this platform's image";
-    QPaintDevice *device = display().backingStore()->handle()->paintDevice();
-    ASSERT_EQ(device->devType(), QInternal::Image);
-    EXPECT_EQ(static_cast<QImage *>(device)->constBits(), reinterpret_cast<const uchar *>(surface().bits()))
-        << "one frame in memory: the surface is the presented image";
-    EXPECT_TRUE(showsTheBarsExactly(presentedPicture(display()), surface().width(), surface().height()));
+    if (!display().handsOverItsFrame())
+        GTEST_SKIP() << "Qt's offscreen platform presents a frame of the display's own";
+    EXPECT_FALSE(display().updatesEnabled()) << "Qt paints the display";
+    // Where the panel stood, the window system's exposure has the picture put back.
+    program.panel().hidePanel();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return showsTheBarsExactly(shownPicture(display()), surface().width(), surface().height()); }));
 }
 
-TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
+TEST_F(ShownProgram, TheCrosshairOverThePatternLeavesItAsItWas)
 {
-    if (!presentsDevicePixels(display()))
+    if (!showsDevicePixels(display()))
         GTEST_SKIP() << "no device pixels in this platform's image";
     const int w = surface().width(), h = surface().height();
-    const QImage before = presentedPicture(display());
+    // Nothing above the display: an X server shows a window's pixels only where it is in view.
+    program.panel().hidePanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsTheBarsExactly(shownPicture(display()), w, h); }));
+    const QImage before = shownPicture(display());
     display().showCrosshair(rgb(255, 0, 0));
     // Moved across the readout's old place and over the screen's middle, then hidden again.
     for (const raster::PointF at :
          {raster::PointF{40, 30}, raster::PointF{44, 33}, raster::PointF{float(w / 2), float(h / 2)}}) {
         display().placeCrosshair(at.x, at.y);
         rastly::testing::handleWaitingEvents();
-        const QImage shown = presentedPicture(display());
+        const QImage shown = shownPicture(display());
         const int x = raster::pixelOf(at.x), y = raster::pixelOf(at.y);
         EXPECT_EQ(shown.pixel(x, 0), qRgb(255, 0, 0)) << x;
         EXPECT_EQ(shown.pixel(0, y), qRgb(255, 0, 0)) << y;
@@ -211,51 +238,23 @@ TEST_F(ShownProgram, TheCrosshairOverThePresentedFrameLeavesThePatternAsItWas)
     }
     display().hideCrosshair();
     rastly::testing::handleWaitingEvents();
-    EXPECT_TRUE(showsTheBarsExactly(presentedPicture(display()), w, h));
+    EXPECT_TRUE(showsTheBarsExactly(shownPicture(display()), w, h));
     EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
 }
 
-TEST_F(ShownProgram, ANewPresentedImageGetsTheSurfaceAndThePatternAgain)
+// Presenting shows what was drawn since the last present, and nothing beyond it: a pixel
+// written without being marked changed is not sent.
+TEST_F(ShownProgram, PresentingShowsOnlyWhatChanged)
 {
-    if (!presentsDevicePixels(display()))
+    if (!showsDevicePixels(display()))
         GTEST_SKIP() << "no device pixels in this platform's image";
-    const int w = surface().width(), h = surface().height();
-    const auto presentsTheSurface = [&] {
-        QPaintDevice *device = display().backingStore()->handle()->paintDevice();
-        return static_cast<QImage *>(device)->constBits() == reinterpret_cast<const uchar *>(surface().bits());
-    };
-    // Qt makes a new image of the window's size, and frees the old one. Smaller than the screen
-    // it cannot hold the pattern: the display draws into a frame of its own, blitted.
-    const QSize size = display().size();
-    display().resize(size / 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.settings().busy && !display().redrawTimer().isActive(); }));
-    EXPECT_FALSE(presentsTheSurface());
-    EXPECT_EQ(surface().width(), w) << "still the screen's pattern";
-    EXPECT_TRUE(showsTheBarsExactly(display().grab().toImage().convertToFormat(QImage::Format_RGB32), w, h));
-    display().resize(size);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return presentsTheSurface() && showsTheBarsExactly(presentedPicture(display()), w, h); }));
-}
-
-TEST_F(ShownProgram, PresentingRepaintsOnlyWhatChanged)
-{
-    struct PaintSpy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint)
-                painted += static_cast<QPaintEvent *>(e)->region();
-            return false;
-        }
-    } spy;
-    display().installEventFilter(&spy);
-    const qreal ratio = display().devicePixelRatioF();
-
+    const raster::Colour before = surface().pixel(40, 9);
     surface().setPixel({11, 7}, rgb(255, 255, 255));
+    surface().bits()[9 * (surface().bytesPerLine() / 4) + 40] = 0x00123456; // unmarked
     display().presentChanges();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }));
-    EXPECT_EQ(spy.painted, QRegion(QRect(int(11 / ratio), int(7 / ratio), 1, 1)));
-    display().removeEventFilter(&spy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicture(display()).pixel(11, 7) == qRgb(255, 255, 255); }));
+    const QRgb unmarked = shownPicture(display()).pixel(40, 9);
+    EXPECT_EQ(rgb(qRed(unmarked), qGreen(unmarked), qBlue(unmarked)), before);
 }
 
 TEST_F(ShownProgram, RepaintDrawsTheCurrentTestExceptWhenBusyHiddenOrTheCrosshairIsActive)
@@ -290,21 +289,27 @@ TEST_F(ShownProgram, ShownAgainAfterBeingHiddenDrawsAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return surface().pixel(0, 0) == rgb(255, 0, 255); }));
 }
 
-// A display coming into view paints its picture once it is drawn, whole: what the drawing's
-// pass would paint before (the cleared frame Qt was asked to paint as the window was shown)
-// would reach the screen first and make the picture wait for it.
-TEST_F(ShownProgram, ComingIntoViewPaintsOnlyTheFinishedPicture)
+// A display coming into view shows its picture once it is drawn, whole: what the drawing's
+// pass would show before (the frame as it was, which Qt was asked to paint as the window was
+// shown, or the window system's exposure put back) would reach the screen first and make the
+// picture wait for it.
+TEST_F(ShownProgram, ComingIntoViewShowsOnlyTheFinishedPicture)
 {
-    struct PaintSpy : QObject {
-        raster::Surface *surface = nullptr;
-        std::vector<raster::Colour> cornersPainted; // the bottom-right pixel at each paint
-        bool eventFilter(QObject *, QEvent *e) override
+    if (!showsDevicePixels(display()))
+        GTEST_SKIP() << "no device pixels in this platform's image";
+    const int w = surface().width(), h = surface().height();
+    const QRect corner(w - 1, h - 1, 1, 1);
+    // The corner as shown at every event the display gets while it draws and after.
+    struct ShownSpy : QObject {
+        std::function<QRgb()> shownCorner;
+        std::vector<QRgb> seen;
+        bool eventFilter(QObject *, QEvent *) override
         {
-            if (e->type() == QEvent::Paint)
-                cornersPainted.push_back(surface->pixel(surface->width() - 1, surface->height() - 1));
+            seen.push_back(shownCorner());
             return false;
         }
     } spy;
+    spy.shownCorner = [&] { return shownPicture(display(), corner).pixel(0, 0); };
     // Qt's paint for the showing falls due while the window system's expose waits its turn.
     struct SlowExpose : QObject {
         bool eventFilter(QObject *, QEvent *e) override
@@ -315,19 +320,19 @@ TEST_F(ShownProgram, ComingIntoViewPaintsOnlyTheFinishedPicture)
         }
     } slowExpose;
     display().hide();
-    surface().clear();
-    spy.surface = &surface();
+    // A colour neither the bars nor a cleared frame has, that the bars are drawn over.
+    surface().filledBox({0, 0}, {float(w - 1), float(h - 1)}, rgb(1, 2, 3));
     display().installEventFilter(&spy);
     display().windowHandle()->installEventFilter(&slowExpose);
     display().show();
-    const raster::Colour finished =
-        expectedBars(surface().width(), surface().height()).at(surface().width() - 1, surface().height() - 1);
-    ASSERT_NE(finished, rgb(0, 0, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.cornersPainted.empty(); }));
+    const raster::Colour finished = expectedBars(w, h).at(w - 1, h - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return spy.shownCorner() == qRgb(raster::redOf(finished), raster::greenOf(finished), raster::blueOf(finished));
+    }));
     QTest::qWait(20);
     display().removeEventFilter(&spy);
-    for (const raster::Colour painted : spy.cornersPainted)
-        EXPECT_EQ(painted, finished);
+    for (const QRgb shown : spy.seen)
+        EXPECT_NE(shown, qRgb(1, 2, 3)) << "the frame as it was reached the screen";
 }
 
 TEST_F(ShownProgram, UnloadRestoresTheSavedCursorCount)

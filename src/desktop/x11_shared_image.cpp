@@ -1,0 +1,75 @@
+#include "x11_shared_image.h"
+
+#include "page_population.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace rastly::desktop {
+
+X11SharedImage::X11SharedImage(xcb_connection_t *connection, int width, int height) : m_connection(connection)
+{
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    const xcb_query_extension_reply_t *shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (shm && shm->present) {
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        void *address = id < 0 ? reinterpret_cast<void *>(-1) : shmat(id, nullptr, 0);
+        if (address != reinterpret_cast<void *>(-1)) {
+            m_segment = xcb_generate_id(connection);
+            xcb_generic_error_t *error =
+                xcb_request_check(connection, xcb_shm_attach_checked(connection, m_segment, std::uint32_t(id), 0));
+            // Freed once both sides let go of it, however the program ends.
+            shmctl(id, IPC_RMID, nullptr);
+            if (error) {
+                std::free(error);
+                shmdt(address);
+                m_segment = 0;
+            } else {
+                m_shared = static_cast<std::uint32_t *>(address);
+                populatePages(static_cast<unsigned char *>(address), bytes);
+            }
+        }
+    }
+    if (!m_shared)
+        m_own.resize(std::size_t(width) * std::size_t(height));
+    m_surface =
+        raster::Surface::over(m_shared ? m_shared : m_own.data(), width, height, width * int(sizeof(std::uint32_t)));
+}
+
+X11SharedImage::~X11SharedImage()
+{
+    if (m_shared) {
+        xcb_shm_detach(m_connection, m_segment);
+        xcb_flush(m_connection);
+        shmdt(m_shared);
+    }
+}
+
+void X11SharedImage::put(xcb_drawable_t target, xcb_gcontext_t gc, std::uint8_t depth, const raster::Rect &area)
+{
+    const raster::Rect r = area.intersected(m_surface.bounds());
+    if (r.isEmpty())
+        return;
+    const int w = m_surface.width();
+    if (m_shared) {
+        xcb_shm_put_image(m_connection, target, gc, std::uint16_t(w), std::uint16_t(m_surface.height()),
+                          std::uint16_t(r.left), std::uint16_t(r.top), std::uint16_t(r.width()),
+                          std::uint16_t(r.height()), std::int16_t(r.left), std::int16_t(r.top), depth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
+        return;
+    }
+    // Whole rows, as many a request as the connection takes, with room for the request's header.
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(m_connection)) * 4 - 64;
+    const int rows = std::max(1, int(maxBytes / (std::size_t(w) * 4)));
+    for (int y = r.top; y <= r.bottom; y += rows) {
+        const int n = std::min(rows, r.bottom + 1 - y);
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, std::uint16_t(w), std::uint16_t(n), 0,
+                      std::int16_t(y), 0, depth, std::uint32_t(std::size_t(n) * std::size_t(w) * 4),
+                      reinterpret_cast<const std::uint8_t *>(m_surface.scanLine(y)));
+    }
+}
+
+} // namespace rastly::desktop
