@@ -2,35 +2,62 @@
 
 #include "page_population.h"
 
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace rastly::desktop {
 
+namespace {
+
+// Whether the server takes memory the program shares by its file descriptor: MIT-SHM 1.2 over a
+// local socket (a descriptor cannot go over a network connection, where nothing is shared).
+bool takesSharedDescriptors(xcb_connection_t *connection)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr *>(&address), &length) != 0 ||
+        address.ss_family != AF_UNIX)
+        return false;
+    const xcb_query_extension_reply_t *shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (!shm || !shm->present)
+        return false;
+    xcb_shm_query_version_reply_t *version =
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr);
+    const bool descriptors = version && (version->major_version > 1 || version->minor_version >= 2);
+    std::free(version);
+    return descriptors;
+}
+
+} // namespace
+
 X11SharedImage::X11SharedImage(xcb_connection_t *connection, int width, int height) : m_connection(connection)
 {
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    const xcb_query_extension_reply_t *shm = xcb_get_extension_data(connection, &xcb_shm_id);
-    if (shm && shm->present) {
-        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        void *address = id < 0 ? reinterpret_cast<void *>(-1) : shmat(id, nullptr, 0);
-        if (address != reinterpret_cast<void *>(-1)) {
+    if (takesSharedDescriptors(connection)) {
+        const int fd = memfd_create("rastly-x-image", MFD_CLOEXEC);
+        void *address = MAP_FAILED;
+        if (fd >= 0 && ftruncate(fd, off_t(bytes)) == 0)
+            address = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (address != MAP_FAILED) {
+            populatePages(static_cast<unsigned char *>(address), bytes);
             m_segment = xcb_generate_id(connection);
+            // The connection closes the descriptor once it has sent it.
             xcb_generic_error_t *error =
-                xcb_request_check(connection, xcb_shm_attach_checked(connection, m_segment, std::uint32_t(id), 0));
-            // Freed once both sides let go of it, however the program ends.
-            shmctl(id, IPC_RMID, nullptr);
+                xcb_request_check(connection, xcb_shm_attach_fd_checked(connection, m_segment, fd, 0));
             if (error) {
                 std::free(error);
-                shmdt(address);
+                munmap(address, bytes);
                 m_segment = 0;
             } else {
                 m_shared = static_cast<std::uint32_t *>(address);
-                populatePages(static_cast<unsigned char *>(address), bytes);
+                m_bytes = bytes;
             }
+        } else if (fd >= 0) {
+            close(fd);
         }
     }
     if (!m_shared)
@@ -44,7 +71,7 @@ X11SharedImage::~X11SharedImage()
     if (m_shared) {
         xcb_shm_detach(m_connection, m_segment);
         xcb_flush(m_connection);
-        shmdt(m_shared);
+        munmap(m_shared, m_bytes);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "support/surface_picture.h"
 #include "desktop/x11_connection.h"
 
+#include <xcb/sync.h>
+
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +27,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace rastly::display {
@@ -213,6 +216,54 @@ TEST_F(ShownProgram, DrawsThePatternIntoTheOneFrameItHandsToTheWindowSystem)
     program.panel().hidePanel();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return showsTheBarsExactly(shownPicture(display()), surface().width(), surface().height()); }));
+}
+
+xcb_atom_t atomNamed(xcb_connection_t *x, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+// A window manager that synchronises its frames with the display's asks for its next picture
+// and waits for the window's counter to say it is there: Qt sets it only after paints of its
+// own, and paints nothing of the display.
+TEST_F(ShownProgram, AnswersTheWindowManagersSyncRequestOnceThePictureIsThere)
+{
+    xcb_connection_t *x = desktop::x11Connection();
+    if (!x || !display().handsOverItsFrame())
+        GTEST_SKIP() << "needs the display's frame handed to an X server";
+    const auto window = xcb_window_t(display().winId());
+    xcb_get_property_reply_t *property = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, atomNamed(x, "_NET_WM_SYNC_REQUEST_COUNTER"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
+    ASSERT_TRUE(property && xcb_get_property_value_length(property) == 4) << "Qt made no counter";
+    const std::uint32_t counter = *static_cast<const std::uint32_t *>(xcb_get_property_value(property));
+    std::free(property);
+    const auto counterValue = [&] {
+        xcb_sync_query_counter_reply_t *reply =
+            xcb_sync_query_counter_reply(x, xcb_sync_query_counter(x, counter), nullptr);
+        const std::int64_t value = reply ? (std::int64_t(reply->counter_value.hi) << 32) | reply->counter_value.lo : -1;
+        std::free(reply);
+        return value;
+    };
+    constexpr std::int64_t Asked = 4321;
+    ASSERT_NE(counterValue(), Asked);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atomNamed(x, "WM_PROTOCOLS");
+    request.data.data32[0] = atomNamed(x, "_NET_WM_SYNC_REQUEST");
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    request.data.data32[2] = std::uint32_t(Asked);
+    request.data.data32[3] = 0;
+    // To the client that made the window: the program itself, as from a window manager.
+    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&request));
+    xcb_flush(x);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counterValue() == Asked; })) << "the counter says " << counterValue();
 }
 
 TEST_F(ShownProgram, TheCrosshairOverThePatternLeavesItAsItWas)
