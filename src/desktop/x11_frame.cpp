@@ -108,14 +108,12 @@ std::optional<raster::Surface> X11Frame::present(const QRegion &area, const rast
     if (!m_image || !targetWindow())
         return std::nullopt;
     for (const QRect &r : area)
-        put({r.left(), r.top(), r.right(), r.bottom()});
+        m_image->put(m_target, m_gc, m_depth, {r.left(), r.top(), r.right(), r.bottom()});
     m_shown = true;
     answerSyncRequest();
     xcb_flush(m_connection);
     return std::nullopt;
 }
-
-void X11Frame::put(const raster::Rect &area) { m_image->put(m_target, m_gc, m_depth, area); }
 
 void X11Frame::answerSyncRequest()
 {
@@ -138,14 +136,14 @@ bool X11Frame::nativeEventFilter(const QByteArray &eventType, void *message, qin
         break;
     case XCB_CLIENT_MESSAGE: {
         // The window manager is to change the window and waits for its picture after it: the
-        // picture of a window in view is there already, and is sent again whole for the change.
+        // picture of a window in view is there already (a change that loses it exposes the
+        // window, and the whole picture is put again), else it is answered at the next put.
         const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
         if (message->window != m_target || message->type != m_protocols || message->format != 32 ||
             message->data.data32[0] != m_syncRequest)
             break;
         m_syncValue = std::uint64_t(message->data.data32[2]) | (std::uint64_t(message->data.data32[3]) << 32);
         if (m_shown) {
-            put(m_image->surface().bounds());
             answerSyncRequest();
             xcb_flush(m_connection);
         }

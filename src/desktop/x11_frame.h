@@ -28,7 +28,6 @@ private:
     X11Frame(QWindow &window, xcb_connection_t *connection);
     // The GC and depth for the window as it is now: Qt makes it anew on another X screen.
     bool targetWindow();
-    void put(const raster::Rect &area);
     // Tells the window manager that the picture asked for with its last sync request is there.
     void answerSyncRequest();
 

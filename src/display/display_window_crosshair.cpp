@@ -57,17 +57,17 @@ void DisplayWindow::readoutChanged(const raster::Rect &before)
 
 void DisplayWindow::drawControlsOver(QRegion &area)
 {
-    const bool readoutShown = m_crosshairReadout->isVisible() && !readoutPixels().isEmpty();
     const raster::Rect readout = readoutPixels();
     const QRect readoutRect(readout.left, readout.top, readout.width(), readout.height());
     // The readout is drawn whole wherever it is to be shown at all.
-    if (readoutShown && area.intersects(readoutRect))
+    const bool drawsReadout = m_crosshairReadout->isVisible() && !readout.isEmpty() && area.intersects(readoutRect);
+    if (drawsReadout)
         area += readoutRect;
     QPainter painter(&m_image);
     painter.scale(1 / m_ratio, 1 / m_ratio);
     painter.setClipRegion(area);
     paintCrosshairLines(painter);
-    if (readoutShown && area.intersects(readoutRect)) {
+    if (drawsReadout) {
         painter.resetTransform();
         painter.setClipping(false);
         m_crosshairReadout->render(&painter, m_crosshairReadout->pos());
