@@ -80,22 +80,32 @@ void X11SharedImage::put(xcb_drawable_t target, xcb_gcontext_t gc, std::uint8_t 
     const raster::Rect r = area.intersected(m_surface.bounds());
     if (r.isEmpty())
         return;
-    const int w = m_surface.width();
     if (m_shared) {
-        xcb_shm_put_image(m_connection, target, gc, std::uint16_t(w), std::uint16_t(m_surface.height()),
+        xcb_shm_put_image(m_connection, target, gc, std::uint16_t(m_surface.width()), std::uint16_t(m_surface.height()),
                           std::uint16_t(r.left), std::uint16_t(r.top), std::uint16_t(r.width()),
                           std::uint16_t(r.height()), std::int16_t(r.left), std::int16_t(r.top), depth,
                           XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
         return;
     }
-    // Whole rows, as many a request as the connection takes, with room for the request's header.
+    // The area's rows, as many a request as the connection takes, with room for the request's
+    // header; a part of the rows is gathered first, as the request takes its pixels in one run.
+    const int w = r.width();
     const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(m_connection)) * 4 - 64;
     const int rows = std::max(1, int(maxBytes / (std::size_t(w) * 4)));
+    std::vector<std::uint32_t> gathered;
     for (int y = r.top; y <= r.bottom; y += rows) {
         const int n = std::min(rows, r.bottom + 1 - y);
-        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, std::uint16_t(w), std::uint16_t(n), 0,
-                      std::int16_t(y), 0, depth, std::uint32_t(std::size_t(n) * std::size_t(w) * 4),
-                      reinterpret_cast<const std::uint8_t *>(m_surface.scanLine(y)));
+        const std::uint32_t *pixels = m_surface.scanLine(y) + r.left;
+        if (w != m_surface.width()) {
+            gathered.resize(std::size_t(n) * std::size_t(w));
+            for (int i = 0; i < n; ++i)
+                std::copy_n(m_surface.scanLine(y + i) + r.left, w, gathered.data() + std::size_t(i) * std::size_t(w));
+            pixels = gathered.data();
+        }
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, target, gc, std::uint16_t(w), std::uint16_t(n),
+                      std::int16_t(r.left), std::int16_t(y), 0, depth,
+                      std::uint32_t(std::size_t(n) * std::size_t(w) * 4),
+                      reinterpret_cast<const std::uint8_t *>(pixels));
     }
 }
 

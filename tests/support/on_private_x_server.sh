@@ -1,12 +1,14 @@
 #!/bin/sh
 # Runs a command on an Xvfb server of its own (WIDTHxHEIGHT), which it ends afterwards:
-# on_private_x_server.sh 640x480 command [arguments...]
+# on_private_x_server.sh 640x480 command [arguments...]; RASTLY_X_SERVER_OPTIONS adds options of
+# the server's own (-extension MIT-SHM for one without shared memory).
 set -eu
 size=$1
 shift
 ready=$(mktemp)
 trap 'rm -f "$ready"' EXIT
-Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp 4>"$ready" 2>/dev/null &
+# shellcheck disable=SC2086 # the server's further options, as words
+Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp ${RASTLY_X_SERVER_OPTIONS:-} 4>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; rm -f "$ready"' EXIT
 for _ in $(seq 100); do

@@ -294,17 +294,17 @@ TEST_F(ShownProgram, TheCrosshairOverThePatternLeavesItAsItWas)
 }
 
 // Presenting shows what was drawn since the last present, and nothing beyond it: a pixel
-// written without being marked changed is not sent.
+// written without being marked changed is not sent, not even in a row that changed.
 TEST_F(ShownProgram, PresentingShowsOnlyWhatChanged)
 {
     if (!showsDevicePixels(display()))
         GTEST_SKIP() << "no device pixels in this platform's image";
-    const raster::Colour before = surface().pixel(40, 9);
+    const raster::Colour before = surface().pixel(40, 7);
     surface().setPixel({11, 7}, rgb(255, 255, 255));
-    surface().bits()[9 * (surface().bytesPerLine() / 4) + 40] = 0x00123456; // unmarked
+    surface().bits()[7 * (surface().bytesPerLine() / 4) + 40] = 0x00123456; // unmarked
     display().presentChanges();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownPicture(display()).pixel(11, 7) == qRgb(255, 255, 255); }));
-    const QRgb unmarked = shownPicture(display()).pixel(40, 9);
+    const QRgb unmarked = shownPicture(display()).pixel(40, 7);
     EXPECT_EQ(rgb(qRed(unmarked), qGreen(unmarked), qBlue(unmarked)), before);
 }
 
