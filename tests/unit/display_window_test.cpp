@@ -360,7 +360,11 @@ TEST_F(ShownProgram, ComingIntoViewShowsOnlyTheFinishedPicture)
             return false;
         }
     } spy;
-    spy.shownCorner = [&] { return shownPicture(display(), corner).pixel(0, 0); };
+    // Nothing is shown of a window not yet mapped (the X server gives no image of it).
+    spy.shownCorner = [&] {
+        const QImage shown = shownPicture(display(), corner);
+        return shown.isNull() ? qRgb(0, 0, 0) : shown.pixel(0, 0);
+    };
     // Qt's paint for the showing falls due while the window system's expose waits its turn.
     struct SlowExpose : QObject {
         bool eventFilter(QObject *, QEvent *e) override
